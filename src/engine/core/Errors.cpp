@@ -1,0 +1,62 @@
+#include "engine/core/Errors.h"
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+namespace {
+
+void Write(std::string_view level, std::string_view message) {
+    fmt::print(stderr, "{}: {}\n", level, message);
+}
+
+Runtime::Journal& Journal() {
+    return Runtime::Current().journal;
+}
+
+} // namespace
+
+void Errors::Report(std::string_view message) {
+    Write("error", message);
+    if (!Runtime::Exists()) return;
+    ++Journal().errors;
+    Journal().lastError = message;
+}
+
+int Errors::Count() {
+    return Journal().errors;
+}
+
+const std::string& Errors::Last() {
+    return Journal().lastError;
+}
+
+void Log::SetEnabled(bool enabled) {
+    Journal().logEnabled = enabled;
+}
+
+bool Log::Enabled() {
+    return Journal().logEnabled && Runtime::Options().log;
+}
+
+void Log::Info(std::string_view message) {
+    if (Enabled()) Write("info", message);
+}
+
+void Log::Warning(std::string_view message) {
+    if (Enabled()) Write("warning", message);
+}
+
+void Log::Problem(std::string_view message) {
+    if (Enabled()) Write("problem", message);
+}
+
+void Log::Notice(std::string_view message) {
+    Write("notice", message);
+    if (Runtime::Exists()) ++Journal().notices;
+}
+
+int Log::NoticeCount() {
+    return Journal().notices;
+}
+
+} // namespace Engine
