@@ -1,0 +1,50 @@
+#include "engine/platform/Device.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+
+namespace Engine {
+
+namespace {
+
+Device& Self() {
+    return Runtime::Get<Device>();
+}
+
+bool IsWebAddress(const std::string& url) {
+    return (url.starts_with("https://") || url.starts_with("http://")) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
+}
+
+} // namespace
+
+void Device::Vibrate() {
+    ++Log().vibrations;
+    if (Self()._hardware) Self()._hardware->Vibrate();
+}
+
+bool Device::OpenLink(const std::string& url) {
+    if (!IsWebAddress(url)) return false;
+    Log().links.push_back(url);
+    if (Self()._hardware) Self()._hardware->OpenLink(url);
+    return true;
+}
+
+WebRequest Device::HttpGet(std::string url, WebLimits limits) {
+    return {std::move(url), limits};
+}
+
+std::string Device::Version() {
+    return PROGRAM_VERSION;
+}
+
+void Device::Attach(std::unique_ptr<Hardware> hardware) {
+    Self()._hardware = std::move(hardware);
+}
+
+DeviceLog& Device::Log() {
+    return Self()._log;
+}
+
+} // namespace Engine

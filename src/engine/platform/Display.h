@@ -1,0 +1,51 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "engine/platform/Bitmap.h"
+
+namespace Engine {
+
+class FrameTarget;
+class GlWindow;
+
+/// The screen: its size, and the target that frames are drawn into. Without a window it draws offscreen, and a run
+/// that never draws never starts GL.
+class Display {
+public:
+    Display();
+    ~Display();
+
+    /// Pixels. Starts as the setting "size", and follows the window.
+    static glm::ivec2 Size();
+    static void Resize(glm::ivec2 size);
+
+    /// Makes sure that there is a current GL context. Whoever owns GL objects calls this in its constructor, so that
+    /// the context outlives it.
+    static void NeedGl();
+    /// Directs drawing to the frame (colour, depth, stencil; anti-aliased unless the setting "antiAliasing" is off),
+    /// and sets the viewport.
+    static void BindTarget();
+    /// What was drawn last.
+    static Bitmap Capture();
+
+    /// Comes before anything else that needs GL.
+    static void OpenWindow(const std::string& title);
+    /// Takes on the window's size. In a wide window the picture stays upright, between black bars.
+    static void FollowWindow();
+    static glm::vec2 FromWindow(glm::vec2 windowPoint);
+    static void Present();
+
+private:
+    FrameTarget& Target();
+
+    glm::ivec2 _size;
+    int _barWidth = 0;
+    bool _antiAliased;
+    std::unique_ptr<GlWindow> _window;
+    std::unique_ptr<FrameTarget> _target;
+};
+
+} // namespace Engine

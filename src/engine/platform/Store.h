@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/DataFolder.h"
+
+namespace Engine {
+
+class StoreFile;
+
+/// The key-value store. Reads come from memory, and all writes of a frame reach the disk together at its end.
+class Store final : public System {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Entries = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
+
+    Store();
+    ~Store() override;
+
+    /// A key that holds another kind of value reads as absent, except that an integer also reads as a float.
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// Null if absent; good until the next write.
+    static const Value* Find(std::string_view key);
+    static bool Has(std::string_view key) { return Find(key) != nullptr; }
+
+    static void SetInt(std::string_view key, int value) { Set(key, value); }
+    static void SetFloat(std::string_view key, float value) { Set(key, value); }
+    static void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    static void Set(std::string_view key, Value value);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// Has this frame's commit synced, so that it also survives a power cut. Pausing and quitting do the same.
+    static void Save();
+
+private:
+    void Run(Phase phase) override;
+    void OnSave() override;
+    void Load();
+    void Commit();
+
+    Entries _entries;
+    Keys _changed;
+    std::unique_ptr<StoreFile> _file;
+    WriteRetry _retry;
+    bool _syncWanted = false;
+    bool _mayWrite = true; ///< False while an unreadable store is in the way.
+};
+
+} // namespace Engine
