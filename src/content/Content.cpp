@@ -1,0 +1,18 @@
+#include "content/Content.h"
+
+#include "engine/platform/Settings.h"
+#include "engine/scene/Scenes.h"
+
+namespace Quillmont {
+
+void RegisterContent() {
+    Settings::Check();
+}
+
+void StartGame(std::string_view scene) {
+    if (!scene.empty() && !Scenes::Has(scene)) throw BadSetting(fmt::format("--scene: there is no scene {}", scene));
+    Scenes::Load(scene.empty() ? Scenes::NameAt(0) : scene);
+    Settings::Check();
+}
+
+} // namespace Quillmont

@@ -1,0 +1,47 @@
+// The commands that prepare a save, let time pass, or do what a player would.
+#include <charconv>
+#include <cmath>
+
+#include "play/Command.h"
+
+namespace Quillmont {
+namespace {
+
+template <class T>
+std::optional<T> ParseWhole(const std::string& text) {
+    T number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || *end != '\0' || !std::isfinite(double(number))) return std::nullopt;
+    return number;
+}
+
+Store::Value ValueByLook(const std::string& text) {
+    if (const auto whole = ParseWhole<int>(text)) return *whole;
+    if (const auto number = ParseWhole<float>(text)) return *number;
+    return text;
+}
+
+void Set(Request& request) {
+    if (request.driver.Started()) Raise("the store can be set only before the game starts");
+    Store::Set(request.arguments[0], ValueByLook(request.arguments[1]));
+}
+
+} // namespace
+
+std::vector<Command> ActionCommands() {
+    return {
+        {"set", "KEY VALUE", Set},
+        {"wait", "SECONDS", [](Request& r) { r.driver.Wait(r.Duration(0)); }},
+        {"press", "X Y", [](Request& r) { r.driver.Press(r.Point()); }},
+        {"move", "X Y", [](Request& r) { r.driver.Move(r.Point()); }},
+        {"release", "", [](Request& r) { r.driver.Release(); }},
+        {"tap", "X Y", [](Request& r) { r.driver.Tap(r.Point()); }},
+        {"back", "", [](Request& r) { r.driver.Back(); }},
+        {"type", "TEXT", [](Request& r) { r.driver.Type(r.arguments[0]); }},
+        {"pause", "", [](Request& r) { r.driver.Pause(); }},
+        {"resume", "", [](Request& r) { r.driver.Resume(); }},
+        {"restart", "", [](Request& r) { r.driver.Restart(); }},
+    };
+}
+
+} // namespace Quillmont

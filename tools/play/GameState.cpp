@@ -1,0 +1,29 @@
+#include "play/GameState.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
+#include "engine/platform/Device.h"
+
+namespace Quillmont {
+
+void DescribeGame(const Driver& driver, Answer& answer) {
+    answer["scene"] = Scenes::CurrentName();
+    answer["time"] = Time::Now();
+    answer["timeScale"] = Time::Scale();
+    answer["cash"] = driver.Cash();
+    answer["gems"] = driver.Gems();
+    answer["tickets"] = driver.Tickets();
+}
+
+void DescribeComponent(const Component& component, Answer& entry) {
+    const std::string type = TypeName(typeid(component));
+    entry["class"] = type.substr(type.rfind(':', type.find('<')) + 1);
+}
+
+void TakeLogs(Answer& answer) {
+    const DeviceLog device = std::exchange(Device::Log(), {});
+    answer["links"] = device.links;
+    answer["vibrations"] = device.vibrations;
+}
+
+} // namespace Quillmont
