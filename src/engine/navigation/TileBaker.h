@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "engine/physics/Collider.h"
+
+class dtNavMesh;
+
+namespace Engine {
+
+/// A box that shapes the walkable mesh.
+struct NavBlock {
+    Layer layer;
+    OrientedBox box;
+
+    bool operator==(const NavBlock&) const = default;
+};
+
+/// The square of the mesh's tiles from `first` to `last`, both included.
+struct TileRange {
+    glm::ivec2 first;
+    glm::ivec2 last;
+};
+
+constexpr float kNavTileSize = 12;
+constexpr unsigned short kOpenPolygon = 1;
+constexpr unsigned short kBarrierPolygon = 2;
+
+/// The tiles whose shape depends on the block.
+TileRange TilesUnder(const NavBlock& block);
+
+/// Replaces one tile of the mesh by what can be walked among the blocks.
+void BakeTile(dtNavMesh& mesh, glm::ivec2 tile, std::span<const NavBlock> blocks);
+
+} // namespace Engine
