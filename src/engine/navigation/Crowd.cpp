@@ -8,8 +8,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kSight = 3;        ///< How far ahead an agent minds others, and the size of a square.
-constexpr float kClosing = 0.25f;  ///< Share of its own speed at which it must gain on another to pass it.
+constexpr float kSight = 3;       ///< How far ahead an agent minds others, and the size of a square.
+constexpr float kClosing = 0.25f; ///< Share of its own speed at which it must gain on another to pass it.
 constexpr float kDeadAhead = 0.02f;
 constexpr float kEagerness = 3;
 

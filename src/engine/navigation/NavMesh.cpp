@@ -16,8 +16,8 @@ namespace {
 constexpr int kMostTiles = 1024;
 constexpr int kMostTilePolygons = 1024;
 constexpr int kMostSearchNodes = 4096;
-constexpr int kLongestPath = 256;       ///< Polygons, and corners.
-constexpr float kFirstSearchRange = 1;  ///< Most points lie on the mesh or near it.
+constexpr int kLongestPath = 256;      ///< Polygons, and corners.
+constexpr float kFirstSearchRange = 1; ///< Most points lie on the mesh or near it.
 constexpr float kSearchGrowth = 4;
 constexpr float kAnywhere = 1000;
 constexpr float kEdgeTolerance = 0.02f; ///< Corners lie exactly on the rim, where rounding decides a ray's fate.

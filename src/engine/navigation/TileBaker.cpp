@@ -29,11 +29,11 @@ constexpr int kClimbCells = int(kWalkerClimb / kCellHeight);
 constexpr float kBorder = kBorderCells * kCell;
 constexpr unsigned char kBarrierArea = 1;
 
-template <class T> using Owned = std::unique_ptr<T, void (*)(T*)>;
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool done) {
-    if (!done)
-        Raise("a tile of the walkable mesh could not be built");
+    if (!done) Raise("a tile of the walkable mesh could not be built");
 }
 
 /// The corners of the box's top face, moved outwards by `margin`.
@@ -49,16 +49,15 @@ OrientedBox Upright(const OrientedBox& box) {
 }
 
 /// The ground among the blocks, as cells; false if there is none.
-bool RasteriseGround(rcContext& context, glm::ivec2 tile, std::span<const NavBlock> blocks, rcCompactHeightfield& cells) {
+bool RasteriseGround(rcContext& context, glm::ivec2 tile, std::span<const NavBlock> blocks,
+                     rcCompactHeightfield& cells) {
     float lowest = INFINITY, highest = -INFINITY;
     for (const NavBlock& block : blocks) {
-        if (block.layer != Layer::Ground)
-            continue;
+        if (block.layer != Layer::Ground) continue;
         lowest = std::min(lowest, block.box.Around().min.y);
         highest = std::max(highest, block.box.Around().max.y);
     }
-    if (lowest > highest)
-        return false;
+    if (lowest > highest) return false;
 
     // Heights are rounded up to a cell; the nudge keeps a floor at a round height where it is.
     const float bottom = std::floor(lowest) - 1 + kCellHeight / 100;
@@ -67,11 +66,11 @@ bool RasteriseGround(rcContext& context, glm::ivec2 tile, std::span<const NavBlo
     const Owned<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
     Require(rcCreateHeightfield(&context, *field, kFieldCells, kFieldCells, &min.x, &max.x, kCell, kCellHeight));
     for (const NavBlock& block : blocks) {
-        if (block.layer != Layer::Ground)
-            continue;
+        if (block.layer != Layer::Ground) continue;
         const auto top = TopFace(block.box, 0);
         for (size_t i : {1, 2})
-            Require(rcRasterizeTriangle(&context, &top[0].x, &top[i].x, &top[i + 1].x, RC_WALKABLE_AREA, *field, kClimbCells));
+            Require(rcRasterizeTriangle(&context, &top[0].x, &top[i].x, &top[i + 1].x, RC_WALKABLE_AREA, *field,
+                                        kClimbCells));
     }
     rcFilterWalkableLowHeightSpans(&context, kHeightCells, *field);
     Require(rcBuildCompactHeightfield(&context, kHeightCells, kClimbCells, *field, cells));
@@ -79,10 +78,10 @@ bool RasteriseGround(rcContext& context, glm::ivec2 tile, std::span<const NavBlo
     return true;
 }
 
-void MarkFootprints(rcContext& context, std::span<const NavBlock> blocks, Layer layer, unsigned char area, rcCompactHeightfield& cells) {
+void MarkFootprints(rcContext& context, std::span<const NavBlock> blocks, Layer layer, unsigned char area,
+                    rcCompactHeightfield& cells) {
     for (const NavBlock& block : blocks) {
-        if (block.layer != layer)
-            continue;
+        if (block.layer != layer) continue;
         const auto outline = TopFace(Upright(block.box), kWalkerRadius);
         const Bounds bounds = block.box.Around();
         rcMarkConvexPolyArea(&context, &outline[0].x, int(outline.size()), bounds.min.y - kWalkerHeight,
@@ -116,8 +115,7 @@ void AddTile(dtNavMesh& mesh, glm::ivec2 tile, rcPolyMesh& polygons) {
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size));
     const bool added = dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr));
-    if (!added)
-        dtFree(data);
+    if (!added) dtFree(data);
     Require(added);
 }
 
@@ -131,8 +129,7 @@ TileRange TilesUnder(const NavBlock& block) {
 }
 
 void BakeTile(dtNavMesh& mesh, glm::ivec2 tile, std::span<const NavBlock> blocks) {
-    if (const dtTileRef old = mesh.getTileRefAt(tile.x, tile.y, 0))
-        mesh.removeTile(old, nullptr, nullptr);
+    if (const dtTileRef old = mesh.getTileRefAt(tile.x, tile.y, 0)) mesh.removeTile(old, nullptr, nullptr);
 
     std::vector<NavBlock> nearby;
     std::copy_if(blocks.begin(), blocks.end(), std::back_inserter(nearby), [&](const NavBlock& block) {
@@ -142,8 +139,7 @@ void BakeTile(dtNavMesh& mesh, glm::ivec2 tile, std::span<const NavBlock> blocks
 
     rcContext context(false);
     const Owned<rcCompactHeightfield> cells{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
-    if (!RasteriseGround(context, tile, nearby, *cells))
-        return;
+    if (!RasteriseGround(context, tile, nearby, *cells)) return;
     MarkFootprints(context, nearby, Layer::Barrier, kBarrierArea, *cells);
     MarkFootprints(context, nearby, Layer::Default, RC_NULL_AREA, *cells);
 
@@ -152,11 +148,9 @@ void BakeTile(dtNavMesh& mesh, glm::ivec2 tile, std::span<const NavBlock> blocks
     Require(rcBuildDistanceField(&context, *cells));
     Require(rcBuildRegions(&context, *cells, kBorderCells, kSmallestRegion, kMergedRegion));
     Require(rcBuildContours(&context, *cells, kOutlineError, 0, *outlines));
-    if (outlines->nconts == 0)
-        return;
+    if (outlines->nconts == 0) return;
     Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
-    if (polygons->npolys > 0)
-        AddTile(mesh, tile, *polygons);
+    if (polygons->npolys > 0) AddTile(mesh, tile, *polygons);
 }
 
 } // namespace Engine

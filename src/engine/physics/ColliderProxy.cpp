@@ -28,7 +28,10 @@ Vec3 Freedom(const glm::bvec3& frozen) {
 } // namespace
 
 ColliderProxy::ColliderProxy(btDynamicsWorld& world, Collider& collider, const OrientedBox& box, Role role)
-    : _world(world), _role(role), _halfSize(box.halfSize), _shape(MakeShape(collider.GetForm(), box.halfSize)),
+    : _world(world),
+      _role(role),
+      _halfSize(box.halfSize),
+      _shape(MakeShape(collider.GetForm(), box.halfSize)),
       _object(role == Role::Dynamic ? 1 : 0, nullptr, _shape.get()) {
     _object.setUserPointer(&collider);
     _object.setWorldTransform(ToBullet(box.center, box.rotation));
@@ -74,8 +77,10 @@ void ColliderProxy::Load(RigidBody& body, const Vec3& center) {
 
     const Vec3 acceleration = body._force / mass + (body.useGravity ? kGravity : kZero);
     const Vec3 spin = body.angularVelocity / (1 + body.angularDrag * Time::kFixedStep);
-    _object.setLinearVelocity(ToBullet((body.velocity + acceleration * Time::kFixedStep) * Freedom(body.freezePosition)));
-    _object.setAngularVelocity(ToBullet(MoveTowards(kZero, spin, body.maxAngularVelocity) * Freedom(body.freezeRotation)));
+    _object.setLinearVelocity(
+        ToBullet((body.velocity + acceleration * Time::kFixedStep) * Freedom(body.freezePosition)));
+    _object.setAngularVelocity(
+        ToBullet(MoveTowards(kZero, spin, body.maxAngularVelocity) * Freedom(body.freezeRotation)));
     _object.setCenterOfMassTransform(ToBullet(body.Position() + body.Rotation() * center, body.Rotation()));
 }
 

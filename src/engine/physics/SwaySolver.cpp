@@ -14,17 +14,23 @@ constexpr double kFastestSway = 11;
 constexpr double kLeastDamping = 0.16; ///< Share of critical damping.
 constexpr double kMostDamping = 0.24;
 
-constexpr double kAirDrag = 1.3;          ///< Per second; makes a column lean while it travels.
-constexpr double kInertiaPerMass = 0.2;   ///< Of a flat item about a unit across.
+constexpr double kAirDrag = 1.3;        ///< Per second; makes a column lean while it travels.
+constexpr double kInertiaPerMass = 0.2; ///< Of a flat item about a unit across.
 constexpr double kTiny = 1e-3;
 constexpr double kStill = 1e-9; ///< Motion below this ends, before it decays into slow denormals.
 
 constexpr double kSlopeWeights[] = {1, -1};
 constexpr double kCurvatureWeights[] = {1, -2, 1};
 
-double MassOf(const SwaySolver::Link& link) { return std::max<double>(link.mass, kTiny); }
-double SpringOf(const SwaySolver::Link& link) { return std::max<double>(link.spring, kTiny); }
-double DamperOf(const SwaySolver::Link& link) { return std::max<double>(link.damper, kTiny); }
+double MassOf(const SwaySolver::Link& link) {
+    return std::max<double>(link.mass, kTiny);
+}
+double SpringOf(const SwaySolver::Link& link) {
+    return std::max<double>(link.spring, kTiny);
+}
+double DamperOf(const SwaySolver::Link& link) {
+    return std::max<double>(link.damper, kTiny);
+}
 double DragOf(const SwaySolver::Link& link) {
     return std::max(link.angularDrag, 0.f) * MassOf(link) * kInertiaPerMass;
 }
@@ -54,12 +60,13 @@ void SwaySolver::Step(std::span<const Link> links, float spacing, glm::vec2 foot
     SolveVelocities();
     for (Node& node : _nodes) {
         node.offset += node.velocity * dt;
-        if (glm::length(node.offset) + glm::length(node.velocity) < kStill)
-            node = {};
+        if (glm::length(node.offset) + glm::length(node.velocity) < kStill) node = {};
     }
 }
 
-glm::vec2 SwaySolver::Bend(size_t index) const { return glm::vec2(Curvature(long(index)) / _spacing); }
+glm::vec2 SwaySolver::Bend(size_t index) const {
+    return glm::vec2(Curvature(long(index)) / _spacing);
+}
 
 void SwaySolver::Resize(size_t count) {
     while (_nodes.size() < count) {
@@ -92,8 +99,7 @@ SwaySolver::Tuning SwaySolver::Tune(std::span<const Link> links) const {
 void SwaySolver::AddCoupling(size_t top, std::span<const double> weights, double strength) {
     const size_t count = std::min(weights.size(), top + 1);
     for (size_t a = 0; a < count; ++a)
-        for (size_t b = a; b < count; ++b)
-            _rows[top - a].band[b - a] += strength * weights[a] * weights[b];
+        for (size_t b = a; b < count; ++b) _rows[top - a].band[b - a] += strength * weights[a] * weights[b];
 }
 
 /// Eliminates from the top down, then substitutes from the foot up.
@@ -102,20 +108,20 @@ void SwaySolver::SolveVelocities() {
         const Row& row = _rows[i];
         for (size_t a = 1; a <= std::min<size_t>(i, 2); ++a) {
             const double factor = row.band[a] / row.band[0];
-            for (size_t b = a; b <= 2; ++b)
-                _rows[i - a].band[b - a] -= factor * row.band[b];
+            for (size_t b = a; b <= 2; ++b) _rows[i - a].band[b - a] -= factor * row.band[b];
             _rows[i - a].value -= factor * row.value;
         }
     }
     for (size_t i = 0; i < _rows.size(); ++i) {
         glm::dvec2 value = _rows[i].value;
-        for (size_t a = 1; a <= std::min<size_t>(i, 2); ++a)
-            value -= _rows[i].band[a] * _nodes[i - a].velocity;
+        for (size_t a = 1; a <= std::min<size_t>(i, 2); ++a) value -= _rows[i].band[a] * _nodes[i - a].velocity;
         _nodes[i].velocity = value / _rows[i].band[0];
     }
 }
 
-glm::dvec2 SwaySolver::OffsetAt(long index) const { return index < 0 ? glm::dvec2(0) : _nodes[size_t(index)].offset; }
+glm::dvec2 SwaySolver::OffsetAt(long index) const {
+    return index < 0 ? glm::dvec2(0) : _nodes[size_t(index)].offset;
+}
 
 glm::dvec2 SwaySolver::Curvature(long index) const {
     return OffsetAt(index) - 2.0 * OffsetAt(index - 1) + OffsetAt(index - 2);
