@@ -65,7 +65,7 @@ public:
 
     AdCallbacks& Callbacks(AdKind kind) { return _callbacks[size_t(kind)]; }
 
-    Notification<bool> initialized; ///< Carries whether it succeeded.
+    Notification<bool> initialized;          ///< Carries whether it succeeded.
     Notification<const AdInfo&> revenuePaid; ///< For every format.
     Notification<const AdInfo&> bannerLoaded;
     Notification<const AdError&> bannerFailed;

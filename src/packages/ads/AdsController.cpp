@@ -21,12 +21,14 @@ void AdsController::UnSubscribeAdsService(IAdsSDK& adsSDK) {
     Services().Unsubscribe(adsSDK, "ads service");
 }
 
-void AdsController::ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) {
+void AdsController::ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError,
+                                    const std::string& placement) {
     Log::Info("ADDDDD");
     SafeInvoke(Services().Bound(), &IAdsSDK::ShowRewardVideo, onReward, onError, placement);
 }
 
-void AdsController::ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) {
+void AdsController::ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError,
+                                             const std::string& placement) {
     SafeInvoke(Services().Bound(), &IAdsSDK::ShowRewardedInterstetial, onReward, onError, placement);
 }
 

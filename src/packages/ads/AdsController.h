@@ -21,7 +21,8 @@ public:
 
     static void ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError, const std::string& placement);
     /// Pays when it is closed.
-    static void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError, const std::string& placement);
+    static void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError,
+                                         const std::string& placement);
     static void ShowBanner(const std::string& placement);
 
     static bool IsRewardAvailable();

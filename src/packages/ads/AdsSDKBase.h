@@ -12,8 +12,10 @@ public:
     virtual ~IAdsSDK() = default;
 
     virtual void Initialize() = 0;
-    virtual void ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) = 0;
-    virtual void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) = 0;
+    virtual void ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError,
+                                 const std::string& placement) = 0;
+    virtual void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError,
+                                          const std::string& placement) = 0;
     virtual void ShowBanner(const std::string& placement) = 0;
     virtual bool IsRewardAdAvailable() const = 0;
     virtual bool IsRewardedInterstitialAvailable() const = 0;

@@ -100,7 +100,8 @@ void LocalAdMediation::SetBannerShown(bool shown) {
 void LocalAdMediation::RefreshBanner() {
     _banner->nextLoad = Time::RealNow() + switches.bannerRefresh;
     if (switches.noFill) return bannerFailed(NoFill());
-    const AdInfo info{kNetwork, switches.bannerRevenue, "local-banner", "BANNER", "a local banner for " + _banner->placement};
+    const AdInfo info{kNetwork, switches.bannerRevenue, "local-banner", "BANNER",
+                      "a local banner for " + _banner->placement};
     bannerLoaded(info);
     if (_banner->shown) revenuePaid(info);
 }

@@ -26,19 +26,23 @@ void StationUpgrade(std::string_view station, std::string_view id, int level, Pu
 }
 
 void StaffUpgrade(std::string_view skill, int level, PurchaseType purchaseType, std::string_view officeName) {
-    AnalyticsController::SendEvent(fmt::format("Upgrade:{}:LVL {}:{}:{}", skill, level, NameOf(purchaseType), officeName));
+    AnalyticsController::SendEvent(
+        fmt::format("Upgrade:{}:LVL {}:{}:{}", skill, level, NameOf(purchaseType), officeName));
 }
 
 void AdStep(std::string_view step, AdType type, std::string_view network, std::string_view label) {
     AnalyticsController::SendEvent(fmt::format("{}:{}:{}:{}", step, NameOf(type), network, label));
 }
 
-void AdEvent(AdAction action, AdType type, std::string_view network, std::string_view unit, const EventFields& fields = {}) {
+void AdEvent(AdAction action, AdType type, std::string_view network, std::string_view unit,
+             const EventFields& fields = {}) {
     SafeInvoke(Providers().Bound(), &IAnalytics::AdEvent, action, type, network, unit, fields);
 }
 
-void ResourceEvent(ResourceFlowType flow, std::string_view itemType, std::string_view itemId, std::string_view currency, float amount) {
-    SafeInvoke(Providers().Bound(), &IAnalytics::ResourceEvent, flow, currency, amount, itemType, itemId, EventFields{});
+void ResourceEvent(ResourceFlowType flow, std::string_view itemType, std::string_view itemId, std::string_view currency,
+                   float amount) {
+    SafeInvoke(Providers().Bound(), &IAnalytics::ResourceEvent, flow, currency, amount, itemType, itemId,
+               EventFields{});
 }
 
 } // namespace
@@ -59,11 +63,13 @@ void AnalyticsController::DesignEvent(std::string_view id) {
     MetricsService::Design(id);
 }
 
-void AnalyticsController::ItemAcquired(std::string_view itemType, std::string_view itemId, std::string_view currency, float amount) {
+void AnalyticsController::ItemAcquired(std::string_view itemType, std::string_view itemId, std::string_view currency,
+                                       float amount) {
     ResourceEvent(ResourceFlowType::Source, itemType, itemId, currency, amount);
 }
 
-void AnalyticsController::ItemSpent(std::string_view itemType, std::string_view itemId, std::string_view currency, float amount) {
+void AnalyticsController::ItemSpent(std::string_view itemType, std::string_view itemId, std::string_view currency,
+                                    float amount) {
     Log::Info(fmt::format("-----------------------------ItemSpent>{}", itemId));
     ResourceEvent(ResourceFlowType::Sink, itemType, itemId, currency, amount == 0 ? kAmountReportedForFree : amount);
 }
@@ -104,7 +110,8 @@ void AnalyticsController::UpgradeVendingMachineEvent(std::string_view ID, int le
     StationUpgrade("VendingMachine", ID, level, purchaseType);
 }
 
-void AnalyticsController::UpgradeHelperCapacityEvent(int level, PurchaseType purchaseType, std::string_view officeName) {
+void AnalyticsController::UpgradeHelperCapacityEvent(int level, PurchaseType purchaseType,
+                                                     std::string_view officeName) {
     StaffUpgrade("HelperCapacity", level, purchaseType, officeName);
 }
 
@@ -112,7 +119,8 @@ void AnalyticsController::UpgradeHelperSpeedEvent(int level, PurchaseType purcha
     StaffUpgrade("HelperSpeed", level, purchaseType, officeName);
 }
 
-void AnalyticsController::UpgradeManagerCapacityEvent(int level, PurchaseType purchaseType, std::string_view officeName) {
+void AnalyticsController::UpgradeManagerCapacityEvent(int level, PurchaseType purchaseType,
+                                                      std::string_view officeName) {
     StaffUpgrade("ManagerCapacity", level, purchaseType, officeName);
 }
 
@@ -164,7 +172,8 @@ void AnalyticsController::RewardAdGranted(std::string_view network, std::string_
     AdEvent(AdAction::RewardReceived, AdType::RewardedVideo, network, unit);
 }
 
-void AnalyticsController::RewardAdFailShow(std::string_view network, std::string_view unit, std::string_view errorCode) {
+void AnalyticsController::RewardAdFailShow(std::string_view network, std::string_view unit,
+                                           std::string_view errorCode) {
     AdEvent(AdAction::FailedShow, AdType::RewardedVideo, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
 }
 
@@ -196,7 +205,8 @@ void AnalyticsController::InterstetialAdGranted(std::string_view network, std::s
     AdEvent(AdAction::RewardReceived, AdType::Interstitial, network, unit);
 }
 
-void AnalyticsController::InterstetialAdFailShow(std::string_view network, std::string_view unit, std::string_view errorCode) {
+void AnalyticsController::InterstetialAdFailShow(std::string_view network, std::string_view unit,
+                                                 std::string_view errorCode) {
     AdEvent(AdAction::FailedShow, AdType::Interstitial, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
 }
 

@@ -18,7 +18,8 @@ public:
     /// Goes straight to the metrics service, past the providers.
     static void DesignEvent(std::string_view id);
 
-    static void ItemAcquired(std::string_view itemType, std::string_view itemId, std::string_view currency, float amount);
+    static void ItemAcquired(std::string_view itemType, std::string_view itemId, std::string_view currency,
+                             float amount);
     /// Reports an amount of 0 as 2.
     static void ItemSpent(std::string_view itemType, std::string_view itemId, std::string_view currency, float amount);
 

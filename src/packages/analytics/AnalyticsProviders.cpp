@@ -42,17 +42,21 @@ void GameAnalyticsProxy::CustomEvent(std::string_view eventName, const EventFiel
     MetricsService::Design(eventName, 0, parameters);
 }
 
-void GameAnalyticsProxy::AdEvent(AdAction adAction, AdType adType, std::string_view adNetwork, std::string_view placement, const EventFields& fields) {
+void GameAnalyticsProxy::AdEvent(AdAction adAction, AdType adType, std::string_view adNetwork,
+                                 std::string_view placement, const EventFields& fields) {
     Log::Info("GameAnalytics AdEvent " + NameOf(adAction));
     MetricsService::Advert(adAction, adType, adNetwork, placement, fields);
 }
 
-void GameAnalyticsProxy::ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields& fields) {
+void GameAnalyticsProxy::ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount,
+                                       std::string_view itemType, std::string_view itemId, const EventFields& fields) {
     Log::Info("GameAnalytics ResourceEvent");
     MetricsService::Resource(flowType, currency, amount, itemType, itemId, fields);
 }
 
-void GameAnalyticsProxy::ProgressionEvent(ProgressionStatus progressionStatus, std::string_view progression01, std::string_view progression02, std::string_view progression03, int score, const EventFields& fields) {
+void GameAnalyticsProxy::ProgressionEvent(ProgressionStatus progressionStatus, std::string_view progression01,
+                                          std::string_view progression02, std::string_view progression03, int score,
+                                          const EventFields& fields) {
     Log::Info("GameAnalytics ProgressionEvent");
     MetricsService::Progression(progressionStatus, progression01, progression02, progression03, score, fields);
 }
@@ -61,9 +65,13 @@ void GameAnalyticsProxy::Unsupported(std::string_view kind) {
     Log::Problem(fmt::format("GameAnalytics Does not support {}", kind));
 }
 
-void AppMetricaProxy::ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields&) {
+void AppMetricaProxy::ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount,
+                                    std::string_view itemType, std::string_view itemId, const EventFields&) {
     Log::Info("AppMetrica ResourceEvent  Events)");
-    ResourceReportService::Report(NameOf(flowType), {{"Item Type", std::string(itemType)}, {"Item Id", std::string(itemId)}, {"Currency", std::string(currency)}, {"Amount", double(amount)}});
+    ResourceReportService::Report(NameOf(flowType), {{"Item Type", std::string(itemType)},
+                                                     {"Item Id", std::string(itemId)},
+                                                     {"Currency", std::string(currency)},
+                                                     {"Amount", double(amount)}});
 }
 
 void EngineAnalyticsProxy::OnFirstFrame() {

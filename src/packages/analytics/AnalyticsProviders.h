@@ -12,9 +12,17 @@ public:
     void CustomEvent(std::string_view, const EventFields&) override { Unsupported("Custom Event"); }
     void SetUserProperty(std::string_view, std::string_view) override { Unsupported("Set User Property"); }
     void SetScreenVisit(std::string_view, std::string_view) override { Unsupported("Set Screen Visit"); }
-    void AdEvent(AdAction, AdType, std::string_view, std::string_view, const EventFields&) override { Unsupported("Ad Event"); }
-    void ResourceEvent(ResourceFlowType, std::string_view, float, std::string_view, std::string_view, const EventFields&) override { Unsupported("Resource Event"); }
-    void ProgressionEvent(ProgressionStatus, std::string_view, std::string_view, std::string_view, int, const EventFields&) override { Unsupported("Progression Event"); }
+    void AdEvent(AdAction, AdType, std::string_view, std::string_view, const EventFields&) override {
+        Unsupported("Ad Event");
+    }
+    void ResourceEvent(ResourceFlowType, std::string_view, float, std::string_view, std::string_view,
+                       const EventFields&) override {
+        Unsupported("Resource Event");
+    }
+    void ProgressionEvent(ProgressionStatus, std::string_view, std::string_view, std::string_view, int,
+                          const EventFields&) override {
+        Unsupported("Progression Event");
+    }
 
 protected:
     virtual void Unsupported(std::string_view /*kind*/) {}
@@ -30,9 +38,13 @@ class GameAnalyticsProxy final : public AnalyticsBase {
 public:
     void Initialize() override;
     void CustomEvent(std::string_view eventName, const EventFields& parameters) override;
-    void AdEvent(AdAction adAction, AdType adType, std::string_view adNetwork, std::string_view placement, const EventFields& fields) override;
-    void ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields& fields) override;
-    void ProgressionEvent(ProgressionStatus progressionStatus, std::string_view progression01, std::string_view progression02, std::string_view progression03, int score, const EventFields& fields) override;
+    void AdEvent(AdAction adAction, AdType adType, std::string_view adNetwork, std::string_view placement,
+                 const EventFields& fields) override;
+    void ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType,
+                       std::string_view itemId, const EventFields& fields) override;
+    void ProgressionEvent(ProgressionStatus progressionStatus, std::string_view progression01,
+                          std::string_view progression02, std::string_view progression03, int score,
+                          const EventFields& fields) override;
 
 private:
     void OnFirstFrame() override;
@@ -43,7 +55,8 @@ private:
 class AppMetricaProxy final : public AnalyticsBase {
 public:
     void Initialize() override {}
-    void ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields& fields) override;
+    void ResourceEvent(ResourceFlowType flowType, std::string_view currency, float amount, std::string_view itemType,
+                       std::string_view itemId, const EventFields& fields) override;
 
 private:
     void OnFirstFrame() override { ServeUnlessCopy(); }

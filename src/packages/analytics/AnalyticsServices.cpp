@@ -31,19 +31,31 @@ void MetricsService::Design(std::string_view id, std::optional<double> value, Ev
     AddMetric("design", std::string(id), std::move(fields));
 }
 
-void MetricsService::Advert(AdAction action, AdType type, std::string_view network, std::string_view placement, const EventFields& fields) {
+void MetricsService::Advert(AdAction action, AdType type, std::string_view network, std::string_view placement,
+                            const EventFields& fields) {
     AddMetric("advert", NameOf(action),
-              {{"type", NameOf(type)}, {"network", std::string(network)}, {"placement", std::string(placement)}}, fields);
+              {{"type", NameOf(type)}, {"network", std::string(network)}, {"placement", std::string(placement)}},
+              fields);
 }
 
-void MetricsService::Resource(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields& fields) {
+void MetricsService::Resource(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
+                              std::string_view itemId, const EventFields& fields) {
     AddMetric("resource", NameOf(flow),
-              {{"currency", std::string(currency)}, {"amount", double(amount)}, {"itemType", std::string(itemType)}, {"itemId", std::string(itemId)}}, fields);
+              {{"currency", std::string(currency)},
+               {"amount", double(amount)},
+               {"itemType", std::string(itemType)},
+               {"itemId", std::string(itemId)}},
+              fields);
 }
 
-void MetricsService::Progression(ProgressionStatus status, std::string_view first, std::string_view second, std::string_view third, int score, const EventFields& fields) {
+void MetricsService::Progression(ProgressionStatus status, std::string_view first, std::string_view second,
+                                 std::string_view third, int score, const EventFields& fields) {
     AddMetric("progression", NameOf(status),
-              {{"progression01", std::string(first)}, {"progression02", std::string(second)}, {"progression03", std::string(third)}, {"score", double(score)}}, fields);
+              {{"progression01", std::string(first)},
+               {"progression02", std::string(second)},
+               {"progression03", std::string(third)},
+               {"score", double(score)}},
+              fields);
 }
 
 void ResourceReportService::Report(std::string_view name, EventFields parameters) {

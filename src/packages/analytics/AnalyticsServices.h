@@ -17,9 +17,12 @@ struct MetricsService {
     static void CollectImpressions();
 
     static void Design(std::string_view id, std::optional<double> value = {}, EventFields fields = {});
-    static void Advert(AdAction action, AdType type, std::string_view network, std::string_view placement, const EventFields& fields);
-    static void Resource(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType, std::string_view itemId, const EventFields& fields);
-    static void Progression(ProgressionStatus status, std::string_view first, std::string_view second, std::string_view third, int score, const EventFields& fields);
+    static void Advert(AdAction action, AdType type, std::string_view network, std::string_view placement,
+                       const EventFields& fields);
+    static void Resource(ResourceFlowType flow, std::string_view currency, float amount, std::string_view itemType,
+                         std::string_view itemId, const EventFields& fields);
+    static void Progression(ProgressionStatus status, std::string_view first, std::string_view second,
+                            std::string_view third, int score, const EventFields& fields);
 };
 
 /// Takes named events about currencies.

@@ -8,10 +8,10 @@
 
 /// Declares an enumeration, numbered from 0, whose value names are available as text: store keys,
 /// analytics labels and asset files are made of them.
-#define NAMED_ENUM(Name, ...)                                                                      \
-    enum class Name { __VA_ARGS__ };                                                               \
-    constexpr std::string_view EnumeratorList(Name) {                                              \
-        return #__VA_ARGS__;                                                                       \
+#define NAMED_ENUM(Name, ...)                         \
+    enum class Name { __VA_ARGS__ };                  \
+    constexpr std::string_view EnumeratorList(Name) { \
+        return #__VA_ARGS__;                          \
     }
 
 namespace Corvex {
@@ -36,8 +36,7 @@ inline constexpr auto kEnumNames = [] {
 template <NamedEnum E>
 std::string NameOf(E value) {
     const auto index = static_cast<std::size_t>(value);
-    return index < kEnumNames<E>.size() ? std::string(kEnumNames<E>[index])
-                                        : std::to_string(static_cast<int>(value));
+    return index < kEnumNames<E>.size() ? std::string(kEnumNames<E>[index]) : std::to_string(static_cast<int>(value));
 }
 
 /// The value of that name. An unknown name is an authoring error and throws.
@@ -45,8 +44,7 @@ template <NamedEnum E>
 E EnumNamed(std::string_view name) {
     const auto found = std::find(kEnumNames<E>.begin(), kEnumNames<E>.end(), name);
     if (found == kEnumNames<E>.end()) {
-        throw std::invalid_argument("\"" + std::string(name) + "\" is none of " +
-                                    std::string(EnumeratorList(E{})));
+        throw std::invalid_argument("\"" + std::string(name) + "\" is none of " + std::string(EnumeratorList(E{})));
     }
     return static_cast<E>(found - kEnumNames<E>.begin());
 }
