@@ -1,0 +1,16 @@
+# Rasterises assets/icons/**.svg into generated/icons, at four times their size (Sprite.cpp knows the factor).
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(icon_folder ${PROJECT_SOURCE_DIR}/assets/icons)
+file(GLOB_RECURSE icons CONFIGURE_DEPENDS RELATIVE ${icon_folder} ${icon_folder}/*.svg)
+set(icon_pictures)
+foreach(icon ${icons})
+  cmake_path(REPLACE_EXTENSION icon LAST_ONLY png OUTPUT_VARIABLE picture)
+  set(picture ${GENERATED_DIR}/icons/${picture})
+  cmake_path(GET picture PARENT_PATH folder)
+  file(MAKE_DIRECTORY ${folder})
+  add_custom_command(OUTPUT ${picture} DEPENDS ${icon_folder}/${icon} VERBATIM
+                     COMMAND ${RSVG_CONVERT} --zoom 4 --output ${picture} ${icon_folder}/${icon})
+  list(APPEND icon_pictures ${picture})
+endforeach()
+add_custom_target(icons DEPENDS ${icon_pictures})
+add_dependencies(assets icons)

@@ -1,0 +1,82 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr float kLowestSun = 0.1f;
+
+} // namespace
+
+void DrawList::Begin(const View& view, const Lighting& lighting) {
+    _view = view;
+    _lighting = lighting;
+    _lighting.toLight = glm::normalize(lighting.toLight);
+    const Mat4 rows = glm::transpose(view.ViewProjection());
+    for (int axis = 0; axis < 3; ++axis) {
+        _frustum[2 * axis] = rows[3] + rows[axis];
+        _frustum[2 * axis + 1] = rows[3] - rows[axis];
+    }
+    _items.clear();
+    _scenery.clear();
+    _blendedItems.clear();
+    _quads.clear();
+    _blended.clear();
+}
+
+void DrawList::Add(const Mesh& mesh, const Mat4& placement, Color tint, Pattern pattern) {
+    if (mesh.Empty() || tint.a <= 0) return;
+    const Bounds bounds = mesh.LocalBounds().Transformed(placement);
+    if (bounds.min == bounds.max || !SeesOrIsShadowedBy(mesh, bounds)) return;
+    if (tint.a >= 1) _items.push_back({&mesh, placement, tint, pattern});
+    if (tint.a < 1 || !mesh.GetLayer(Mesh::kTranslucent).indices.empty()) {
+        AddBlended(nullptr, bounds.Center(), 0, _blendedItems.size());
+        _blendedItems.push_back({&mesh, placement, tint, pattern});
+    }
+}
+
+void DrawList::AddScenery(const Mesh& chunk) {
+    if (!SeesOrIsShadowedBy(chunk, chunk.LocalBounds())) return;
+    _scenery.push_back(&chunk);
+    if (!chunk.GetLayer(Mesh::kTranslucent).indices.empty()) {
+        AddBlended(nullptr, chunk.LocalBounds().Center(), std::numeric_limits<int>::min(), _blendedItems.size());
+        _blendedItems.push_back({&chunk, Mat4(1), {}, {}});
+    }
+}
+
+void DrawList::BeginQuads(const Texture& texture, Vec3 centre, int order) {
+    AddBlended(&texture, centre, order, _quads.size() / 4);
+}
+
+void DrawList::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color) {
+    AddQuad({centre - right + up, centre + right + up, centre + right - up, centre - right - up}, color);
+}
+
+void DrawList::AddQuad(const std::array<Vec3, 4>& corners, Color color) {
+    constexpr Vec2 kUvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (size_t i = 0; i < corners.size(); ++i) _quads.push_back({corners[i], kUvs[i], ToBytes(color)});
+    ++_blended.back().count;
+}
+
+bool DrawList::Sees(const Bounds& bounds) const {
+    const Vec3 centre = bounds.Center(), reach = bounds.Size() / 2.f;
+    return std::ranges::all_of(_frustum, [&](const Vec4& plane) {
+        const Vec3 normal(plane);
+        return glm::dot(normal, centre) + glm::dot(glm::abs(normal), reach) + plane.w >= 0;
+    });
+}
+
+bool DrawList::SeesOrIsShadowedBy(const Mesh& mesh, Bounds bounds) const {
+    if (_lighting.shadows && !mesh.GetLayer(Mesh::kCasting).indices.empty()) {
+        const Vec3 fall = -_lighting.toLight * std::max(bounds.max.y, 0.f) / std::max(_lighting.toLight.y, kLowestSun);
+        bounds.Include(Bounds{Flat(bounds.min + fall), Flat(bounds.max + fall)});
+    }
+    return Sees(bounds);
+}
+
+void DrawList::AddBlended(const Texture* texture, Vec3 centre, int order, size_t first) {
+    _blended.push_back({order, glm::dot(centre - _view.position, _view.Forward()), _blended.size(), texture, first, 0});
+}
+
+} // namespace Engine

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/render/View.h"
+
+namespace Engine {
+
+class Texture;
+
+/// A picture laid onto a mesh from above, and repeated.
+struct Pattern {
+    const Texture* texture = nullptr;
+    float tileSize = 1;
+};
+
+/// All that is to be seen in one picture. What lies outside the view is dropped as it is added. The meshes and
+/// textures must outlive the painting.
+class DrawList {
+public:
+    struct Item {
+        const Mesh* mesh;
+        Mat4 placement;
+        Color tint;
+        Pattern pattern;
+    };
+    struct QuadVertex {
+        Vec3 position;
+        Vec2 uv;
+        Bytes4 color;
+    };
+    /// Something that lets the background through: a run of quads, or else an item.
+    struct Blended {
+        int order;
+        float depth;
+        size_t sequence;
+        const Texture* texture; ///< Null for an item.
+        size_t first;           ///< A quad, or the item.
+        size_t count;
+    };
+
+    /// Empties the list, keeping its memory.
+    void Begin(const View& view, const Lighting& lighting);
+
+    void Add(const Mesh& mesh, const Mat4& placement, Color tint = {}, Pattern pattern = {});
+    /// A shared mesh in world coordinates, which stays in graphics memory.
+    void AddScenery(const Mesh& chunk);
+    /// Opens a run of unlit quads. Runs are drawn by rising `order`, and then from the farthest `centre` to the nearest.
+    void BeginQuads(const Texture& texture, Vec3 centre, int order = 0);
+    /// `right` and `up` reach from the centre to the picture's edges.
+    void AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color);
+    /// The corners go round from the picture's top left, by its top right.
+    void AddQuad(const std::array<Vec3, 4>& corners, Color color);
+
+    bool Sees(const Bounds& bounds) const;
+    const View& GetView() const { return _view; }
+
+private:
+    friend class Painter;
+
+    bool SeesOrIsShadowedBy(const Mesh& mesh, Bounds bounds) const;
+    void AddBlended(const Texture* texture, Vec3 centre, int order, size_t first);
+
+    View _view;
+    Lighting _lighting;
+    std::array<Vec4, 6> _frustum{};
+    std::vector<Item> _items;
+    std::vector<const Mesh*> _scenery;
+    std::vector<Item> _blendedItems;
+    std::vector<QuadVertex> _quads;
+    std::vector<Blended> _blended;
+};
+
+} // namespace Engine

@@ -1,0 +1,218 @@
+#include "engine/render/Model.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Data.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kDeepestInclude = 16;
+constexpr int kMostSides = 128;
+constexpr int kMostRepeats = 1000;
+constexpr int kBody = -1;
+
+constexpr std::string_view kKeys[] = {
+    "parts",  "model", "shape",    "name",   "into",  "hidden", "repeat", "at",     "turn",  "scale",
+    "colour", "colours", "lit",    "shadow", "receive", "size", "bevel",  "segments", "top", "bottom",
+    "height", "sides", "radius",   "rings",  "sweep", "length", "tube",   "inner",  "points", "depth"};
+
+std::string FileOf(std::string_view key) {
+    return fmt::format("models/{}.json", key);
+}
+
+int ReadCount(const Data& value, int least, int most) {
+    const int count = value.As<int>();
+    if (count < least || count > most) value.Fail(fmt::format("must be from {} to {}", least, most));
+    return count;
+}
+
+Shape ReadShape(const Data& node) {
+    const auto number = [&](std::string_view key) { return node.Get<float>(key); };
+    const auto sides = [&] { return ReadCount(node["sides"], 2, kMostSides); };
+    const auto kind = node.Get<std::string>("shape");
+    if (kind == "box")
+        return Shape::Box(node.Get<Vec3>("size"), node.Get("bevel", 0.f),
+                          node.Has("segments") ? ReadCount(node["segments"], 1, kMostSides) : 1);
+    if (kind == "cylinder") return Shape::Cylinder(number("top"), number("bottom"), number("height"), sides());
+    if (kind == "sphere")
+        return Shape::Sphere(number("radius"), sides(), ReadCount(node["rings"], 1, kMostSides),
+                             node.Get("sweep", 180.f));
+    if (kind == "capsule") return Shape::Capsule(number("radius"), number("length"), sides());
+    if (kind == "torus") return Shape::Torus(number("radius"), number("tube"), sides(), node.Get("sweep", 360.f));
+    if (kind == "disc") return Shape::Disc(number("radius"), sides(), node.Get("inner", 0.f));
+    if (kind == "rectangle") return Shape::Rectangle(node.Get<Vec2>("size"), node.Get("radius", 0.f));
+    if (kind == "outline") return Shape::Outline(node.Get<std::vector<Vec2>>("points"), node.Get("depth", 0.f));
+    node["shape"].Fail(fmt::format("there is no shape \"{}\"", kind));
+}
+
+Mat4 ReadPlacement(const Data& node) {
+    const bool uniform = node.Has("scale") && node["scale"].IsNumber();
+    return Placement(node.Get("at", kZero), node.Get("turn", kZero),
+                     uniform ? Vec3(node.Get<float>("scale")) : node.Get("scale", kOne));
+}
+
+void SetPose(Model::Part& part, const Mat4& placement) {
+    glm::mat3 axes(placement);
+    part.position = Vec3(placement[3]);
+    part.scale = {glm::length(axes[0]), glm::length(axes[1]), glm::length(axes[2])};
+    if (glm::determinant(axes) < 0) part.scale.x = -part.scale.x;
+    if (part.scale.x * part.scale.y * part.scale.z == 0) return;
+    for (int axis = 0; axis < 3; ++axis) axes[axis] /= part.scale[axis];
+    part.rotation = glm::normalize(glm::quat_cast(axes));
+}
+
+/// Walks a model's groups and includes, and merges each shape into the mesh of its part.
+class ModelReader {
+public:
+    explicit ModelReader(const Palette& forced) : _forced(forced) {}
+
+    Model Read(const Data& root) {
+        const Palette none;
+        ReadFile(root, {.palette = &none});
+        return Finish();
+    }
+
+private:
+    /// What a group hands down to its members.
+    struct Scope {
+        int part = kBody;
+        Mat4 placement{1};
+        Surface surface;
+        const Palette* palette;
+        int includes = 0;
+    };
+
+    /// The colours at the top of a file are defaults, and give way to those of its includer.
+    void ReadFile(const Data& root, Scope scope) {
+        Palette palette = *scope.palette;
+        scope.palette = &palette;
+        if (root.Has("colours"))
+            for (const auto& [name, value] : root["colours"].Members())
+                palette.try_emplace(name, ReadColour(value, palette));
+        ReadNode(root, scope);
+    }
+
+    void ReadMember(const Data& node, Scope scope) {
+        if (!node.Has("colours")) return ReadNode(node, scope);
+        Palette palette = *scope.palette;
+        for (const auto& [name, value] : node["colours"].Members()) palette[name] = ReadColour(value, *scope.palette);
+        scope.palette = &palette;
+        ReadNode(node, scope);
+    }
+
+    void ReadNode(const Data& node, Scope scope) {
+        for (const auto& [key, value] : node.Members())
+            if (std::ranges::find(kKeys, key) == std::end(kKeys)) value.Fail("is not a key of the model format");
+        if (node.Has("into")) {
+            scope.part = FindPart(node["into"]);
+            scope.placement = Mat4(1);
+        }
+        scope.surface = {node.Get("lit", scope.surface.lit), node.Get("shadow", scope.surface.castsShadow),
+                         node.Get("receive", scope.surface.receivesShadow)};
+
+        const bool repeats = node.Has("repeat");
+        const int count = repeats ? ReadCount(node["repeat"]["count"], 0, kMostRepeats) : 1;
+        const Vec3 step = repeats ? node["repeat"].Get<Vec3>("step") : kZero;
+        const Mat4 outer = scope.placement, own = ReadPlacement(node);
+        for (int copy = 0; copy < count; ++copy) {
+            scope.placement = glm::translate(outer, step * float(copy)) * own;
+            ReadContent(node, scope);
+        }
+    }
+
+    void ReadContent(const Data& node, Scope scope) {
+        if (node.Has("name"))
+            OpenPart(node, scope);
+        else if (node.Get("hidden", false))
+            node["hidden"].Fail("only a named part can be hidden");
+        if (node.Has("shape"))
+            MeshOf(scope.part).Add(ReadShape(node), ReadColour(node["colour"], *scope.palette), scope.placement,
+                                   scope.surface);
+        if (node.Has("model")) Include(node["model"], scope);
+        if (node.Has("parts"))
+            for (const Data& member : node["parts"].Items()) ReadMember(member, scope);
+    }
+
+    void OpenPart(const Data& node, Scope& scope) {
+        Model::Part part{.name = node.Get<std::string>("name"), .parent = scope.part, .hidden = node.Get("hidden", false)};
+        SetPose(part, scope.placement);
+        scope.part = int(_parts.size());
+        scope.placement = Mat4(1);
+        _parts.push_back(std::move(part));
+        _meshes.emplace_back();
+    }
+
+    void Include(const Data& key, Scope scope) {
+        const std::string file = FileOf(key.As<std::string>());
+        if (!Assets::Exists(file)) key.Fail(fmt::format("there is no {}", file));
+        if (++scope.includes > kDeepestInclude) key.Fail("models include each other in a circle");
+        ReadFile(Data::Load(file), scope);
+    }
+
+    int FindPart(const Data& name) const {
+        const auto found = std::ranges::find(_parts.rbegin(), _parts.rend(), name.As<std::string>(), &Model::Part::name);
+        if (found == _parts.rend()) name.Fail("no part of that name comes before");
+        return int(_parts.rend() - found - 1);
+    }
+
+    Color ReadColour(const Data& value, const Palette& palette) const {
+        const auto name = value.As<std::string>();
+        if (name.starts_with('#')) return value.As<Color>();
+        for (const Palette* source : {&_forced, &palette})
+            if (const auto found = source->find(name); found != source->end()) return found->second;
+        value.Fail(fmt::format("no colour is called \"{}\"", name));
+    }
+
+    Mesh& MeshOf(int part) { return _meshes[size_t(part + 1)]; }
+
+    Model Finish() {
+        Mesh whole = MeshOf(kBody);
+        for (int index = 0; index < int(_parts.size()); ++index) {
+            Mat4 placement(1);
+            bool hidden = false;
+            for (int above = index; above != kBody; above = _parts[above].parent) {
+                const Model::Part& part = _parts[above];
+                placement = glm::scale(Placement(part.position) * glm::mat4_cast(part.rotation), part.scale) * placement;
+                hidden |= part.hidden;
+            }
+            if (!hidden) whole.Add(MeshOf(index), placement);
+            _parts[index].mesh = std::make_shared<Mesh>(std::move(MeshOf(index)));
+        }
+        const SharedMesh body = std::make_shared<Mesh>(std::move(MeshOf(kBody)));
+        const SharedMesh all = _parts.empty() ? body : std::make_shared<Mesh>(std::move(whole));
+        return {body, std::move(_parts), all};
+    }
+
+    const Palette& _forced;
+    std::vector<Model::Part> _parts;
+    std::vector<Mesh> _meshes = std::vector<Mesh>(1); ///< The body's, then one for each part.
+};
+
+struct LoadedModels {
+    std::map<std::string, Model, std::less<>> byLook;
+};
+
+} // namespace
+
+const Model& Model::Load(std::string_view key, const Palette& colours) {
+    std::string look(key);
+    for (const auto& [name, colour] : colours) look += fmt::format(" {}={}", name, fmt::join(ToBytes(colour), ","));
+    auto& loaded = Runtime::Get<LoadedModels>().byLook;
+    if (const auto found = loaded.find(look); found != loaded.end()) return found->second;
+    return loaded.emplace(std::move(look), Read(Data::Load(FileOf(key)), colours)).first->second;
+}
+
+Model Model::Read(const Data& data, const Palette& colours) {
+    return ModelReader(colours).Read(data);
+}
+
+Bounds ModelBounds(std::string_view key) {
+    return Model::Load(key).whole->LocalBounds();
+}
+
+} // namespace Engine

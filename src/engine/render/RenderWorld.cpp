@@ -1,0 +1,52 @@
+#include "engine/render/RenderWorld.h"
+
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Chunks.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+
+namespace Engine {
+
+void RenderWorld::Run(Phase phase) {
+    if (phase == Phase::DrawWorld) Draw();
+}
+
+void RenderWorld::Add(Renderer& renderer) {
+    renderer._slot = _renderers.size();
+    _renderers.push_back(&renderer);
+}
+
+void RenderWorld::Remove(Renderer& renderer) {
+    _renderers[renderer._slot] = _renderers.back();
+    _renderers.back()->_slot = renderer._slot;
+    _renderers.pop_back();
+}
+
+void RenderWorld::SetLight(Light& light) {
+    _light = light;
+}
+
+void RenderWorld::Draw() {
+    const Ref<Camera> camera = Camera::Main();
+    Display::BindTarget();
+    Painter::Clear(camera ? camera->background : Color::Hex(0));
+    if (!camera) return;
+
+    if (std::exchange(_sceneryStale, false)) MergeScenery();
+    _list.Begin(camera->GetView(), _light && _light->IsRunning() ? Lighting(*_light) : Lighting());
+    for (const SharedMesh& chunk : _scenery) _list.AddScenery(*chunk);
+    for (const Renderer* renderer : _renderers) Guard([&] { renderer->Draw(_list); });
+    Runtime::Get<Painter>().Paint(_list);
+}
+
+void RenderWorld::MergeScenery() {
+    Mesh all;
+    for (const Renderer* renderer : _renderers)
+        if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->IsBatched())
+            all.Add(*mesh->_mesh, mesh->Self().WorldMatrix(), mesh->Tint());
+    _scenery = CutIntoChunks(all);
+}
+
+} // namespace Engine

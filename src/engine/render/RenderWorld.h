@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+class Light;
+class Renderer;
+
+/// Knows every renderer that is showing. When a picture is wanted it binds and clears the frame and draws the world as
+/// the main camera sees it; until then nothing touches the graphics device.
+class RenderWorld final : public System {
+public:
+    void Run(Phase phase) override;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    void SetLight(Light& light);
+    void SceneryChanged() { _sceneryStale = true; }
+
+private:
+    void Draw();
+    void MergeScenery();
+
+    std::vector<Renderer*> _renderers;
+    std::vector<SharedMesh> _scenery;
+    Ref<Light> _light;
+    DrawList _list;
+    bool _sceneryStale = false;
+};
+
+} // namespace Engine
