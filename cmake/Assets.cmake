@@ -5,3 +5,4 @@ set(GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${GENERATED_DIR})
 
 add_custom_target(assets)
+include(cmake/Icons.cmake)

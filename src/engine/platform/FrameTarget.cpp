@@ -35,7 +35,7 @@ void FrameTarget::Bind() const {
     glViewport(0, 0, _size.x, _size.y);
 }
 
-Bitmap FrameTarget::Read() const {
+Bitmap FrameTarget::Read(Alpha alpha) const {
     const auto rowBytes = static_cast<ptrdiff_t>(_size.x) * Bitmap::kChannels;
     Bitmap picture{_size, std::vector<uint8_t>(static_cast<size_t>(rowBytes * _size.y))};
     BindFinishedPicture();
@@ -43,8 +43,9 @@ Bitmap FrameTarget::Read() const {
 
     const auto row = [&](int y) { return picture.rgba.begin() + y * rowBytes; };
     for (int y = 0; y < _size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(_size.y - 1 - y));
+    if (alpha == Alpha::Kept) return picture;
     // Blending leaves alpha below one, but a screen is opaque.
-    for (size_t alpha = 3; alpha < picture.rgba.size(); alpha += Bitmap::kChannels) picture.rgba[alpha] = 255;
+    for (size_t at = 3; at < picture.rgba.size(); at += Bitmap::kChannels) picture.rgba[at] = 255;
     return picture;
 }
 

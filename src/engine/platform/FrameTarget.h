@@ -9,6 +9,8 @@ namespace Engine {
 /// The colour, depth and stencil buffers that a frame is drawn into, anti-aliased or not. Needs a current GL context.
 class FrameTarget {
 public:
+    enum class Alpha { Opaque, Kept };
+
     FrameTarget(glm::ivec2 size, bool antiAliased);
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
@@ -16,7 +18,7 @@ public:
 
     /// Directs drawing here, and sets the viewport.
     void Bind() const;
-    Bitmap Read() const;
+    Bitmap Read(Alpha alpha = Alpha::Opaque) const;
     /// Copies the picture into the window's back buffer; `corner` counts from the bottom left.
     void CopyToWindow(glm::ivec2 corner) const;
 

@@ -28,7 +28,7 @@ void ShadowMap::Fit(const View& view, Vec3 toLight) {
     const Vec3 ahead = std::abs(toLight.y) > 0.3f ? kForward : kUp;
     const Mat4 toLightSpace = glm::lookAtLH(Vec3(0), -toLight, ahead);
     Vec3 low(std::numeric_limits<float>::max()), high = -low;
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)})
         for (const float height : {0.f, kTallestReceiver}) {
             const Vec3 direction = view.Through(corner);
             const float toHeight = (height - view.position.y) / std::min(direction.y, -1e-4f);

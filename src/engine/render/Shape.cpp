@@ -121,7 +121,7 @@ void AddChamfers(Shape& shape, Vec3 core, float bevel) {
                 AddQuad(shape, vertex(from, axis + 1), vertex(to, axis + 1), vertex(to, axis + 2),
                         vertex(from, axis + 2));
             }
-            for (const Vec3 corner : {Vec3(u, v, -1), Vec3(u, v, 1)})
+            for (const Vec3& corner : {Vec3(u, v, -1), Vec3(u, v, 1)})
                 AddTriangle(shape, vertex(corner, 0), vertex(corner, 1), vertex(corner, 2));
         }
 }

@@ -34,7 +34,7 @@ View View::Framing(std::span<const Vec3> points, Vec3 forward, float fieldOfView
     const Vec2 spread = Spread(fieldOfView, aspect) / kFramingMargin;
     Vec2 low(std::numeric_limits<float>::max()), high = -low;
     float nearest = low.x, farthest = high.x;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const Vec3 local = glm::conjugate(view.rotation) * point;
         low = glm::min(low, Vec2(local) + spread * local.z);
         high = glm::max(high, Vec2(local) - spread * local.z);
