@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     CLI::App app("Draws models side by side into a PNG.");
     app.add_option("file", file, "The PNG to write")->required();
     app.add_option("models", names, "Keys, or beginnings of keys: people/ or 'stations/desk*'")->required();
-    app.add_flag_callback("--game", [&] { view = kGameView; }, "From the game camera's angle");
+    app.add_flag_callback(
+        "--game", [&] { view = kGameView; }, "From the game camera's angle");
     app.add_option("--yaw", view.yaw, "Degrees away from straight in front");
     app.add_option("--pitch", view.pitch, "Degrees from above");
     app.add_option("--cell", cell, "Pixels for each model")->check(CLI::Range(16, 4096));

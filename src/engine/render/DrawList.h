@@ -47,7 +47,8 @@ public:
     void Add(const Mesh& mesh, const Mat4& placement, Color tint = {}, Pattern pattern = {});
     /// A shared mesh in world coordinates, which stays in graphics memory.
     void AddScenery(const Mesh& chunk);
-    /// Opens a run of unlit quads. Runs are drawn by rising `order`, and then from the farthest `centre` to the nearest.
+    /// Opens a run of unlit quads. Runs are drawn by rising `order`, and then from the farthest `centre` to the
+    /// nearest.
     void BeginQuads(const Texture& texture, Vec3 centre, int order = 0);
     /// `right` and `up` reach from the centre to the picture's edges.
     void AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color);

@@ -66,7 +66,8 @@ Mesh& Mesh::Add(const Shape& shape, Color color, const Mat4& placement, Surface 
             {vertex.position, vertex.normal, ToBytes(color), {Flag(surface.lit), Flag(surface.receivesShadow), 0, 0}});
         reach = glm::max(reach, glm::abs(glm::mat3(placement) * vertex.position));
     }
-    const bool casts = surface.castsShadow && !shape.flat && 2 * std::max({reach.x, reach.y, reach.z}) > kSmallestCaster;
+    const bool casts =
+        surface.castsShadow && !shape.flat && 2 * std::max({reach.x, reach.y, reach.z}) > kSmallestCaster;
     Append(color.a < 1 ? kTranslucent : casts ? kCasting : kShadowless, layer, placement, {});
     return *this;
 }

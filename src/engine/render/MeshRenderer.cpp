@@ -36,8 +36,8 @@ void MeshRenderer::SetParts(const std::vector<Model::Part>& parts) {
     std::vector<ShownPart> old = std::exchange(_parts, {});
     for (const Model::Part& part : parts) {
         Object& parent = part.parent < 0 ? Self() : *_parts[size_t(part.parent)].object;
-        const auto kept =
-            std::ranges::find_if(old, [&](const ShownPart& was) { return was.object && was.object->name == part.name; });
+        const auto kept = std::ranges::find_if(
+            old, [&](const ShownPart& was) { return was.object && was.object->name == part.name; });
         Object& object = kept == old.end() ? parent.AddChild(part.name) : *std::exchange(kept->object, nullptr);
         if (object.Parent().Get() != &parent) object.SetParent(parent, Keep::LocalPose);
         object.SetLocalPosition(part.position).SetLocalRotation(part.rotation).SetLocalScale(part.scale);

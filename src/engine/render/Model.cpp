@@ -16,10 +16,10 @@ constexpr int kMostSides = 128;
 constexpr int kMostRepeats = 1000;
 constexpr int kBody = -1;
 
-constexpr std::string_view kKeys[] = {
-    "parts",  "model", "shape",    "name",   "into",  "hidden", "repeat", "at",     "turn",  "scale",
-    "colour", "colours", "lit",    "shadow", "receive", "size", "bevel",  "segments", "top", "bottom",
-    "height", "sides", "radius",   "rings",  "sweep", "length", "tube",   "inner",  "points", "depth"};
+constexpr std::string_view kKeys[] = {"parts", "model",    "shape",  "name",    "into",   "hidden", "repeat",  "at",
+                                      "turn",  "scale",    "colour", "colours", "lit",    "shadow", "receive", "size",
+                                      "bevel", "segments", "top",    "bottom",  "height", "sides",  "radius",  "rings",
+                                      "sweep", "length",   "tube",   "inner",   "points", "depth"};
 
 std::string FileOf(std::string_view key) {
     return fmt::format("models/{}.json", key);
@@ -131,15 +131,16 @@ private:
         else if (node.Get("hidden", false))
             node["hidden"].Fail("only a named part can be hidden");
         if (node.Has("shape"))
-            MeshOf(scope.part).Add(ReadShape(node), ReadColour(node["colour"], *scope.palette), scope.placement,
-                                   scope.surface);
+            MeshOf(scope.part)
+                .Add(ReadShape(node), ReadColour(node["colour"], *scope.palette), scope.placement, scope.surface);
         if (node.Has("model")) Include(node["model"], scope);
         if (node.Has("parts"))
             for (const Data& member : node["parts"].Items()) ReadMember(member, scope);
     }
 
     void OpenPart(const Data& node, Scope& scope) {
-        Model::Part part{.name = node.Get<std::string>("name"), .parent = scope.part, .hidden = node.Get("hidden", false)};
+        Model::Part part{
+            .name = node.Get<std::string>("name"), .parent = scope.part, .hidden = node.Get("hidden", false)};
         SetPose(part, scope.placement);
         scope.part = int(_parts.size());
         scope.placement = Mat4(1);
@@ -155,7 +156,8 @@ private:
     }
 
     int FindPart(const Data& name) const {
-        const auto found = std::ranges::find(_parts.rbegin(), _parts.rend(), name.As<std::string>(), &Model::Part::name);
+        const auto found =
+            std::ranges::find(_parts.rbegin(), _parts.rend(), name.As<std::string>(), &Model::Part::name);
         if (found == _parts.rend()) name.Fail("no part of that name comes before");
         return int(_parts.rend() - found - 1);
     }
@@ -177,7 +179,8 @@ private:
             bool hidden = false;
             for (int above = index; above != kBody; above = _parts[above].parent) {
                 const Model::Part& part = _parts[above];
-                placement = glm::scale(Placement(part.position) * glm::mat4_cast(part.rotation), part.scale) * placement;
+                placement =
+                    glm::scale(Placement(part.position) * glm::mat4_cast(part.rotation), part.scale) * placement;
                 hidden |= part.hidden;
             }
             if (!hidden) whole.Add(MeshOf(index), placement);

@@ -131,7 +131,8 @@ void Painter::PlanStreamed(std::span<const Item* const> items, Pattern pattern) 
         return _stream.indices.size() - first;
     };
     const size_t casting = append(Mesh::kCasting), count = append(Mesh::kShadowless);
-    _opaqueCalls.push_back({pattern.texture ? &_patterned : &_plain, _gpuStream.get(), first, count, casting, 1, pattern});
+    _opaqueCalls.push_back(
+        {pattern.texture ? &_patterned : &_plain, _gpuStream.get(), first, count, casting, 1, pattern});
 }
 
 void Painter::PlanBlended(DrawList& list) {

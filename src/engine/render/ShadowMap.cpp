@@ -10,8 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr float kTallestReceiver = 6;
-constexpr float kLongestReach = 80;  ///< From the camera, in depth.
-constexpr float kDepthMargin = 40;   ///< Towards the light, for casters above the view.
+constexpr float kLongestReach = 80; ///< From the camera, in depth.
+constexpr float kDepthMargin = 40;  ///< Towards the light, for casters above the view.
 constexpr float kSizeStep = 4;
 
 } // namespace

@@ -232,7 +232,8 @@ Shape Shape::Outline(std::span<const Vec2> points, float depth) {
     Shape shape{.flat = depth <= 0};
     for (const auto& [a, b, c] : Triangulate(ring)) {
         AddTriangle(shape, {{a, front}, kForward}, {{b, front}, kForward}, {{c, front}, kForward});
-        if (!shape.flat) AddTriangle(shape, {{a, -front}, -kForward}, {{b, -front}, -kForward}, {{c, -front}, -kForward});
+        if (!shape.flat)
+            AddTriangle(shape, {{a, -front}, -kForward}, {{b, -front}, -kForward}, {{c, -front}, -kForward});
     }
     for (size_t i = 0; !shape.flat && i < ring.size(); ++i) {
         const Vec2 a = ring[i], b = ring[(i + 1) % ring.size()];

@@ -12,7 +12,7 @@ public:
 
     Sprite sprite; ///< With none, a plain rectangle.
     Color color;
-    Vec2 size{1}; ///< Local units.
+    Vec2 size{1};  ///< Local units.
     int order = 0; ///< Among see-through things, the higher is drawn on top.
     bool facesCamera = false;
 

@@ -25,9 +25,7 @@ Vec3 View::Through(Vec2 point) const {
 }
 
 View View::Framing(std::span<const Vec3> points, Vec3 forward, float fieldOfView, float aspect) {
-    View view{.rotation = LookRotation(forward),
-              .fieldOfView = fieldOfView,
-              .aspect = aspect};
+    View view{.rotation = LookRotation(forward), .fieldOfView = fieldOfView, .aspect = aspect};
     if (points.empty()) return view;
 
     // In the view's own axes, push the four sides of the frustum in until each touches a point.
