@@ -96,15 +96,15 @@ private:
     const Json* _value;
 };
 
-/// The data asset `data/<key>.json` as a `T` made from its `Data`. It is shared, may be changed, and lasts the run.
+/// The asset `<folder>/<key>.json` as a `T` made from its `Data`. It is shared, may be changed, and lasts the run.
 template <class T>
-T& DataAsset(std::string_view key) {
+T& DataAsset(std::string_view key, const char* folder = "data") {
     struct Loaded {
         std::map<std::string, T, std::less<>> byKey;
     };
     auto& byKey = Runtime::Get<Loaded>().byKey;
     if (const auto found = byKey.find(key); found != byKey.end()) return found->second;
-    return byKey.try_emplace(std::string(key), Data::Load("data/" + std::string(key) + ".json")).first->second;
+    return byKey.try_emplace(std::string(key), Data::Load(folder + ("/" + std::string(key)) + ".json")).first->second;
 }
 
 } // namespace Engine
