@@ -2,6 +2,7 @@
 #include <random>
 
 #include "content/Content.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/CommandLine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MainLoop.h"
@@ -21,6 +22,7 @@ int RunGame(const CommandLine& flags) {
     StartPlatform(flags.settings);
     RegisterContent();
     MainLoop loop(kTitle);
+    Audio::OpenDevice();
     StartGame(flags.scene);
     loop.Run();
     return EXIT_SUCCESS;

@@ -1,8 +1,10 @@
 #include "play/GameState.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Device.h"
+#include "packages/analytics/AnalyticsRecords.h"
 
 namespace Quillmont {
 
@@ -21,6 +23,9 @@ void DescribeComponent(const Component& component, Answer& entry) {
 }
 
 void TakeLogs(Answer& answer) {
+    Answer& analytics = answer["analytics"] = Answer::array();
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) analytics.push_back(Answer::parse(record.ToJson()));
+    answer["sounds"] = Audio::TakeLog();
     const DeviceLog device = std::exchange(Device::Log(), {});
     answer["links"] = device.links;
     answer["vibrations"] = device.vibrations;

@@ -6,7 +6,8 @@ namespace Engine {
 namespace {
 
 void Write(std::string_view level, std::string_view message) {
-    fmt::print(stderr, "{}: {}\n", level, message);
+    // Not fmt::print, which throws when standard error lies on a full disk.
+    std::fputs(fmt::format("{}: {}\n", level, message).c_str(), stderr);
 }
 
 Runtime::Journal& Journal() {

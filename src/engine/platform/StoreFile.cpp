@@ -63,6 +63,10 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) {
 }
 
 Store::Entries StoreFile::ReadAll() {
+    // A damaged index would still read, and then make every write fail.
+    const Statement verdict = Prepare("PRAGMA integrity_check(1)");
+    if (sqlite3_step(verdict.get()) != SQLITE_ROW || TextAt(verdict.get(), 0) != "ok") Check(SQLITE_CORRUPT);
+
     Store::Entries entries;
     const Statement rows = Prepare("SELECT key, value FROM entries");
     int status = sqlite3_step(rows.get());

@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrame = 1.0 / 60;
+
+std::string OnDisk(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// No file can grow for as long as this lives.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_limit);
+        const rlimit none{0, _limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_limit);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    rlimit _limit{};
+};
+
+TEST(Store, KeepsEveryKindOfValueAcrossARestart) {
+    TestRuntime runtime;
+    const std::string oddKey = "x'); DROP TABLE entries; --";
+    Store::SetInt("lowest", INT_MIN);
+    Store::SetFloat("third", 1.0f / 3);
+    Store::SetFloat("whole", 2);
+    Store::SetString(oddKey, "سلام");
+    Store::SetString("digits", "12");
+    Store::SetInt("deleted", 1);
+    runtime.Frames();
+    Store::Delete("deleted");
+    runtime.Restart();
+
+    EXPECT_EQ(Store::GetInt("lowest"), INT_MIN);
+    EXPECT_EQ(Store::GetFloat("third"), 1.0f / 3);
+    EXPECT_EQ(*Store::Find("whole"), Store::Value(2.0f));
+    EXPECT_EQ(Store::GetString(oddKey), "سلام");
+    EXPECT_EQ(Store::GetString("digits"), "12");
+    EXPECT_EQ(Store::GetInt("digits", -1), -1);
+    EXPECT_FALSE(Store::Has("deleted"));
+}
+
+TEST(Store, SetsGarbageAsideAndNeverOverwritesIt) {
+    const TemporaryFolder folder;
+    const fs::path path = fs::path(folder.Path()) / "store.db";
+    for (const std::string suffix : {".unreadable", ".unreadable-2"}) {
+        const std::string garbage = std::string(5000, 'g') + suffix;
+        std::ofstream(path) << garbage;
+        TestRuntime runtime({.dataFolder = folder.Path()});
+        EXPECT_FALSE(Store::Has("cash"));
+        EXPECT_EQ(Log::NoticeCount(), 1);
+        Store::SetInt("cash", 5);
+        runtime.Restart();
+        EXPECT_EQ(Store::GetInt("cash"), 5);
+        EXPECT_EQ(OnDisk(path.string() + suffix), garbage);
+    }
+    EXPECT_THAT(OnDisk(path.string() + ".unreadable"), testing::EndsWith(".unreadable"));
+}
+
+TEST(Store, WorksAgainAfterDamageAnywhereInItsFile) {
+    constexpr int kPageBytes = 4096;
+    constexpr int kPages = 3; // The schema, the table and its index.
+    for (int offset = 0; offset < kPages * kPageBytes; offset += kPageBytes / 4) {
+        SCOPED_TRACE(offset);
+        const TemporaryFolder folder;
+        {
+            const TestRuntime runtime({.dataFolder = folder.Path()});
+            Store::SetInt("cash", 1);
+        }
+        std::fstream(folder.Path() + "/store.db").seekp(offset) << std::string(kPageBytes / 4, '\x7f');
+        TestRuntime runtime({.dataFolder = folder.Path()});
+        Store::SetInt("cash", 2);
+        runtime.Restart();
+        EXPECT_EQ(Store::GetInt("cash"), 2);
+    }
+}
+
+TEST(Files, SetsAsideWhatCannotBeReadOrUnderstood) {
+    TestRuntime runtime;
+    EXPECT_EQ(Files::Read("/Absent"), std::nullopt);
+    EXPECT_EQ(Log::NoticeCount(), 0);
+
+    fs::create_directory(DataFolder::PathOf("Folder"));
+    EXPECT_EQ(Files::Read("/Folder"), std::nullopt);
+    Files::Write("/Data", "{garbage");
+    EXPECT_EQ(Files::Read("/Data"), "{garbage");
+    Files::SetAside("/Data", "not JSON");
+    EXPECT_FALSE(Files::Exists("/Data"));
+    EXPECT_EQ(Log::NoticeCount(), 2);
+
+    Files::Write("/Data", "{}");
+    runtime.Restart();
+    EXPECT_EQ(Files::Read("/Data"), "{}");
+    EXPECT_EQ(Files::Read("/Data.unreadable"), "{garbage");
+    EXPECT_TRUE(fs::is_directory(DataFolder::PathOf("Folder.unreadable")));
+}
+
+TEST(Persistence, AFullDiskKeepsTheOldDataAndIsReportedOnceAndTriedAgain) {
+    const TemporaryFolder folder;
+    const auto playOn = [](int cash) {
+        Store::SetInt("cash", cash);
+        Files::Write("Data", std::to_string(cash));
+        for (int i = 0; i < 200; ++i) Runtime::Current().Frame(kFrame);
+    };
+    const auto expectStored = [](int cash) {
+        EXPECT_EQ(Store::GetInt("cash"), cash);
+        EXPECT_EQ(Files::Read("Data"), std::to_string(cash));
+    };
+    std::optional<Runtime> runtime;
+    const auto killAndStart = [&] { runtime.emplace(RuntimeOptions{.dataFolder = folder.Path()}); };
+
+    killAndStart();
+    playOn(1);
+    {
+        const FullDisk full;
+        playOn(2);
+        expectStored(2);
+        EXPECT_EQ(Log::NoticeCount(), 2) << "once for the store, once for the file";
+        killAndStart();
+        expectStored(1);
+        playOn(3);
+    }
+    for (int i = 0; i < 200; ++i) runtime->Frame(kFrame);
+    EXPECT_EQ(Errors::Count(), 0);
+    killAndStart();
+    expectStored(3);
+}
+
+constexpr int kKeysPerFrame = 20;
+
+std::string FileOfFrame(int frame) {
+    return fmt::format("{:<30000}end", frame);
+}
+
+[[noreturn]] void WriteUntilKilled(const std::string& folder, int readyPipe) {
+    Runtime runtime({.dataFolder = folder});
+    for (int frame = Store::GetInt("0") + 1;; ++frame) {
+        Files::Write("Data", "half a frame");
+        for (int key = 0; key < kKeysPerFrame; ++key) {
+            Store::SetInt(std::to_string(key), frame);
+            if (key == kKeysPerFrame / 2) Store::Save();
+        }
+        Files::Write("Data", FileOfFrame(frame));
+        runtime.Frame(kFrame);
+        if (readyPipe >= 0) close(std::exchange(readyPipe, -1));
+    }
+}
+
+TEST(Persistence, AKillAtAnyMomentLeavesWholeFrames) {
+    const TemporaryFolder folder;
+    RandomSource random(7);
+    int lastFrame = 0;
+    for (int round = 0; round < 200; ++round) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) WriteUntilKilled(folder.Path(), ready[1]);
+        close(ready[1]);
+        // Every other kill comes after a finished frame; the rest may strike while the store is being opened.
+        const bool afterAFrame = round % 2 == 0;
+        char nothing = 0;
+        if (afterAFrame) ASSERT_EQ(read(ready[0], &nothing, 1), 0);
+        close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 8000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Runtime reader({.dataFolder = folder.Path()});
+        const int frame = Store::GetInt("0");
+        ASSERT_GE(frame, lastFrame + afterAFrame);
+        for (int key = 0; key < kKeysPerFrame; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), frame);
+        const std::string file = Files::Read("Data").value();
+        ASSERT_EQ(file, FileOfFrame(std::stoi(file)));
+        ASSERT_EQ(Log::NoticeCount(), 0);
+        lastFrame = frame;
+    }
+}
+
+} // namespace
+} // namespace Engine
