@@ -1,0 +1,47 @@
+#include "content/templates/Figure.h"
+
+namespace Quillmont {
+namespace {
+
+/// Seen from the camera's height, an upright figure would be all hat and no face.
+constexpr float kLeanDegrees = 15;
+
+/// Tips its object away from the camera, which always looks along +Z, whichever way the parent faces.
+class FigureLean final : public Component {
+    void OnEnabled() override { Lean(); }
+    void OnLateUpdate() override {
+        if (Self().Parent()->Rotation() != _facing) Lean();
+    }
+
+    void Lean() {
+        _facing = Self().Parent()->Rotation();
+        Self().SetRotation(AngleAxis(kLeanDegrees, kRight) * _facing);
+    }
+
+    Quat _facing = kNoRotation;
+};
+
+} // namespace
+
+Animator& AddFigure(Object& owner, std::string_view look, std::string_view controller) {
+    Object& figure = owner.AddChild("figure");
+    AddModel(figure, "people/" + std::string(look));
+    figure.Add<FigureLean>();
+    return figure.Add<Animator>(controller);
+}
+
+AnimationController& AddStaffFigure(Object& owner, std::string_view look) {
+    Animator& animator = AddFigure(owner, look, "staff");
+    auto& driver = animator.Self().Add<AnimationController>();
+    // A hidden helper is told what to do before it has been created.
+    driver.anim = animator;
+    return driver;
+}
+
+Object& AddScooter(Object& figure) {
+    Object& scooter = figure.AddChild("scooter").Hide();
+    AddModel(scooter, "people/scooter");
+    return scooter;
+}
+
+} // namespace Quillmont
