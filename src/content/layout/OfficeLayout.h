@@ -68,6 +68,7 @@ struct RoomLayout {
     std::string name;
     std::string floor;
     Area area;
+    bool walkable;
     std::vector<DoorLayout> doors;
 };
 

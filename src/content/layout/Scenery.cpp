@@ -1,0 +1,101 @@
+#include "content/layout/Scenery.h"
+
+#include "content/layout/Surfaces.h"
+#include "engine/core/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Quillmont {
+
+namespace {
+
+constexpr float kObstacleHeight = 3;
+constexpr float kDoorModelWidth = 4;
+constexpr float kLawnSide = 300; ///< Far beyond what any camera sees.
+
+// Floors overlap, so each kind is drawn at a height of its own. Rugs and marks begin at 0.014.
+constexpr float kLawnHeight = -0.04f;
+constexpr float kFirstRoomHeight = -0.012f;
+constexpr float kOtherRoomsHeight = 0.004f;
+
+Palette ReadPalette(const Data& piece) {
+    Palette palette;
+    if (!piece.Has("colours")) return palette;
+    for (const auto& [name, color] : piece["colours"].Members()) palette[name] = color.As<Color>();
+    return palette;
+}
+
+Vec3 ReadScale(const Data& piece) {
+    if (!piece.Has("scale")) return kOne;
+    return piece["scale"].IsNumber() ? Vec3(piece.Get<float>("scale")) : piece.Get<Vec3>("scale");
+}
+
+void AddPiece(Object& room, const Data& piece, const Vec3& position) {
+    const auto model = piece.Get<std::string>("model");
+    const std::string name = model.substr(model.rfind('/') + 1);
+    Object& object = room.AddChild(name, position);
+    object.SetLocalEuler(kUp * piece.Get("turn", 0.0f)).SetLocalScale(ReadScale(piece));
+    AddModel(object, model, ReadPalette(piece));
+    if (piece.Has("solid")) {
+        const auto size = piece.Get<Vec2>("solid");
+        AddObstacle(room, name + "_solid", {position, size.x, size.y});
+    }
+}
+
+void Furnish(Object& room, const OfficeLayout& layout) {
+    const std::string file = "layouts/" + layout.Key() + "/" + room.name + ".json";
+    if (!Assets::Exists(file)) return;
+    for (const Data& piece : Data::Load(file)["furniture"].Items()) {
+        const bool repeats = piece.Has("repeat");
+        const int count = repeats ? piece["repeat"].Get<int>("count") : 1;
+        const Vec3 step = repeats ? piece["repeat"].Get<Vec3>("step") : kZero;
+        for (int i = 0; i < count; ++i) AddPiece(room, piece, piece.Get<Vec3>("at") + step * float(i));
+    }
+}
+
+void AddDoor(Object& room, const DoorLayout& door) {
+    if (door.kind == DoorLayout::Kind::Open) return;
+    const bool shut = door.kind == DoorLayout::Kind::Shut;
+    Object& object = room.AddChild("door", door.position).SetLocalEuler(kUp * door.turn);
+    AddSolid(object, {door.width, kObstacleHeight, kWallThickness}, shut ? Layer::Default : Layer::Barrier);
+    if (shut) AddModel(object.AddChild("leaves").SetLocalScale({door.width / kDoorModelWidth, 1, 1}), "stations/door");
+}
+
+void AddWall(Object& walls, const Area& line, Mesh mesh) {
+    AddMesh(walls.AddChild("wall"), std::move(mesh));
+    AddObstacle(walls, "wall_solid", WallFootprint(line));
+}
+
+} // namespace
+
+void AddRooms(Object& parent, const OfficeLayout& layout) {
+    float floorHeight = kFirstRoomHeight;
+    for (const RoomLayout& plan : layout.Rooms()) {
+        Object& room = parent.AddChild(plan.name);
+        AddMesh(room.AddChild("floor"), FloorMesh(plan.area, plan.floor, floorHeight));
+        floorHeight = kOtherRoomsHeight;
+        if (plan.walkable) AddGround(room.AddChild("ground", plan.area.center), plan.area.size);
+        for (const DoorLayout& door : plan.doors) AddDoor(room, door);
+        Furnish(room, layout);
+    }
+}
+
+void AddWalls(Object& parent, const OfficeLayout& layout) {
+    Object& walls = parent.AddChild("walls");
+    for (const Area& line : layout.Walls("tall")) AddWall(walls, line, TallWallMesh(line));
+    for (const Area& line : layout.Walls("low")) AddWall(walls, line, LowWallMesh(line));
+}
+
+void AddGrounds(Object& parent, const OfficeLayout& layout) {
+    Object& grounds = parent.AddChild("grounds");
+    AddMesh(grounds.AddChild("lawn"), FloorMesh({kZero, kLawnSide, kLawnSide}, "lawn", kLawnHeight));
+    Furnish(grounds, layout);
+}
+
+Object& AddObstacle(Object& parent, std::string name, const Area& area) {
+    Object& obstacle = parent.AddChild(std::move(name), area.center);
+    AddSolid(obstacle, area.Size(kObstacleHeight));
+    return obstacle;
+}
+
+} // namespace Quillmont

@@ -1,0 +1,19 @@
+// The parts of an office that never change, built from its floor plan.
+#pragma once
+
+#include <string>
+
+#include "content/layout/OfficeLayout.h"
+#include "engine/scene/Object.h"
+
+namespace Quillmont {
+
+/// Every room with its floor, its doors and the furniture in `layouts/<office>/<room>.json`, if there is that file.
+void AddRooms(Object& parent, const OfficeLayout& layout);
+void AddWalls(Object& parent, const OfficeLayout& layout);
+/// The lawn all round, and what `layouts/<office>/grounds.json` puts on it.
+void AddGrounds(Object& parent, const OfficeLayout& layout);
+/// An object at the area's centre that nobody can walk through.
+Object& AddObstacle(Object& parent, std::string name, const Area& area);
+
+} // namespace Quillmont

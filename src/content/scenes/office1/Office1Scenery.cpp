@@ -1,0 +1,19 @@
+#include "content/scenes/office1/Office1Scenery.h"
+
+#include "content/layout/Scenery.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace Quillmont {
+
+void BuildOffice1Scenery(Object& root) {
+    const OfficeLayout layout("office1");
+    Object& scenery = root.AddChild("scenery");
+    scenery.AddChild("sun").Add<Light>();
+    AddRooms(scenery, layout);
+    AddWalls(scenery, layout);
+    AddGrounds(scenery, layout);
+    MakeStatic(scenery);
+}
+
+} // namespace Quillmont
