@@ -65,7 +65,8 @@ Area StationLayout::Local(const Area& area) const {
 RoomLayout::RoomLayout(const Data& data)
     : name(data.Get<std::string>("name")),
       floor(data.Get<std::string>("floor")),
-      area(Area::FromCorners(data["rect"])), walkable(data.Get("walkable", true)) {
+      area(Area::FromCorners(data["rect"])),
+      walkable(data.Get("walkable", true)) {
     for (const Data& door : data["doors"].Items()) doors.push_back(ReadDoor(door, area, data.Get("later", false)));
 }
 
