@@ -5,6 +5,8 @@ namespace {
 
 /// Seen from the camera's height, an upright figure would be all hat and no face.
 constexpr float kLeanDegrees = 15;
+/// The feet slide towards the camera, so that the hands stay under a carried stack whichever way the figure faces.
+constexpr Vec3 kFeetShift{0, 0, -0.4f};
 
 /// Tips its object away from the camera, which always looks along +Z, whichever way the parent faces.
 class FigureLean final : public Component {
@@ -16,6 +18,7 @@ class FigureLean final : public Component {
     void Lean() {
         _facing = Self().Parent()->Rotation();
         Self().SetRotation(AngleAxis(kLeanDegrees, kRight) * _facing);
+        Self().SetLocalPosition(glm::inverse(_facing) * kFeetShift);
     }
 
     Quat _facing = kNoRotation;
