@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+// What the light makes of a white surface that faces up.
+constexpr Color kSunlit = Color::Hex(0xFFFFFF), kShadowed = Color::Hex(0xC4BFD9);
+constexpr Color kRed = Color::Hex(0xFF0000), kBlue = Color::Hex(0x0000FF);
+
+struct DrawingTest : testing::Test {
+    DrawingTest() {
+        Display::Resize({180, 320});
+        AddMesh(floor, Mesh().Add(Shape::Rectangle({200, 200}), {}, Placement(kZero, {-90, 0, 0})));
+        MakeStatic(floor);
+    }
+
+    MeshRenderer& AddSlab(const Vec3& position) {
+        auto& renderer = Scenes::Root().AddChild("slab", position).Add<MeshRenderer>();
+        renderer.SetMesh(slab);
+        return renderer;
+    }
+
+    testing::AssertionResult Shows(const Vec3& point, Color expected) {
+        Runtime::Current().Draw();
+        const Vec3 pixel = camera.WorldToScreen(point);
+        const Vec3 seen(Display::Capture().At(int(pixel.x), int(pixel.y)));
+        if (Distance(seen, Vec3(expected.Vector()) * 255.f) < 5) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
+
+    DrawStats CostOfAPicture() {
+        Runtime::Get<DrawStats>() = {};
+        Runtime::Current().Draw();
+        return Runtime::Get<DrawStats>();
+    }
+
+    TestRuntime runtime;
+    Camera& camera = Scenes::Root().AddChild("camera", {0, 24, -17}).LookAt(kZero).Add<Camera>();
+    Object& floor = Scenes::Root().AddChild("floor");
+    const SharedMesh slab = std::make_shared<Mesh>(Mesh().Add(Shape::Box({2, 0.2f, 2}), {}));
+};
+
+TEST_F(DrawingTest, LooseInstancedMirroredAndStaticMeshesAreTintedAndCastAlike) {
+    const Vec3 top{0, 8.1f, -5}, shadow = Flat(top - Lighting().toLight * (8 / Lighting().toLight.y));
+    MeshRenderer& subject = AddSlab({0, 8, -5}).SetTint(kRed);
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] {
+            for (int twin = 0; twin < 30; ++twin) AddSlab({-5, 0, 10});
+        },
+        [&] { subject.Self().SetLocalScale({1, -1, 1}); },
+        [&] { MakeStatic(subject.Self()); }};
+    for (const auto& change : changes) {
+        change();
+        EXPECT_TRUE(Shows(top, kRed));
+        EXPECT_TRUE(Shows(shadow, kShadowed));
+    }
+    subject.Self().Hide();
+    EXPECT_TRUE(Shows(top, kSunlit));
+    EXPECT_TRUE(Shows(shadow, kSunlit));
+}
+
+TEST_F(DrawingTest, ACasterOutOfViewStillCastsOnAllButPaper) {
+    const Vec3 above = Lighting().toLight * 25.f;
+    AddSlab(above);
+    ASSERT_LT(camera.WorldToScreen(above + Vec3(1, 0, 1)).x, 0);
+    EXPECT_TRUE(Shows(kZero, kShadowed));
+    AddMesh(Scenes::Root().AddChild("paper"), Mesh().Add(Shape::Box({2, 0.2f, 2}), {}, Mat4(1), {.receivesShadow = false}));
+    EXPECT_TRUE(Shows(kZero, kSunlit));
+}
+
+TEST_F(DrawingTest, MaterialsLightColourAndSeeThroughThingsCombine) {
+    const auto glass = std::make_shared<Material>(Material{.color = kRed});
+    AddSlab(kUp).SetMaterial(glass);
+    AddDecal(Scenes::Root(), "mat", {}, {8, 8}).color = kBlue;
+    auto& line = Scenes::Root().AddChild("line").Add<LineRenderer>();
+    line.points = {{3, 0.1f, -3}, {3, 0.1f, 3}};
+    line.color = kRed;
+    EXPECT_TRUE(Shows(kUp, kRed));
+    EXPECT_TRUE(Shows({3, 0.1f, 0}, kRed));
+    glass->color.a = 0.5f;
+    Scenes::Root().AddChild("light").Add<Light>().color = {1, 0.5f, 0.5f};
+    EXPECT_TRUE(Shows(kUp, {0.5f, 0, 0.5f}));
+    EXPECT_TRUE(Shows({-6, 0, 0}, {1, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, ManyMeshesTakeFewCallsAndThoseOutOfViewTakeNothing) {
+    for (int index = 0; index < 100; ++index) {
+        AddSlab(kUp);
+        AddMesh(Scenes::Root().AddChild("one of a kind"), Mesh().Add(Shape::Box(kOne), {}));
+    }
+    const DrawStats inView = CostOfAPicture();
+    EXPECT_LE(inView.drawCalls, 5);
+    AddSlab({60, 1, 0});
+    MakeStatic(AddSlab({0, 1, -60}).Self());
+    EXPECT_EQ(CostOfAPicture().triangles, inView.triangles);
+}
+
+TEST(Sprite, KnowsItsNativeSizeAndRefusesAMissingAsset) {
+    TestRuntime runtime;
+    EXPECT_EQ(Sprite("cash").Size(), Vec2(48));
+    EXPECT_THROW(Sprite("nothing"), Error);
+    EXPECT_THROW(Sprite::Portrait("nothing"), Error);
+}
+
+TEST(Portrait, ShowsTheFrontUprightOnATransparentGround) {
+    TestRuntime runtime;
+    Mesh sign;
+    sign.Add(Shape::Disc(1, 16), kRed, Placement(kUp), {.lit = false});
+    sign.Add(Shape::Disc(1, 16), kBlue, Placement(-kUp), {.lit = false});
+    const Bitmap picture = PaintPortrait(sign, {}, {64, 64});
+    EXPECT_EQ(picture.At(32, 16), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(picture.At(32, 48), glm::ivec4(0, 0, 255, 255));
+    EXPECT_EQ(picture.At(2, 2), glm::ivec4(0));
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,114 @@
+#include "engine/render/Model.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Data.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+Model Read(std::string_view text, const Palette& colours = {}) {
+    return Model::Read(Data::Parse(text, "thing.json"), colours);
+}
+
+Bytes4 ColourOf(const Model& model) {
+    return model.whole->GetLayer(Mesh::kCasting).vertices.at(0).color;
+}
+
+/// Only a closed surface that is wound outwards has its true volume.
+float VolumeOf(const Mesh& mesh) {
+    const Mesh::Layer& layer = mesh.GetLayer(Mesh::kCasting);
+    const auto corner = [&](size_t i) { return layer.vertices[layer.indices[i]].position; };
+    float volume = 0;
+    for (size_t i = 0; i < layer.indices.size(); i += 3)
+        volume += glm::dot(corner(i), glm::cross(corner(i + 1), corner(i + 2))) / 6;
+    return volume;
+}
+
+TEST(Shape, SolidsAreClosedAndFaceOutwardsAlsoWhenMirrored) {
+    const std::vector<Vec2> clockwiseNotch{{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 0}};
+    const std::pair<Shape, float> cases[] = {{Shape::Box({1, 2, 3}), 6},
+                                             {Shape::Box(Vec3(2), 1, 1), 4.f / 3},
+                                             {Shape::Box(Vec3(2), 1, 16), 4 * kPi / 3},
+                                             {Shape::Cylinder(0, 1, 3, 64), kPi},
+                                             {Shape::Sphere(1, 48, 24), 4 * kPi / 3},
+                                             {Shape::Outline(clockwiseNotch, 2), 6}};
+    for (const auto& [shape, volume] : cases)
+        for (const float mirror : {1.f, -1.f})
+            EXPECT_NEAR(VolumeOf(Mesh().Add(shape, {}, Placement({1, 2, 3}, kZero, {mirror, 1, 1}))), volume, 0.05f);
+}
+
+TEST(Model, GathersShapesIntoPartsAndLeavesHiddenOnesOutOfItsBounds) {
+    TestRuntime runtime;
+    const Model model = Read(R"({"parts": [
+        {"at": [0, 5, 0], "scale": 2, "parts": [{"name": "head", "at": [1, 0, 0], "parts": [
+            {"name": "hat", "hidden": true, "shape": "box", "size": [9, 9, 9], "colour": "#000000"}]}]},
+        {"at": [50, 0, 0], "parts": [{"into": "head", "shape": "box", "size": [1, 1, 1], "colour": "#000000",
+                                      "repeat": {"count": 3, "step": [0, 1, 0]}}]}]})");
+    ASSERT_EQ(model.parts.size(), 2u);
+    EXPECT_EQ(model.parts[0].position, Vec3(2, 5, 0));
+    EXPECT_EQ(model.parts[1].parent, 0);
+    EXPECT_TRUE(model.body->Empty());
+    EXPECT_EQ(model.whole->LocalBounds().min, Vec3(1, 4, -1));
+    EXPECT_EQ(model.whole->LocalBounds().max, Vec3(3, 10, 1));
+}
+
+TEST(Model, TheIncluderOverridesColoursAndTheCallerOverridesBoth) {
+    TestRuntime runtime;
+    const char* red = R"({"colours": {"mine": "#FF0000"}, "parts": [{"model": "items/sheet", "colours": {"paper": "mine"}}]})";
+    EXPECT_EQ(ColourOf(Read(R"({"model": "items/sheet"})")), (Bytes4{255, 255, 255, 255}));
+    EXPECT_EQ(ColourOf(Read(red)), (Bytes4{255, 0, 0, 255}));
+    EXPECT_EQ(ColourOf(Read(red, {{"paper", Color::Hex(0x0000FF)}})), (Bytes4{0, 0, 255, 255}));
+}
+
+TEST(Model, NamesTheFileAndKeyOfAMistake) {
+    TestRuntime runtime;
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"shape": "blob", "colour": "#FFFFFF"})", "shape"},
+        {R"({"shape": "disc", "radius": 1, "sides": 0, "colour": "#FFFFFF"})", "sides"},
+        {R"({"shape": "box", "size": [1, 1, 1], "colour": "plaid"})", "colour"},
+        {R"({"model": "nothing"})", "model"},
+        {R"({"into": "tail"})", "into"},
+        {R"({"trun": [0, 0, 0]})", "trun"}};
+    for (const auto& mistake : cases)
+        EXPECT_THAT([&] { Read(R"({"parts": [)" + mistake.first + "]}"); },
+                    ThrowsMessage<Error>(testing::AllOf(HasSubstr("thing.json"), HasSubstr(mistake.second))));
+}
+
+TEST(Model, EveryShippedModelLoads) {
+    TestRuntime runtime;
+    for (const std::string& key : Assets::List("models", ".json")) {
+        // These only add to the parts of a rig, and are read through the figures that wear them.
+        if (Assets::Read("models/" + key + ".json").find("\"into\"") != std::string::npos) continue;
+        Guard([&] { EXPECT_FALSE(Model::Load(key).whole->Empty()) << key; });
+    }
+}
+
+TEST(MeshRenderer, BoundsFollowAtOnceAlsoWhileHidden) {
+    TestRuntime runtime;
+    Object& object = runtime.Spawn([](Object& root) { AddMesh(root, Mesh().Add(Shape::Box({2, 4, 6}), {})); }).Hide();
+    object.SetPosition({10, 0, 0}).SetEuler({0, 90, 0}).SetLocalScale({1, -2, 1});
+    const Bounds bounds = object.Get<MeshRenderer>().WorldBounds();
+    EXPECT_LT(Distance(bounds.Center(), {10, 0, 0}), 1e-4f);
+    EXPECT_LT(Distance(bounds.Size(), {6, 8, 2}), 1e-4f);
+}
+
+TEST(MeshRenderer, ASwapKeepsSharedPartsWithWhatTheyHoldAndDropsTheRest) {
+    TestRuntime runtime;
+    auto& renderer = runtime.Spawn([](Object& root) { AddModel(root, "stations/printer2"); }).Get<MeshRenderer>();
+    const Ref<Object> held = renderer.Part("output").AddChild("held"), roll = renderer.Part("roll");
+    renderer.SetModel("stations/printer1");
+    EXPECT_FALSE(renderer.Self().FindDescendant("roll"));
+    runtime.Frames();
+    EXPECT_FALSE(roll);
+    EXPECT_EQ(held->Parent().Get(), &renderer.Part("output"));
+}
+
+} // namespace
+} // namespace Engine
