@@ -33,25 +33,38 @@ std::vector<SharedMesh> ReadModels(const Data& value) {
 } // namespace
 
 ParticleEffect::ParticleEffect(const Data& data) {
-    const std::map<std::string_view, float*> numbers{{"rate", &rate},       {"duration", &duration}, {"radius", &radius},
-                                                     {"ring", &ring},       {"spread", &spread},     {"sway", &sway},
-                                                     {"gravity", &gravity}, {"drag", &drag}};
+    const std::map<std::string_view, float*> numbers{
+        {"rate", &rate},     {"duration", &duration}, {"radius", &radius},   {"ring", &ring},
+        {"spread", &spread}, {"sway", &sway},         {"gravity", &gravity}, {"drag", &drag}};
     const std::map<std::string_view, Vec2*> ranges{
         {"speed", &speed}, {"lifetime", &lifetime}, {"size", &size}, {"spin", &spin}};
     for (const auto& [key, value] : data.Members()) {
-        if (numbers.contains(key)) *numbers.at(key) = value.As<float>();
-        else if (ranges.contains(key)) *ranges.at(key) = ReadRange(value);
-        else if (key == "burst") burst = value.As<int>();
-        else if (key == "loop") loop = value.As<bool>();
-        else if (key == "playWhenShown") playWhenShown = value.As<bool>();
-        else if (key == "direction") direction = value.As<Vec3>();
-        else if (key == "models") models = ReadModels(value);
-        else if (key == "sprite") sprite = Sprite(value.As<std::string>());
-        else if (key == "facing") facing = value.OneOf<Facing>({{"camera", Facing::Camera}, {"tumble", Facing::Tumble}});
-        else if (key == "colours") colours = ReadColours(value);
-        else if (key == "colourOverLife") colourOverLife = ReadColours(value);
-        else if (key == "sizeOverLife") sizeOverLife = Curve(value);
-        else value.Fail("is not a key of an effect");
+        if (numbers.contains(key))
+            *numbers.at(key) = value.As<float>();
+        else if (ranges.contains(key))
+            *ranges.at(key) = ReadRange(value);
+        else if (key == "burst")
+            burst = value.As<int>();
+        else if (key == "loop")
+            loop = value.As<bool>();
+        else if (key == "playWhenShown")
+            playWhenShown = value.As<bool>();
+        else if (key == "direction")
+            direction = value.As<Vec3>();
+        else if (key == "models")
+            models = ReadModels(value);
+        else if (key == "sprite")
+            sprite = Sprite(value.As<std::string>());
+        else if (key == "facing")
+            facing = value.OneOf<Facing>({{"camera", Facing::Camera}, {"tumble", Facing::Tumble}});
+        else if (key == "colours")
+            colours = ReadColours(value);
+        else if (key == "colourOverLife")
+            colourOverLife = ReadColours(value);
+        else if (key == "sizeOverLife")
+            sizeOverLife = Curve(value);
+        else
+            value.Fail("is not a key of an effect");
     }
 }
 

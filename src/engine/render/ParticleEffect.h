@@ -26,8 +26,8 @@ struct ParticleEffect {
     bool loop = false;
     bool playWhenShown = false;
 
-    float radius = 0;     ///< Of the ball that they are born in.
-    float ring = 0;       ///< If set, they are born on a level circle of this radius, and `direction`'s Z points outwards.
+    float radius = 0; ///< Of the ball that they are born in.
+    float ring = 0;   ///< If set, they are born on a level circle of this radius, and `direction`'s Z points outwards.
     Vec3 direction = kUp; ///< In the emitter's axes.
     float spread = 0;     ///< Degrees around the direction; 180 is every way.
     Vec2 speed{0};

@@ -66,7 +66,8 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Emit(int count) {
     if (!IsRunning()) return;
-    for (int made = 0; made < count && std::ssize(_particles) < maxParticles; ++made) _particles.push_back(NewParticle());
+    for (int made = 0; made < count && std::ssize(_particles) < maxParticles; ++made)
+        _particles.push_back(NewParticle());
     Runtime::Get<ParticleSimulation>().Wake(*this);
 }
 

@@ -53,13 +53,14 @@ struct DrawingTest : testing::Test {
 TEST_F(DrawingTest, LooseInstancedMirroredAndStaticMeshesAreTintedAndCastAlike) {
     const Vec3 top{0, 8.1f, -5}, shadow = Flat(top - Lighting().toLight * (8 / Lighting().toLight.y));
     MeshRenderer& subject = AddSlab({0, 8, -5}).SetTint(kRed);
-    const std::function<void()> changes[] = {
-        [] {},
-        [&] {
-            for (int twin = 0; twin < 30; ++twin) AddSlab({-5, 0, 10});
-        },
-        [&] { subject.Self().SetLocalScale({1, -1, 1}); },
-        [&] { MakeStatic(subject.Self()); }};
+    const std::function<void()> changes[] = {[] {},
+                                             [&] {
+                                                 for (int twin = 0; twin < 30; ++twin) AddSlab({-5, 0, 10});
+                                             },
+                                             [&] {
+                                                 subject.Self().SetLocalScale({1, -1, 1});
+                                             },
+                                             [&] { MakeStatic(subject.Self()); }};
     for (const auto& change : changes) {
         change();
         EXPECT_TRUE(Shows(top, kRed));
@@ -75,7 +76,8 @@ TEST_F(DrawingTest, ACasterOutOfViewStillCastsOnAllButPaper) {
     AddSlab(above);
     ASSERT_LT(camera.WorldToScreen(above + Vec3(1, 0, 1)).x, 0);
     EXPECT_TRUE(Shows(kZero, kShadowed));
-    AddMesh(Scenes::Root().AddChild("paper"), Mesh().Add(Shape::Box({2, 0.2f, 2}), {}, Mat4(1), {.receivesShadow = false}));
+    AddMesh(Scenes::Root().AddChild("paper"),
+            Mesh().Add(Shape::Box({2, 0.2f, 2}), {}, Mat4(1), {.receivesShadow = false}));
     EXPECT_TRUE(Shows(kZero, kSunlit));
 }
 
