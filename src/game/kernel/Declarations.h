@@ -1,0 +1,90 @@
+// The classes that records, factories and messages name. Only declaring them keeps the kernel free of the features.
+#pragma once
+
+#include "game/Quillmont.h"
+
+namespace Engine {
+class CameraRig;
+} // namespace Engine
+
+namespace Quillmont {
+
+// Kernel
+class OfficeManager;
+class ParticleFlow;
+class Revenue;
+struct BossRewardSo;
+struct OfficeInformation;
+struct ScooterData;
+
+// The player, stacks and items
+class BookHolder;
+class BookInstance;
+class BoxHolder;
+class BoxInstance;
+class FileHolder;
+class FileInstance;
+class PaperHolder;
+class PaperInstance;
+class PaperOrganizer;
+class PaperPoolSO;
+class PlayerMovementController;
+class TableItemHolder;
+class TokenInstance;
+class TokenInstance_Gem;
+class TokenPoolSO;
+class TokenPoolSO_Gem;
+class Zone;
+
+// Stations
+class BoxDeliverySystem;
+class BoxToMoneyDelieryTable;
+class Cashier;
+class ExchangeMachine;
+class PaperToBoxTable;
+class PaperToFileTable;
+class PaperToMoneyTable;
+class Printer;
+class PrinterTable;
+class StorageManager;
+class Table;
+class Truck;
+class Unlockzone;
+class VendingMachine;
+class VendingMachine_Gem;
+class WhiteBooksToCharBooks;
+
+// Staff and customers
+class BoxZoneHelper;
+class CustomerBase;
+class CustomerManagerBase;
+class HRRoom;
+class StorageHelper;
+struct CustomerSkinSo;
+
+// Upgrades and boosters
+class BoosterController;
+class BoosterZoneObject;
+class UpgradeSystem;
+
+// HUD and services
+class AdBreakInController;
+class ExchangeManager;
+class FeedBackManager;
+class LeaderBoardManager;
+class MainPanel;
+
+// Missions, quests and the boss
+class BossController;
+class GuideLineController;
+struct MissionModel;
+struct QuestDeffination;
+struct TutorialModel;
+
+// Customisation
+class EnvironmentItem;
+class JoyroomtItem;
+class SkinItem;
+struct SkinPack;
+
+} // namespace Quillmont

@@ -1,0 +1,38 @@
+#include "game/kernel/GameController.h"
+
+#include "game/kernel/DataManager.h"
+#include "game/kernel/DataSetter.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/upgrades/UpgradeSystem.h"
+
+namespace Quillmont {
+
+void GameController::OnCreated() {
+    Self().Get<DataSetter>().SetData();
+    Instance() = this;
+    GameControllerBase::OnCreated();
+    Simulation::SetModel(office1Model);
+    PlayerprefManager::SetOpenOffice(OfficeName::Office1);
+    DataManager::Initialized();
+    model->upgradeSystem->SetAllData(*model->officeInitData);
+    model->normalCurrency.Amount = model->gamePlayDataSO->data.EachPaperIncome;
+    Log::SetEnabled(false);
+}
+
+void GameController::OnFirstFrame() {
+    DataManager::Record().lastPlayedOfficeIndex = model->officeInitData->officeData.officeIndex;
+    DataManager::Save();
+    Simulation::Schedule<PlayerSpawn>();
+    if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
+}
+
+void GameController::OnUpdate() {
+    if (IsCurrent()) Simulation::Tick();
+}
+
+void GameController::OnDisabled() {
+    if (IsCurrent()) Instance() = nullptr;
+}
+
+} // namespace Quillmont
