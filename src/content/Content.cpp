@@ -1,11 +1,13 @@
 #include "content/Content.h"
 
+#include "content/scenes/office1/Office1Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 
 namespace Quillmont {
 
 void RegisterContent() {
+    Scenes::Register("Office1", BuildOffice1);
     Settings::Check();
 }
 

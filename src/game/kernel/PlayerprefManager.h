@@ -10,13 +10,21 @@
 namespace Quillmont {
 
 // One row of the table below: the kind of value, its key, its default, its getter and its setter.
-#define PROGRESS_KEY(Kind, key, fallback, Getter, Setter)               \
-    static auto Getter() { return Store::Get##Kind(key, fallback); }    \
-    static void Setter(const decltype(Store::Get##Kind(key))& value) { Store::Set##Kind(key, value); }
+#define PROGRESS_KEY(Kind, key, fallback, Getter, Setter)              \
+    static auto Getter() {                                             \
+        return Store::Get##Kind(key, fallback);                        \
+    }                                                                  \
+    static void Setter(const decltype(Store::Get##Kind(key))& value) { \
+        Store::Set##Kind(key, value);                                  \
+    }
 // A row whose setter adds to what is stored.
-#define PROGRESS_COUNTER(key, Getter, Adder)           \
-    static int Getter() { return Store::GetInt(key); } \
-    static void Adder(int amount) { Add(key, amount); }
+#define PROGRESS_COUNTER(key, Getter, Adder) \
+    static int Getter() {                    \
+        return Store::GetInt(key);           \
+    }                                        \
+    static void Adder(int amount) {          \
+        Add(key, amount);                    \
+    }
 
 /// The flags, counters, choices and dates of the player's progress, each under its key in the key-value store.
 /// The keys are on players' devices: their spelling stays.

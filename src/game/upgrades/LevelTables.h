@@ -60,14 +60,14 @@ private:
     std::vector<Row> _rows;
 };
 
-using HelperHRModel = LevelModel<int>;               ///< Helpers employed.
-using HelperSpeedyModel = LevelModel<float>;         ///< Units per second.
-using HelperCapacityModel = LevelModel<int>;         ///< Items carried.
-using ManagerSpeedModel = LevelModel<float>;         ///< 50 times the units per second.
-using ManagerCapacityModel = LevelModel<int>;        ///< Items carried.
-using ProfitUpModel = LevelModel<int>;               ///< Has no value.
-using VendingMachineSpeedModel = LevelModel<float>;  ///< Seconds between two tokens.
-using BoxZonePrinterCapacityModel = LevelModel<int>; ///< Sheets on the table.
+using HelperHRModel = LevelModel<int>;                 ///< Helpers employed.
+using HelperSpeedyModel = LevelModel<float>;           ///< Units per second.
+using HelperCapacityModel = LevelModel<int>;           ///< Items carried.
+using ManagerSpeedModel = LevelModel<float>;           ///< 50 times the units per second.
+using ManagerCapacityModel = LevelModel<int>;          ///< Items carried.
+using ProfitUpModel = LevelModel<int>;                 ///< Has no value.
+using VendingMachineSpeedModel = LevelModel<float>;    ///< Seconds between two tokens.
+using BoxZonePrinterCapacityModel = LevelModel<int>;   ///< Sheets on the table.
 using PaperToBoxPrinterSpeedModel = LevelModel<float>; ///< Conversions per second.
 
 struct HelperModel {

@@ -202,7 +202,9 @@ void UpgradeSystem::Refresh(OfficeDataName upgrade) {
             if (!_inFever) helperData = {GetHelperModel().Speed.Value, GetHelperModel().Capacity.Value};
             break;
         case ManagerMoveSpeedLevel:
-        case ManagerCapacityLevel: playerData = {GetManagerModel().Speed.Value, GetManagerModel().Capacity.Value}; break;
+        case ManagerCapacityLevel:
+            playerData = {GetManagerModel().Speed.Value, GetManagerModel().Capacity.Value};
+            break;
         case vendingMachineLevel: vendingMachineData.Rate = GetVendingMachineModel().Value; break;
         case FanBrekChanceLevel: fandata = ItemData(fanUpgradeModel, upgrade, FanWorkTimeLevel); break;
         case MonitorBrekChanceLevel: monitordata = ItemData(monitorUpgradeModel, upgrade, MonitorWorkTimeLevel); break;

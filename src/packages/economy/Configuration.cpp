@@ -45,7 +45,8 @@ void Configuration::ReadCurrency(const Data& data) {
 
 void Configuration::ReadItem(const Data& data) {
     PlayerInventoryItem& item = AddEntry(_items, data);
-    item.Price = CurrencyExchangeItem{item.Id + "_price", NamedBy(data["currency"], _currencies), data.Get<int>("price")};
+    item.Price =
+        CurrencyExchangeItem{item.Id + "_price", NamedBy(data["currency"], _currencies), data.Get<int>("price")};
     item.ItemDeifnition = NamedBy(data["definition"], _definitions);
     item.icon = data.Get<std::string>("icon", "");
 }

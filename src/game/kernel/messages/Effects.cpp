@@ -24,7 +24,9 @@ constexpr float kPopUpSeconds = 0.7f;
 
 void ThrowConfetti(const Vec3& position) {
     Object& confetti = Instantiate(Templates::Get("ConfettiParticle"), position, kNoRotation);
-    Tween::Sequence().AppendInterval(kConfettiSeconds).AppendCallback([spent = Ref<Object>(confetti)] { Destroy(spent); });
+    Tween::Sequence().AppendInterval(kConfettiSeconds).AppendCallback([spent = Ref<Object>(confetti)] {
+        Destroy(spent);
+    });
 }
 
 void PopUp(Object& item) {

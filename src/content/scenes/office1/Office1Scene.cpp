@@ -1,0 +1,62 @@
+#include "content/scenes/office1/Office1Scene.h"
+
+#include "content/scenes/office1/Office1Scenery.h"
+#include "engine/render/Camera.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/DataSetter.h"
+#include "game/kernel/GameController.h"
+#include "game/kernel/OfficeManager.h"
+#include "game/kernel/Revenue.h"
+#include "game/kernel/Rewards.h"
+#include "game/upgrades/UpgradeSystem.h"
+#include "packages/economy/Economy.h"
+
+namespace Quillmont {
+namespace {
+
+void LinkDataAssets(OfficeModel& model) {
+    model.officeManager = OfficeManager::Load();
+    model.officeInitData = model.officeManager->GetOffice(OfficeName::Office1);
+    model.gamePlayDataSO = DataAsset<GamePlayDataSO>("GamePlayData");
+    model.scooterData = DataAsset<ScooterData>("ScooterData");
+    model.bossRewardSo = DataAsset<BossRewardSo>("BossRewards");
+    model.upgradeSystem = Runtime::Get<UpgradeSystem>();
+
+    const Data scooter = Data::Load("data/HelperScooterData.json");
+    model.helperScooterData = {scooter.Get<float>("speed"), scooter.Get<int>("capacity")};
+
+    CurrencyDefinition& cash = Balance::GetCurrencyDefinition(RevenueType::moneycurrency);
+    const int cashPerToken = model.gamePlayDataSO->data.EachPaperIncome;
+    model.normalCurrency = Economy::CreateCurrencyInstance(cash, cashPerToken);
+    model.xIncomeCurrency = Economy::CreateCurrencyInstance(cash, 2 * cashPerToken);
+}
+
+GameController& AddController(Object& object) {
+    auto& controller = object.Add<GameController>();
+    LinkDataAssets(*controller.model);
+    controller.model->revenue = object.Add<Revenue>();
+
+    auto& tuning = object.Add<DataSetter>();
+    tuning.gamePlayDataSO = controller.model->gamePlayDataSO;
+    tuning.bindingMechineDataSo = DataAsset<BindingMechineDataSo>("BindingMechineData");
+    return controller;
+}
+
+void BuildCamera(Office1Scene& scene) {
+    scene.root.AddChild("camera").Add<Camera>();
+    auto& rig = scene.root.AddChild("follow camera").Add<CameraRig>();
+    rig.follow = rig.lookAt = scene.root.AddChild("spawn", scene.layout.Point("spawn"));
+    scene.model.virtualCamera = rig;
+}
+
+} // namespace
+
+void BuildOffice1(Object& root) {
+    GameController& controller = AddController(root.AddChild("controller"));
+    Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
+
+    BuildOffice1Scenery(root);
+    BuildCamera(scene);
+}
+
+} // namespace Quillmont
