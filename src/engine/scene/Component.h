@@ -66,6 +66,8 @@ protected:
     /// The world pose has changed since it was last read; no further call comes until it is read again, and none for
     /// moves before the first read. Note it and do the work later: the tree must not be changed from here.
     virtual void OnMoved() {}
+    /// The object has a new parent, or a new place among its siblings. The tree must not be changed from here.
+    virtual void OnRearranged() {}
 
 private:
     friend class Object;

@@ -63,6 +63,7 @@ void Object::MoveUnder(Object& parent, Keep keep) {
     if (keep == Keep::WorldPose) {
         SetPose(position, rotation).SetLocalScale(DivideOr(scale, parent.WorldScale(), _localScale));
     }
+    for (Component* component : _components) component->OnRearranged();
     World& world = Runtime::Get<World>();
     world.TreeChanged();
     world.RefreshActivity(*this);
@@ -101,6 +102,7 @@ void Object::SetSiblingIndex(size_t index) {
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + ptrdiff_t(std::min(index, siblings.size())), this);
     MarkMoved();
+    for (Component* component : _components) component->OnRearranged();
     Runtime::Get<World>().TreeChanged();
 }
 

@@ -1,0 +1,193 @@
+#include "engine/ui/TextLayout.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+
+namespace Engine {
+namespace {
+
+constexpr float kLinePitch = 1.25f;           ///< Ems.
+constexpr float kMiddleAboveBaseline = 0.35f; ///< Half a capital's height, in ems.
+constexpr float kShrinkStep = 0.5f;
+constexpr float kFitTolerance = 0.01f;
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr std::string_view kOpenTag = "<color=#";
+constexpr std::string_view kCloseTag = "</color>";
+
+/// Removes the first character from `text` and returns it.
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+    char32_t character = lead & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+        character = character << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    return character > 0x10FFFF ? kReplacement : character;
+}
+
+/// Removes a leading `<color=#RRGGBB>` or `<color=#RRGGBBAA>` from `text`.
+std::optional<glm::vec4> TakeOpenTag(std::string_view& text) {
+    if (!text.starts_with(kOpenTag)) return {};
+    const char* digits = text.data() + kOpenTag.size();
+    const char* textEnd = text.data() + text.size();
+    std::uint32_t rgba = 0;
+    const char* end = std::from_chars(digits, textEnd, rgba, 16).ptr;
+    if ((end - digits != 6 && end - digits != 8) || end == textEnd || *end != '>') return {};
+    if (end - digits == 6) rgba = rgba << 8 | 0xFF;
+    text = {end + 1, textEnd};
+    return glm::vec4{rgba >> 24, rgba >> 16 & 0xFF, rgba >> 8 & 0xFF, rgba & 0xFF} / 255.0f;
+}
+
+struct StyledText {
+    std::u32string characters;
+    std::vector<std::optional<glm::vec4>> colors;
+};
+
+StyledText Parse(std::string_view text, bool colorTags) {
+    StyledText styled;
+    std::vector<std::optional<glm::vec4>> open{std::nullopt};
+    while (!text.empty()) {
+        if (const auto color = colorTags ? TakeOpenTag(text) : std::nullopt) {
+            open.push_back(color);
+        } else if (open.size() > 1 && text.starts_with(kCloseTag)) {
+            open.pop_back();
+            text.remove_prefix(kCloseTag.size());
+        } else {
+            styled.characters += TakeCharacter(text);
+            styled.colors.push_back(open.back());
+        }
+    }
+    return styled;
+}
+
+bool IsArabicLetter(char32_t c) {
+    const bool digit = (c >= 0x660 && c <= 0x66C) || (c >= 0x6F0 && c <= 0x6F9);
+    return (c >= 0x621 && c <= 0x6FF && !digit) || (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC);
+}
+
+bool IsLatinLetter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool RunsRightToLeft(std::u32string_view paragraph, bool preferred) {
+    const auto arabic = std::ranges::find_if(paragraph, IsArabicLetter);
+    return arabic != paragraph.end() && (preferred || std::none_of(paragraph.begin(), arabic, IsLatinLetter));
+}
+
+/// A run of characters: a paragraph, or one line of it.
+struct Span {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool rightToLeft = false;
+};
+
+struct Lines {
+    std::vector<Span> spans;
+    float widest = 0; ///< Ems.
+    bool splitsAWord = false;
+
+    float Height() const { return 1 + kLinePitch * static_cast<float>(spans.size() - 1); }
+};
+
+/// Measures a text once, so that trying many widths needs no more shaping.
+class LineBreaker {
+public:
+    LineBreaker(const Fonts& fonts, std::u32string_view text, bool preferRightToLeft)
+        : _text(text), _advances(text.size()) {
+        for (std::size_t begin = 0; begin <= text.size();) {
+            const std::u32string_view paragraph = text.substr(begin, text.find('\n', begin) - begin);
+            _paragraphs.push_back({begin, begin + paragraph.size(), RunsRightToLeft(paragraph, preferRightToLeft)});
+            for (const ShapedGlyph& glyph : fonts.Shape(paragraph, _paragraphs.back().rightToLeft))
+                _advances[begin + glyph.character] += glyph.advance;
+            begin += paragraph.size() + 1;
+        }
+    }
+
+    Lines Break(std::optional<float> widthInEms) const {
+        Lines lines;
+        for (Span rest : _paragraphs) {
+            do {
+                const Span line{rest.begin, widthInEms ? LineEnd(rest, *widthInEms) : rest.end, rest.rightToLeft};
+                lines.spans.push_back(line);
+                lines.widest = std::max(lines.widest, Width(line));
+                lines.splitsAWord |= line.end < rest.end && _text[line.end] != ' ';
+                rest.begin = std::min(_text.find_first_not_of(' ', line.end), rest.end);
+            } while (rest.begin < rest.end);
+        }
+        return lines;
+    }
+
+private:
+    float Width(Span span) const {
+        float width = 0;
+        for (std::size_t i = span.begin; i < span.end; ++i) width += _advances[i];
+        return width;
+    }
+
+    std::size_t LineEnd(Span rest, float room) const {
+        std::optional<std::size_t> lastGap;
+        float width = 0;
+        for (std::size_t i = rest.begin; i < rest.end; ++i) {
+            if (_text[i] == ' ' && i > rest.begin && _text[i - 1] != ' ') lastGap = i;
+            width += _advances[i];
+            if (width > room && i > rest.begin && _advances[i] > 0) return lastGap.value_or(i);
+        }
+        return rest.end;
+    }
+
+    std::u32string_view _text;
+    std::vector<float> _advances;
+    std::vector<Span> _paragraphs;
+};
+
+} // namespace
+
+TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextFrame& frame) {
+    const StyledText styled = Parse(text, frame.colorTags);
+    const std::u32string_view characters = styled.characters;
+    const LineBreaker breaker{fonts, characters, frame.preferRightToLeft};
+
+    Lines lines;
+    for (size = frame.size;; size = std::max(size - kShrinkStep, frame.smallestSize)) {
+        lines = breaker.Break(frame.wrap ? std::optional{frame.room.x / size} : std::nullopt);
+        extent = glm::vec2{lines.widest, lines.Height()} * size;
+        clipped =
+            !characters.empty() && (extent.x > frame.room.x + kFitTolerance || extent.y > frame.room.y + kFitTolerance);
+        if ((!clipped && !lines.splitsAWord) || size <= frame.smallestSize) break;
+    }
+    lineCount = static_cast<int>(lines.spans.size());
+    characterCount = characters.size();
+
+    float middle = (frame.room.y - extent.y) * frame.alignment.y + extent.y - size / 2;
+    for (const Span& line : lines.spans) {
+        const auto shaped = fonts.Shape(characters.substr(line.begin, line.end - line.begin), line.rightToLeft);
+        float width = 0;
+        for (const ShapedGlyph& glyph : shaped) width += glyph.advance * size;
+        glm::vec2 pen{(frame.room.x - width) * frame.alignment.x, middle - kMiddleAboveBaseline * size};
+        caret = {line.rightToLeft ? pen.x : pen.x + width, middle};
+        for (const ShapedGlyph& glyph : shaped) {
+            const std::size_t character = line.begin + glyph.character;
+            glyphs.push_back({glyph.id, pen + glyph.offset * size, character, styled.colors[character]});
+            pen.x += glyph.advance * size;
+        }
+        middle -= kLinePitch * size;
+    }
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    return Parse(text, false).characters;
+}
+
+std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
+    std::string_view rest = text;
+    for (; count > 0 && !rest.empty(); --count) TakeCharacter(rest);
+    return text.substr(0, text.size() - rest.size());
+}
+
+} // namespace Engine
