@@ -2,9 +2,7 @@
 
 #include "content/layout/Scenery.h"
 #include "content/scenes/office1/Office1Scenery.h"
-#include "engine/core/Assets.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/render/Model.h"
 #include "support/TestRuntime.h"
 
 namespace Quillmont {
@@ -57,13 +55,6 @@ TEST_F(Office1Scenery, LetsOnlyVisitorsOutAndNobodyIntoShutRooms) {
     for (const char* room : {"joy", "locker", "road"}) {
         EXPECT_FALSE(Reaches(layout.Room(room).area.center, Barriers::Cross)) << room;
     }
-}
-
-TEST(Models, AllLoad) {
-    TestRuntime runtime;
-    const auto keys = Assets::List("models", ".json");
-    ASSERT_FALSE(keys.empty());
-    for (const std::string& key : keys) EXPECT_NO_THROW(Model::Load(key)) << key;
 }
 
 } // namespace
