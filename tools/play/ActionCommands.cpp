@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "play/Command.h"
+#include "play/Monkey.h"
 
 namespace Quillmont {
 namespace {
@@ -36,6 +37,13 @@ std::vector<Command> ActionCommands() {
         {"move", "X Y", [](Request& r) { r.driver.Move(r.Point()); }},
         {"release", "", [](Request& r) { r.driver.Release(); }},
         {"tap", "X Y", [](Request& r) { r.driver.Tap(r.Point()); }},
+        {"tap", "PATH", [](Request& r) { r.driver.Tap(r.arguments[0]); }},
+        {"walk", "X Z",
+         [](Request& r) {
+             r.driver.WalkTo(Vec3{r.Number(0), 0, r.Number(1)});
+         }},
+        {"walk", "PATH", [](Request& r) { r.driver.WalkTo(r.arguments[0]); }},
+        {"monkey", "SECONDS", [](Request& r) { Monkey(r.driver).PlayFor(r.Duration(0)); }},
         {"back", "", [](Request& r) { r.driver.Back(); }},
         {"type", "TEXT", [](Request& r) { r.driver.Type(r.arguments[0]); }},
         {"pause", "", [](Request& r) { r.driver.Pause(); }},

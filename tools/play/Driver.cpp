@@ -8,15 +8,31 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "play/ObjectPaths.h"
+#include "play/Walker.h"
 
 namespace Quillmont {
 namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
+constexpr double kLongestWalkSeconds = 60;
 constexpr std::string_view kCashKey = "moneycurrency";
 constexpr std::string_view kGemsKey = "gemcurrency";
 constexpr std::string_view kTicketsKey = "skipitcurrency";
+
+std::optional<Vec2> PlaceOnScreen(const Object& object) {
+    const Area screen{{0, 0}, Display::Size()};
+    if (const std::optional<Area> rect = UiSystem::ScreenRectOf(object)) {
+        return rect->Overlaps(screen) ? std::optional(rect->Within(screen).Center()) : std::nullopt;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return std::nullopt;
+    const Vec3 point = camera->WorldToScreen(object.Position());
+    return point.z > 0 && screen.Contains(point) ? std::optional(Vec2(point)) : std::nullopt;
+}
 
 } // namespace
 
@@ -45,6 +61,7 @@ void Driver::PrepareSave() {
 
 void Driver::Start() {
     if (std::exchange(_started, true)) return;
+    if (!_runtime) Boot();
     RegisterContent();
     StartGame(_options.scene);
     Frames(); // The first thing a player sees is a finished frame.
@@ -59,24 +76,32 @@ void Driver::Resume() {
 }
 
 void Driver::Restart() {
-    _runtime->Quit();
-    KillAndRestart();
+    Quit();
+    Start();
+}
+
+void Driver::RestartAround(const std::function<void()>& interlude) {
+    Quit();
+    interlude();
+    Start();
 }
 
 void Driver::KillAndRestart() {
-    _options.runtime.wallClock = std::llround(Time::WallClock().seconds);
-    _earlierErrors = ErrorCount();
-    _runtime.reset();
-    _started = _paused = false;
-    Boot();
+    ShutDown();
     Start();
 }
 
 void Driver::Quit() {
     if (!_runtime) return;
     _runtime->Quit();
+    ShutDown();
+}
+
+void Driver::ShutDown() {
+    _options.runtime.wallClock = std::llround(Time::WallClock().seconds);
     _earlierErrors = ErrorCount();
     _runtime.reset();
+    _started = _paused = false;
 }
 
 int Driver::ErrorCount() const {
@@ -125,6 +150,14 @@ void Driver::Tap(Vec2 point) {
     Release();
 }
 
+void Driver::Tap(std::string_view path) {
+    const Object& object = Find(path);
+    if (!object.IsActiveInHierarchy()) Raise("{} is hidden", path);
+    const std::optional<Vec2> place = PlaceOnScreen(object);
+    if (!place) Raise("{} is not on screen", path);
+    Tap(*place);
+}
+
 void Driver::Back() {
     for (const bool held : {true, false}) {
         Input::FeedBack(held);
@@ -139,8 +172,31 @@ void Driver::Type(std::string text) {
     Frames();
 }
 
+void Driver::WalkTo(const Vec3& point) {
+    if (Walker(*this).WalkTo(point, kLongestWalkSeconds)) return;
+    const Ref<Object> player = Walker::FindPlayer();
+    const Vec3 reached = player ? player->Position() : kZero;
+    Raise("the walk to {:.1f}, {:.1f} ended at {:.1f}, {:.1f}", point.x, point.z, reached.x, reached.z);
+}
+
+void Driver::StandIn(std::string_view path, double seconds) {
+    WalkTo(path);
+    Wait(seconds);
+}
+
 Object& Driver::Find(std::string_view path) const {
     return ObjectAt(path);
+}
+
+std::string Driver::TextOf(std::string_view path) const {
+    const Ref<Text> text = Find(path).FindInChildren<Text>();
+    if (!text) Raise("{} has no text", path);
+    return text->GetText();
+}
+
+bool Driver::Sees(std::string_view text) const {
+    return std::ranges::any_of(UiSystem::VisibleItems(),
+                               [text](const VisibleItem& item) { return item.text == text && !item.clipped; });
 }
 
 int Driver::Cash() const {

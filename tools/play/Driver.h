@@ -44,6 +44,8 @@ public:
     void Resume();
     /// Quits and starts anew on the same data folder.
     void Restart();
+    /// The same, with something done in between, while there is no runtime.
+    void RestartAround(const std::function<void()>& interlude);
     /// Starts anew with no chance to save.
     void KillAndRestart();
     void Quit();
@@ -67,8 +69,18 @@ public:
     /// Replaces the focused field's text and ends the edit.
     void Type(std::string text);
 
+    /// Steers the joystick along a walkable path and lets go; gives up after 60 seconds.
+    void WalkTo(const Vec3& point);
+    void WalkTo(std::string_view path) { WalkTo(Find(path).Position()); }
+    /// Walks there and stands still for a while.
+    void StandIn(std::string_view path, double seconds = 3);
+
     /// By whole path, or by the fewest names that tell it apart ("printer_100/price"); shown objects come first.
     Object& Find(std::string_view path) const;
+    /// The text on that object, or the first one below it.
+    std::string TextOf(std::string_view path) const;
+    /// Whether the player can read this text, whole, somewhere in view.
+    bool Sees(std::string_view text) const;
     int Cash() const;
     int Gems() const;
     int Tickets() const;
@@ -77,6 +89,7 @@ public:
 
 private:
     void Boot();
+    void ShutDown();
     void PrepareSave();
 
     PlayOptions _options;

@@ -1,5 +1,6 @@
 // The commands that read the game and change nothing in it.
 #include "engine/scene/Component.h"
+#include "engine/ui/UiSystem.h"
 #include "play/Command.h"
 #include "play/GameState.h"
 #include "play/ObjectPaths.h"
@@ -27,6 +28,20 @@ void Find(Request& request) {
     request.answer["objects"] = std::move(objects);
 }
 
+void ListUi(Request& request) {
+    std::map<const Object*, std::string> paths;
+    for (auto& [object, path] : AllObjects()) paths[object] = std::move(path);
+    Answer& items = request.answer["items"] = Answer::array();
+    for (const VisibleItem& item : UiSystem::VisibleItems()) {
+        const glm::ivec2 corner = glm::round(item.rect.min), size = glm::round(item.rect.Size());
+        items.push_back({{"path", paths.at(item.object.Get())},
+                         {"rect", {corner.x, corner.y, size.x, size.y}},
+                         {"text", item.text},
+                         {"button", item.button},
+                         {"clipped", item.clipped}});
+    }
+}
+
 } // namespace
 
 std::vector<Command> InspectionCommands() {
@@ -34,6 +49,7 @@ std::vector<Command> InspectionCommands() {
         {"get", "KEY", Get},
         {"state", "", [](Request& r) { DescribeGame(r.driver, r.answer); }},
         {"find", "CLASS", Find},
+        {"ui", "", ListUi},
         {"log", "", [](Request& r) { TakeLogs(r.answer); }},
     };
 }

@@ -16,7 +16,7 @@ using namespace Engine;
 namespace {
 
 constexpr PortraitView kGameView{.yaw = 0, .pitch = 52};
-constexpr uint8_t kBackground[] = {0xD2, 0xEB, 0xF9, 0xFF};
+constexpr glm::ivec4 kBackground{0xD2, 0xEB, 0xF9, 0xFF};
 
 /// A name that ends in '/' or '*' stands for all keys that start with it.
 std::vector<std::string> Expand(const std::vector<std::string>& names) {
@@ -33,20 +33,8 @@ std::vector<std::string> Expand(const std::vector<std::string>& names) {
     return keys;
 }
 
-void Paste(Bitmap& sheet, const Bitmap& picture, glm::ivec2 corner) {
-    for (int y = 0; y < picture.size.y; ++y)
-        for (int x = 0; x < picture.size.x; ++x) {
-            const glm::ivec4 over = picture.At(x, y);
-            uint8_t* under = &sheet.rgba[size_t((corner.y + y) * sheet.size.x + corner.x + x) * Bitmap::kChannels];
-            for (int channel = 0; channel < 3; ++channel)
-                under[channel] = uint8_t(std::min(over[channel] + under[channel] * (255 - over.a) / 255, 255));
-        }
-}
-
 Bitmap ContactSheet(const std::vector<std::string>& keys, const PortraitView& view, int cell, int columns) {
-    Bitmap sheet{cell * glm::ivec2(columns, (int(keys.size()) + columns - 1) / columns)};
-    for (int pixel = 0; pixel < sheet.size.x * sheet.size.y; ++pixel)
-        sheet.rgba.insert(sheet.rgba.end(), std::begin(kBackground), std::end(kBackground));
+    Bitmap sheet = Bitmap::Filled(cell * glm::ivec2(columns, (int(keys.size()) + columns - 1) / columns), kBackground);
     for (int index = 0; index < int(keys.size()); ++index)
         Guard([&] {
             const glm::ivec2 place(index % columns, index / columns);
@@ -54,7 +42,7 @@ Bitmap ContactSheet(const std::vector<std::string>& keys, const PortraitView& vi
             const Vec3 size = mesh.LocalBounds().Size();
             fmt::print("row {} column {}: {}, {} triangles, {:.2f} x {:.2f} x {:.2f}\n", place.y + 1, place.x + 1,
                        keys[index], mesh.Triangles(), size.x, size.y, size.z);
-            Paste(sheet, PaintPortrait(mesh, view, glm::ivec2(cell)), place * cell);
+            sheet.Overlay(PaintPortrait(mesh, view, glm::ivec2(cell)), place * cell);
         });
     return sheet;
 }

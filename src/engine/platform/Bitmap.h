@@ -12,8 +12,11 @@ namespace Engine {
 struct Bitmap {
     static constexpr int kChannels = 4;
 
-    /// Red, green, blue and alpha, 0 to 255.
+    // A pixel is red, green, blue and alpha, 0 to 255.
+    static Bitmap Filled(glm::ivec2 size, glm::ivec4 pixel);
     glm::ivec4 At(int x, int y) const;
+    /// Lays a picture with premultiplied alpha over this opaque one, which must have room for it.
+    void Overlay(const Bitmap& picture, glm::ivec2 corner);
     /// Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
 

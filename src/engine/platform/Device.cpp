@@ -1,6 +1,9 @@
 #include "engine/platform/Device.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 
 #include "engine/core/Runtime.h"
 
@@ -37,6 +40,12 @@ WebRequest Device::HttpGet(std::string url, WebLimits limits) {
 
 std::string Device::Version() {
     return PROGRAM_VERSION;
+}
+
+size_t Device::ResidentBytes() {
+    size_t mappedPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * size_t(sysconf(_SC_PAGESIZE));
 }
 
 void Device::Attach(std::unique_ptr<Hardware> hardware) {

@@ -31,6 +31,8 @@ public:
     static bool OpenLink(const std::string& url);
     static WebRequest HttpGet(std::string url, WebLimits limits = {});
     static std::string Version();
+    /// The memory that the program holds now.
+    static size_t ResidentBytes();
 
     static void Attach(std::unique_ptr<Hardware> hardware);
     static DeviceLog& Log();

@@ -1,5 +1,6 @@
 #include "engine/platform/Display.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -59,6 +60,11 @@ void Display::NeedGl() {
 
 void Display::BindTarget() {
     Self().Target().Bind();
+}
+
+void Display::Finish() {
+    NeedGl();
+    glFinish();
 }
 
 Bitmap Display::Capture() {

@@ -28,6 +28,8 @@ public:
     /// Directs drawing to the frame (colour, depth, stencil; anti-aliased unless the setting "antiAliasing" is off),
     /// and sets the viewport.
     static void BindTarget();
+    /// Waits until the graphics device has done all it was asked to, for measuring.
+    static void Finish();
     /// What was drawn last.
     static Bitmap Capture();
 

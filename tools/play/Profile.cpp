@@ -1,0 +1,61 @@
+#include "play/Profile.h"
+
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
+#include "engine/render/GpuMesh.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UiSystem.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr double kBytesPerMegabyte = 1 << 20;
+
+template <class Work>
+double MillisecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+Answer Summary(std::vector<double> samples) {
+    std::ranges::sort(samples);
+    const auto count = double(samples.size());
+    return {{"mean", std::accumulate(samples.begin(), samples.end(), 0.0) / count},
+            {"p99", samples[size_t(std::ceil(count * 0.99)) - 1]}};
+}
+
+void DrawToTheEnd() {
+    Runtime::Current().Draw();
+    Display::Finish();
+}
+
+} // namespace
+
+void Profile(Driver& driver, int frames, Answer& answer) {
+    if (frames < 1) Raise("a profile needs at least one frame");
+    DrawToTheEnd(); // The first picture of a run also compiles shaders and loads textures.
+
+    const DrawStats before = Runtime::Get<DrawStats>();
+    std::vector<double> simulation, drawing;
+    long uiCalls = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        simulation.push_back(MillisecondsOf([&] { driver.Frames(); }));
+        drawing.push_back(MillisecondsOf(DrawToTheEnd));
+        uiCalls += UiSystem::DrawCalls();
+    }
+    const DrawStats& after = Runtime::Get<DrawStats>();
+
+    answer["simulationMs"] = Summary(std::move(simulation));
+    answer["drawMs"] = Summary(std::move(drawing));
+    answer["triangles"] = (after.triangles - before.triangles) / frames;
+    answer["drawCalls"] = (after.drawCalls - before.drawCalls + uiCalls) / frames;
+    answer["objects"] = Runtime::Get<World>().ObjectCount();
+    answer["residentMb"] = double(Device::ResidentBytes()) / kBytesPerMegabyte;
+}
+
+} // namespace Quillmont
