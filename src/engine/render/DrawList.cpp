@@ -19,7 +19,9 @@ void DrawList::Begin(const View& view, const Lighting& lighting) {
         _frustum[2 * axis + 1] = rows[3] - rows[axis];
     }
     _items.clear();
-    _scenery.clear();
+    _unseenCasters.clear();
+    _seenScenery.clear();
+    _castingScenery.clear();
     _blendedItems.clear();
     _quads.clear();
     _blended.clear();
@@ -28,7 +30,11 @@ void DrawList::Begin(const View& view, const Lighting& lighting) {
 void DrawList::Add(const Mesh& mesh, const Mat4& placement, Color tint, Pattern pattern) {
     if (mesh.Empty() || tint.a <= 0) return;
     const Bounds bounds = mesh.LocalBounds().Transformed(placement);
-    if (bounds.min == bounds.max || !SeesOrIsShadowedBy(mesh, bounds)) return;
+    if (bounds.min == bounds.max) return;
+    if (!Sees(bounds)) {
+        if (tint.a >= 1 && SeesShadowOf(bounds)) _unseenCasters.push_back({&mesh, placement, tint, {}});
+        return;
+    }
     if (tint.a >= 1) _items.push_back({&mesh, placement, tint, pattern});
     if (tint.a < 1 || !mesh.GetLayer(Mesh::kTranslucent).indices.empty()) {
         AddBlended(nullptr, bounds.Center(), 0, _blendedItems.size());
@@ -36,13 +42,24 @@ void DrawList::Add(const Mesh& mesh, const Mat4& placement, Color tint, Pattern 
     }
 }
 
-void DrawList::AddScenery(const Mesh& chunk) {
-    if (!SeesOrIsShadowedBy(chunk, chunk.LocalBounds())) return;
-    _scenery.push_back(&chunk);
-    if (!chunk.GetLayer(Mesh::kTranslucent).indices.empty()) {
-        AddBlended(nullptr, chunk.LocalBounds().Center(), std::numeric_limits<int>::min(), _blendedItems.size());
-        _blendedItems.push_back({&chunk, Mat4(1), {}, {}});
+void DrawList::SetScenery(const ChunkedMesh& scenery) {
+    _scenery = scenery.opaque.get();
+    for (const ChunkedMesh::Chunk& chunk : scenery.chunks) {
+        if (Sees(chunk.bounds)) Extend(_seenScenery, chunk);
+        if (chunk.casts && SeesShadowOf(chunk.bounds)) Extend(_castingScenery, chunk);
     }
+    for (const Mesh& piece : scenery.translucent) {
+        if (!Sees(piece.LocalBounds())) continue;
+        AddBlended(nullptr, piece.LocalBounds().Center(), std::numeric_limits<int>::min(), _blendedItems.size());
+        _blendedItems.push_back({&piece, Mat4(1), {}, {}});
+    }
+}
+
+void DrawList::Extend(std::vector<Stretch>& stretches, const ChunkedMesh::Chunk& chunk) {
+    if (!stretches.empty() && stretches.back().first + stretches.back().count == chunk.first)
+        stretches.back().count += chunk.count;
+    else
+        stretches.push_back({chunk.first, chunk.count});
 }
 
 void DrawList::BeginQuads(const Texture& texture, Vec3 centre, int order) {
@@ -67,11 +84,9 @@ bool DrawList::Sees(const Bounds& bounds) const {
     });
 }
 
-bool DrawList::SeesOrIsShadowedBy(const Mesh& mesh, Bounds bounds) const {
-    if (_lighting.shadows && !mesh.GetLayer(Mesh::kCasting).indices.empty()) {
-        const Vec3 fall = -_lighting.toLight * std::max(bounds.max.y, 0.f) / std::max(_lighting.toLight.y, kLowestSun);
-        bounds.Include(Bounds{Flat(bounds.min + fall), Flat(bounds.max + fall)});
-    }
+bool DrawList::SeesShadowOf(Bounds bounds) const {
+    const Vec3 fall = -_lighting.toLight * std::max(bounds.max.y, 0.f) / std::max(_lighting.toLight.y, kLowestSun);
+    bounds.Include(Bounds{Flat(bounds.min + fall), Flat(bounds.max + fall)});
     return Sees(bounds);
 }
 

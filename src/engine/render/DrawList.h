@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/Mesh.h"
+#include "engine/render/ChunkedMesh.h"
 #include "engine/render/View.h"
 
 namespace Engine {
@@ -45,8 +45,8 @@ public:
     void Begin(const View& view, const Lighting& lighting);
 
     void Add(const Mesh& mesh, const Mat4& placement, Color tint = {}, Pattern pattern = {});
-    /// A shared mesh in world coordinates, which stays in graphics memory.
-    void AddScenery(const Mesh& chunk);
+    /// In world coordinates; it stays in graphics memory. A picture has one.
+    void SetScenery(const ChunkedMesh& scenery);
     /// Opens a run of unlit quads. Runs are drawn by rising `order`, and then from the farthest `centre` to the
     /// nearest.
     void BeginQuads(const Texture& texture, Vec3 centre, int order = 0);
@@ -61,14 +61,22 @@ public:
 private:
     friend class Painter;
 
-    bool SeesOrIsShadowedBy(const Mesh& mesh, Bounds bounds) const;
+    /// A stretch of the scenery's indices.
+    struct Stretch {
+        size_t first, count;
+    };
+
+    static void Extend(std::vector<Stretch>& stretches, const ChunkedMesh::Chunk& chunk);
+    bool SeesShadowOf(Bounds bounds) const;
     void AddBlended(const Texture* texture, Vec3 centre, int order, size_t first);
 
     View _view;
     Lighting _lighting;
     std::array<Vec4, 6> _frustum{};
     std::vector<Item> _items;
-    std::vector<const Mesh*> _scenery;
+    std::vector<Item> _unseenCasters; ///< Out of view, but their shadows are not.
+    const Mesh* _scenery = nullptr;
+    std::vector<Stretch> _seenScenery, _castingScenery;
     std::vector<Item> _blendedItems;
     std::vector<QuadVertex> _quads;
     std::vector<Blended> _blended;

@@ -108,7 +108,8 @@ void Painter::PlanOpaque(DrawList& list) {
     std::ranges::sort(_loose);
     PlanStreamed(_loose, {});
 
-    for (const Mesh* chunk : list._scenery) _opaqueCalls.push_back(ResidentCall(*chunk, false));
+    PlanUnseenCasters(list);
+    PlanScenery(list);
     for (const Item& item : list._items)
         if (const Item* one = &item; item.pattern.texture) PlanStreamed({&one, 1}, item.pattern);
 }
@@ -133,6 +134,19 @@ void Painter::PlanStreamed(std::span<const Item* const> items, Pattern pattern) 
     const size_t casting = append(Mesh::kCasting), count = append(Mesh::kShadowless);
     _opaqueCalls.push_back(
         {pattern.texture ? &_patterned : &_plain, _gpuStream.get(), first, count, casting, 1, pattern});
+}
+
+void Painter::PlanUnseenCasters(const DrawList& list) {
+    const size_t first = _stream.indices.size();
+    for (const Item& item : list._unseenCasters) _stream.Append(item.mesh->GetLayer(Mesh::kCasting), item.placement, {});
+    _opaqueCalls.push_back({&_plain, _gpuStream.get(), first, 0, _stream.indices.size() - first});
+}
+
+void Painter::PlanScenery(const DrawList& list) {
+    if (list._seenScenery.empty() && list._castingScenery.empty()) return;
+    GpuMesh* geometry = ResidentCall(*list._scenery, false).geometry;
+    for (const auto [first, count] : list._seenScenery) _opaqueCalls.push_back({&_plain, geometry, first, count});
+    for (const auto [first, count] : list._castingScenery) _opaqueCalls.push_back({&_plain, geometry, first, 0, count});
 }
 
 void Painter::PlanBlended(DrawList& list) {

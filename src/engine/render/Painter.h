@@ -29,7 +29,7 @@ private:
         Vec4 rows[3];
         Bytes4 tint;
     };
-    /// A stretch of indices, whose shadow casters come first.
+    /// From `first` on, `count` indices go into the picture and `casting` into the shadow map.
     struct Call {
         const Shader* shader;
         GpuMesh* geometry;
@@ -40,6 +40,8 @@ private:
     void PlanOpaque(DrawList& list);
     void PlanInstanced(std::span<const DrawList::Item* const> items);
     void PlanStreamed(std::span<const DrawList::Item* const> items, Pattern pattern);
+    void PlanUnseenCasters(const DrawList& list);
+    void PlanScenery(const DrawList& list);
     void PlanBlended(DrawList& list);
     void PlanQuads(const DrawList::Blended& run);
     void AddBlendedCall(const Call& call);

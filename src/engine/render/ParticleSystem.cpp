@@ -11,6 +11,7 @@
 namespace Engine {
 namespace {
 
+constexpr float kGoldenAngle = 137.508f; ///< Steps of it fill a ring evenly, however many there are.
 constexpr float kSwayRate = 5;  ///< Radians per second.
 constexpr float kMostLean = 25; ///< Degrees by which a particle that faces the camera starts askew.
 
@@ -93,9 +94,10 @@ void ParticleSystem::OnDisabled() {
     Clear();
 }
 
-Particle ParticleSystem::NewParticle() const {
+Particle ParticleSystem::NewParticle() {
+    _ringAngle = std::fmod(_ringAngle + kGoldenAngle, 360.f);
     RandomSource& random = Runtime::Get<ParticleSimulation>().random;
-    const Quat axes = Self().Rotation() * Euler(0, effect.ring > 0 ? random.Range(0.f, 360.f) : 0, 0);
+    const Quat axes = Self().Rotation() * Euler(0, effect.ring > 0 ? _ringAngle : 0, 0);
     return {.position = Self().Position() + axes * kForward * effect.ring + random.InsideUnitSphere() * effect.radius,
             .velocity = axes * InCone(random, effect.direction, effect.spread) * Pick(random, effect.speed),
             .lifetime = Pick(random, effect.lifetime),

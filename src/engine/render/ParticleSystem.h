@@ -53,10 +53,11 @@ private:
     void OnDisabled() override;
     void Draw(DrawList& list) const override;
     void Step(float seconds);
-    Particle NewParticle() const;
+    Particle NewParticle();
 
     std::vector<Particle> _particles;
     float _elapsed = 0;
+    float _ringAngle = 0;
     float _owed = 0; ///< The fraction of a particle that the rate has earned.
     bool _emitting = false;
     bool _burstDue = false;

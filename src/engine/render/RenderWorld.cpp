@@ -2,7 +2,6 @@
 
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Chunks.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
@@ -36,7 +35,7 @@ void RenderWorld::Draw() {
 
     if (std::exchange(_sceneryStale, false)) MergeScenery();
     _list.Begin(camera->GetView(), _light && _light->IsRunning() ? Lighting(*_light) : Lighting());
-    for (const SharedMesh& chunk : _scenery) _list.AddScenery(*chunk);
+    _list.SetScenery(_scenery);
     for (const Renderer* renderer : _renderers) Guard([&] { renderer->Draw(_list); });
     Runtime::Get<Painter>().Paint(_list);
 }
@@ -46,7 +45,7 @@ void RenderWorld::MergeScenery() {
     for (const Renderer* renderer : _renderers)
         if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer); mesh && mesh->IsBatched())
             all.Add(*mesh->_mesh, mesh->Self().WorldMatrix(), mesh->Tint());
-    _scenery = CutIntoChunks(all);
+    _scenery = ChunkedMesh(all);
 }
 
 } // namespace Engine

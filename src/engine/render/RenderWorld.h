@@ -27,7 +27,7 @@ private:
     void MergeScenery();
 
     std::vector<Renderer*> _renderers;
-    std::vector<SharedMesh> _scenery;
+    ChunkedMesh _scenery;
     Ref<Light> _light;
     DrawList _list;
     bool _sceneryStale = false;
