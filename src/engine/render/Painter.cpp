@@ -138,7 +138,8 @@ void Painter::PlanStreamed(std::span<const Item* const> items, Pattern pattern) 
 
 void Painter::PlanUnseenCasters(const DrawList& list) {
     const size_t first = _stream.indices.size();
-    for (const Item& item : list._unseenCasters) _stream.Append(item.mesh->GetLayer(Mesh::kCasting), item.placement, {});
+    for (const Item& item : list._unseenCasters)
+        _stream.Append(item.mesh->GetLayer(Mesh::kCasting), item.placement, {});
     _opaqueCalls.push_back({&_plain, _gpuStream.get(), first, 0, _stream.indices.size() - first});
 }
 

@@ -12,8 +12,8 @@ namespace Engine {
 namespace {
 
 constexpr float kGoldenAngle = 137.508f; ///< Steps of it fill a ring evenly, however many there are.
-constexpr float kSwayRate = 5;  ///< Radians per second.
-constexpr float kMostLean = 25; ///< Degrees by which a particle that faces the camera starts askew.
+constexpr float kSwayRate = 5;           ///< Radians per second.
+constexpr float kMostLean = 25;          ///< Degrees by which a particle that faces the camera starts askew.
 
 float Pick(RandomSource& random, Vec2 range) {
     return random.Range(range.x, range.y);

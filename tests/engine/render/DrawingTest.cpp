@@ -96,6 +96,13 @@ TEST_F(DrawingTest, MaterialsLightColourAndSeeThroughThingsCombine) {
     EXPECT_TRUE(Shows({-6, 0, 0}, {1, 0.5f, 0.5f}));
 }
 
+TEST_F(DrawingTest, ATextureRepeatsOverStaticSceneryFromAbove) {
+    EXPECT_TRUE(Shows(kZero, kSunlit));
+    floor.Get<MeshRenderer>().SetMaterial(std::make_shared<Material>(Material{{}, Sprite("guide"), 8}));
+    for (const Vec3& onTheChevron : {Vec3(5.5f, 0, -4), Vec3(-2.5f, 0, 4)})
+        EXPECT_TRUE(Shows(onTheChevron, Color::Hex(0x1F8FFF)));
+}
+
 TEST_F(DrawingTest, ManyMeshesTakeFewCallsAndThoseOutOfViewTakeNothing) {
     for (int index = 0; index < 100; ++index) {
         AddSlab(kUp);

@@ -85,9 +85,12 @@ TEST(Model, NamesTheFileAndKeyOfAMistake) {
 TEST(Model, EveryShippedModelLoads) {
     TestRuntime runtime;
     for (const std::string& key : Assets::List("models", ".json")) {
-        // These only add to the parts of a rig, and are read through the figures that wear them.
-        if (Assets::Read("models/" + key + ".json").find("\"into\"") != std::string::npos) continue;
-        Guard([&] { EXPECT_FALSE(Model::Load(key).whole->Empty()) << key; });
+        try {
+            EXPECT_FALSE(Model::Load(key).whole->Empty()) << key;
+        } catch (const Error& error) {
+            // Hair and clothes need a rig, and are read through the figures that wear them.
+            EXPECT_THAT(error.what(), testing::AllOf(HasSubstr(key + ".json"), HasSubstr("no part of that name")));
+        }
     }
 }
 
