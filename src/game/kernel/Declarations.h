@@ -7,11 +7,14 @@ namespace Engine {
 class CameraRig;
 } // namespace Engine
 
+namespace Corvex {
+class ParticleFlow;
+} // namespace Corvex
+
 namespace Quillmont {
 
 // Kernel
 class OfficeManager;
-class ParticleFlow;
 class Revenue;
 struct BossRewardSo;
 struct OfficeInformation;
@@ -26,7 +29,6 @@ class FileHolder;
 class FileInstance;
 class PaperHolder;
 class PaperInstance;
-class PaperOrganizer;
 class PaperPoolSO;
 class PlayerMovementController;
 class TableItemHolder;

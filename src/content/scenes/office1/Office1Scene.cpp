@@ -1,5 +1,6 @@
 #include "content/scenes/office1/Office1Scene.h"
 
+#include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "engine/render/Camera.h"
 #include "game/kernel/Balance.h"
@@ -56,6 +57,7 @@ void BuildOffice1(Object& root) {
     Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
 
     BuildOffice1Scenery(root);
+    BuildGoods(scene);
     BuildCamera(scene);
 }
 

@@ -1,0 +1,72 @@
+#include "content/scenes/office1/Goods.h"
+
+#include "content/layout/Scenery.h"
+#include "content/templates/Items.h"
+#include "content/templates/Stacks.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "game/hud/FeedBackManager.h"
+#include "game/stacks/RecycleBins.h"
+#include "packages/particles/ParticleFlow.h"
+
+namespace Quillmont {
+namespace {
+
+template <class Bin, class Stack>
+Stack& AddBin(Object& parent, const StationLayout& layout, std::string_view model) {
+    Object& root = parent.AddChild(layout.name).SetPose(layout.position, layout.rotation);
+    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    Object& body = AddModel(root.AddChild("model"), model).Self();
+
+    auto& mouth = AddStack<Stack>(root, "mouth", body.FindDescendant("mouth")->LocalPosition(), "one_spot");
+    auto& bin = AddZone<Bin>(root, "zone", layout.LocalZone("bin"), "bin");
+    bin.SetHolder(mouth);
+    bin.Listen(mouth.OnPop, [&body] { Tween::PunchScale(body, {0.12f, -0.1f, 0.12f}, 0.14f, 0, 0); });
+    return mouth;
+}
+
+FeedBackManager::Labels AddLabels(Object& canvas, const Data& look) {
+    FeedBackManager::Labels labels;
+    const auto at = look.Get<Vec2>("at");
+    const TextStyle style{.size = look.Get<float>("size"), .outline = look.Get<Color>("outline"), .outlineWidth = 4};
+    for (int i = 0; i < look.Get<int>("count"); ++i) {
+        RectTransform& holder = AddRect(canvas, look.Get<std::string>("name"), Place::Center(at.x, at.y, 240, 60));
+        Text& text = AddText(holder, "label", Place::Fill(), "", style);
+        text.blocksPointer = false;
+        auto& label = text.Self().Hide().Add<TokenCollectFeedback>();
+        label._tokenText = text;
+        label.finalPosition = look.Get<float>("rise");
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+FeedBackManager& AddCollectLabels(Object& root) {
+    const Data looks = Data::Load("data/CollectLabels.json");
+    AddScreenCanvas(root, -1);
+    auto& manager = root.Add<FeedBackManager>();
+    manager.listCashTokenCollect = AddLabels(root, looks["cash"]);
+    manager.listGemTokenCollect = AddLabels(root, looks["gems"]);
+    return manager;
+}
+
+} // namespace
+
+void BuildGoods(Office1Scene& scene) {
+    ProvideItems(scene.model, scene.office1);
+    scene.model.particleFlow = AddFlow(scene.root, kZero, "cash_collect", "collect");
+    scene.model.feedBackManager = AddCollectLabels(scene.root.AddChild("collected"));
+    AddBin<PaperRecycleBin, PaperHolder>(scene.root, scene.layout.Station("paperBin"), "stations/paper_bin");
+}
+
+// The player hands white books only to a stack for white books, so no one bin can take both kinds.
+void AddBoxBins(Object& parent, const OfficeLayout& layout) {
+    AddBin<BookRecycleBin, BoxHolder>(parent, layout.Station("whiteBoxBin"), "stations/white_box_bin")._inputBookType =
+        BookTypeOffice1::WhiteBook;
+    AddBin<BookRecycleBin, BoxHolder>(parent, layout.Station("bookBoxBin"), "stations/book_box_bin")._inputBookType =
+        BookTypeOffice1::AllCharBooks;
+}
+
+} // namespace Quillmont

@@ -1,0 +1,21 @@
+// The things that lie on stacks.
+#pragma once
+
+#include "game/kernel/Declarations.h"
+#include "game/kernel/Kinds.h"
+
+namespace Quillmont {
+
+struct Office1Model;
+struct OfficeModel;
+
+void BuildSheet(Object& root);
+void BuildBox(Object& root);
+void BuildBook(Object& root, BookTypeOffice1 genre);
+void BuildFile(Object& root);
+void BuildToy(Object& root);
+
+/// Gives the records their pools of sheets and tokens, and their factories of boxes and gifts.
+void ProvideItems(OfficeModel& office, Office1Model& office1);
+
+} // namespace Quillmont

@@ -1,0 +1,57 @@
+// Places where a carrier gets rid of its load.
+#pragma once
+
+#include "game/stacks/BookHolder.h"
+#include "game/stacks/BoxHolder.h"
+#include "game/stacks/PaperHolder.h"
+
+namespace Quillmont {
+
+/// Takes items one at a time onto its own stack, which needs room for one, and destroys them there.
+template <class Item, class Stack>
+class RecycleBin : public ReceiveZone<Item, Stack> {
+protected:
+    using typename ReceiveZone<Item, Stack>::Carrier;
+
+    RecycleBin() : ReceiveZone<Item, Stack>(TransferZone::kFastPeriod) {}
+
+    Routine TransportRoutine(Ref<Carrier> carrier, Ref<Stack> load) override {
+        constexpr float kSwallowSeconds = 0.1f;
+        while (load && !load->IsEmpty()) {
+            co_await Seconds(this->_period);
+            if (carrier) carrier->Transport(*this->_holder);
+            co_await Seconds(kSwallowSeconds);
+            this->_holder->PopDestroy();
+        }
+        if (load) load->OnHolderGetEmpty();
+    }
+};
+
+class BookRecycleBin final : public RecycleBin<BoxInstance, BoxHolder> {};
+
+class PaperRecycleBin final : public RecycleBin<PaperInstance, PaperHolder> {
+public:
+    void StopTransporting(Carrier& carrier) override;
+};
+
+/// Where the goat eats books.
+class RecycleGoatZone final : public ReceiveZone<BookInstance, BookHolder> {
+public:
+    RecycleGoatZone() : ReceiveZone(kFastPeriod) {}
+    void StopTransporting(Carrier& carrier) override;
+    void PlayGoatEatingSound();
+
+    Ref<ParticleSystem> ps;
+    Ref<Animator> anim;
+
+private:
+    Routine TransportRoutine(Ref<Carrier> carrier, Ref<BookHolder> load) override;
+    void SetEating(bool eating);
+};
+
+class RecycleGoat final : public Component {
+public:
+    Ref<RecycleGoatZone> zone;
+};
+
+} // namespace Quillmont
