@@ -1,18 +1,23 @@
 #include "content/Content.h"
 
+#include "content/Services.h"
 #include "content/scenes/office1/Office1Scene.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace Quillmont {
 
 void RegisterContent() {
+    LocalizationManager::LoadLanguage();
     Scenes::Register("Office1", BuildOffice1);
     Settings::Check();
 }
 
 void StartGame(std::string_view scene) {
     if (!scene.empty() && !Scenes::Has(scene)) throw BadSetting(fmt::format("--scene: there is no scene {}", scene));
+    // A named scene skips the loading screen, which would start them.
+    if (!scene.empty()) StartServices();
     Scenes::Load(scene.empty() ? Scenes::NameAt(0) : scene);
     Settings::Check();
 }

@@ -2,15 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+
 namespace Engine {
-namespace {
-
-struct Ears {
-    Ref<Object> object;
-};
-
-} // namespace
-
 void AudioSource::Play() {
     Stop();
     if (IsRunning()) Runtime::Get<Audio>().Start(clip, {this, bus}, loop);
@@ -26,9 +20,11 @@ void AudioSource::Stop() {
 
 float AudioSource::Loudness() const {
     if (range <= 0) return volume;
-    const Ref<Object> ears = Runtime::Get<Ears>().object;
-    if (!ears) return 0;
-    const float offAxis = glm::length(glm::cross(Self().Position() - ears->Position(), ears->Forward()));
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return 0;
+    // What lies in the middle of the view is loudest, however far above it the camera hangs.
+    const Object& ears = camera->Self();
+    const float offAxis = glm::length(glm::cross(Self().Position() - ears.Position(), ears.Forward()));
     return volume * std::max(0.0f, 1 - offAxis / range);
 }
 
@@ -38,10 +34,6 @@ void AudioSource::OnEnabled() {
 
 void AudioSource::OnDisabled() {
     Stop();
-}
-
-void AudioListener::OnEnabled() {
-    Runtime::Get<Ears>().object = Self();
 }
 
 } // namespace Engine

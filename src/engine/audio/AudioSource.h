@@ -22,18 +22,12 @@ public:
     bool playOnEnable = false;
     float volume = 1;
     float pitch = 1; ///< Read when a sound starts.
-    /// Units from the listener's line of sight at which it has faded away; at 0 it is heard everywhere.
+    /// Units from the camera's line of sight at which it has faded away; at 0 it is heard everywhere.
     float range = 0;
 
 private:
     void OnEnabled() override;
     void OnDisabled() override;
-};
-
-/// The ears, on the camera. What lies in the middle of the view is loudest, however far above it the camera hangs.
-class AudioListener final : public Component {
-private:
-    void OnEnabled() override;
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/PlayerMessages.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/upgrades/UpgradeSystem.h"
 
 namespace Quillmont {
@@ -25,6 +26,7 @@ void GameController::OnFirstFrame() {
     DataManager::Save();
     Simulation::Schedule<PlayerSpawn>();
     if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
+    LocalizationManager::Initialized();
 }
 
 void GameController::OnUpdate() {

@@ -2,6 +2,7 @@
 
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Office1Scenery.h"
+#include "content/templates/SoundTemplates.h"
 #include "engine/render/Camera.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataSetter.h"
@@ -9,6 +10,7 @@
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/Rewards.h"
+#include "game/services/DesignEventSendData.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Economy.h"
 
@@ -36,6 +38,7 @@ GameController& AddController(Object& object) {
     auto& controller = object.Add<GameController>();
     LinkDataAssets(*controller.model);
     controller.model->revenue = object.Add<Revenue>();
+    object.Add<DesignEventSendData>();
 
     auto& tuning = object.Add<DataSetter>();
     tuning.gamePlayDataSO = controller.model->gamePlayDataSO;
@@ -56,8 +59,10 @@ void BuildOffice1(Object& root) {
     GameController& controller = AddController(root.AddChild("controller"));
     Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
 
+    AddSound(root, scene.layout.Key());
     BuildOffice1Scenery(root);
     BuildGoods(scene);
+    AddGramophone(root, scene.layout.Prop("gramophone").center);
     BuildCamera(scene);
 }
 

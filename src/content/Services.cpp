@@ -1,0 +1,28 @@
+#include "content/Services.h"
+
+#include "content/windows/AdvertScreen.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+#include "game/services/MaxAdsProxy.h"
+#include "packages/analytics/AnalyticsProviders.h"
+#include "packages/analytics/FirebaseManager.h"
+
+namespace Quillmont {
+namespace {
+
+void BuildServices(Object& root) {
+    Runtime::Make<AdMediation, LocalAdMediation>().screen = AddAdvertScreen(root);
+    root.AddChild("metrics").Add<GameAnalyticsProxy>();
+    root.AddChild("resourceReports").Add<AppMetricaProxy>();
+    root.AddChild("onlineServices").Add<EngineAnalyticsProxy>();
+    root.AddChild("eventLogger").Add<FirebaseManager>();
+    root.AddChild("adverts").Add<MaxAdsProxy>();
+}
+
+} // namespace
+
+void StartServices() {
+    if (!Runtime::Find<AdMediation>()) Instantiate({"services", BuildServices}, Scenes::KeptRoot());
+}
+
+} // namespace Quillmont

@@ -1,0 +1,105 @@
+#include "game/localization/LocalizationManager.h"
+
+#include <map>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Data.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiSystem.h"
+#include "game/kernel/messages/ServiceMessages.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr char kSeparator = '_';
+constexpr size_t kPlaceholderLength = 2;
+
+struct ChosenLanguage {
+    Language value = Language::English;
+};
+
+struct TextTable {
+    TextTable() {
+        for (const std::string& file : Assets::List("texts", ".json")) {
+            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members()) entries.emplace(name, entry);
+        }
+    }
+
+    std::map<std::string, Data> entries;
+};
+
+std::vector<std::string> Split(std::string_view text) {
+    std::vector<std::string> parts(1);
+    for (const char byte : text) {
+        if (byte == kSeparator) {
+            parts.emplace_back();
+        } else {
+            parts.back() += byte;
+        }
+    }
+    return parts;
+}
+
+bool ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
+    size_t at = text.find(placeholder);
+    const bool found = at != std::string::npos;
+    for (; at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
+    }
+    return found;
+}
+
+} // namespace
+
+Language LocalizationManager::CurrentLanguage() {
+    return Runtime::Get<ChosenLanguage>().value;
+}
+
+void LocalizationManager::LoadLanguage() {
+    const auto language = EnumNamed<Language>(Settings::Choice("language", {"English", "Persian"}));
+    Runtime::Get<ChosenLanguage>().value = language;
+    UiSystem::SetRightToLeft(language == Language::Persian);
+}
+
+std::string LocalizationManager::GetTranslatedText(const TextId& id) {
+    const auto& entries = Runtime::Get<TextTable>().entries;
+    const auto entry = entries.find(id.Name());
+    return entry == entries.end() ? "" : entry->second.Get<std::string>(NameOf(CurrentLanguage()));
+}
+
+bool LocalizationManager::HasText(const TextId& id) {
+    return Runtime::Get<TextTable>().entries.contains(id.Name());
+}
+
+std::string LocalizationManager::GetDynamicTxt(std::string_view localizationStr, std::string_view dynamicStr) {
+    std::vector<std::string> parts = Split(localizationStr);
+    for (const std::string& filling : Split(dynamicStr)) {
+        if (DecodeUtf8(filling).size() < kPlaceholderLength) continue;
+        const std::string_view placeholder = Utf8Prefix(filling, kPlaceholderLength);
+        for (std::string& part : parts) {
+            if (ReplaceAll(part, placeholder, filling.substr(placeholder.size()))) break;
+        }
+    }
+    std::string text;
+    for (const std::string& part : parts) text += part;
+    return text;
+}
+
+LocalizedPicture LocalizationManager::GetPicture(ImageIDs id) {
+    const Data table = Data::Load("data/localized_pictures.json");
+    LocalizedPicture picture;
+    if (!table.Has(NameOf(id))) return picture;
+
+    const Data entry = table[NameOf(id)];
+    picture.sprite = Sprite(entry.Get<std::string>("sprite", ""));
+    if (entry.Has("color")) picture.color = entry.Get<Color>("color");
+    if (entry.Has("caption")) picture.caption = entry.Get<std::string>("caption");
+    return picture;
+}
+
+void LocalizationManager::ChangeLanguage() {
+    Simulation::Schedule<ChangelanguageEvent>();
+}
+
+} // namespace Quillmont

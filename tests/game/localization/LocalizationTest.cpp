@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
+
+#include "content/windows/Localized.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Data.h"
+#include "engine/platform/Settings.h"
+#include "engine/ui/Ui.h"
+#include "packages/events/Simulation.h"
+#include "support/TestRuntime.h"
+
+namespace Quillmont {
+namespace {
+
+/// Sorted, since languages order their words differently.
+std::multiset<std::string> PlaceholdersOf(const std::string& text) {
+    const std::regex placeholder(R"(_[^_]*_|_|\{[^}]*\})");
+    return {std::sregex_token_iterator(text.begin(), text.end(), placeholder), std::sregex_token_iterator()};
+}
+
+bool HasEveryGlyph(const Fonts& fonts, const std::string& text) {
+    const TextLayout layout(fonts, text, {.room = {10000, 10000}});
+    return std::ranges::none_of(layout.glyphs, [](const PlacedGlyph& glyph) { return glyph.id.index == 0; });
+}
+
+TEST(Texts, EachIsWrittenOnceInBothLanguagesWithTheSamePlaceholdersAndCanBeDrawn) {
+    TestRuntime runtime;
+    const Fonts fonts;
+    ASSERT_FALSE(HasEveryGlyph(fonts, "\u0E01")) << "a letter that no font has must be noticed";
+
+    std::set<std::string> names;
+    for (const std::string& file : Assets::List("texts", ".json")) {
+        for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members()) {
+            SCOPED_TRACE(file + ": " + name);
+            const auto english = entry.Get<std::string>("English"), persian = entry.Get<std::string>("Persian");
+            EXPECT_TRUE(names.insert(name).second) << "another file has this name";
+            EXPECT_EQ(english.empty(), persian.empty());
+            EXPECT_EQ(PlaceholdersOf(english), PlaceholdersOf(persian));
+            EXPECT_TRUE(HasEveryGlyph(fonts, english + "\n" + persian));
+        }
+    }
+}
+
+TEST(Texts, EveryIdHasItsEntry) {
+    TestRuntime runtime;
+    for (const std::string_view name : kEnumNames<WordIDs>) {
+        EXPECT_TRUE(name == "Font" || LocalizationManager::HasText(std::string(name))) << name;
+    }
+    for (const std::string_view name : kEnumNames<ImageIDs>) {
+        const LocalizedPicture picture = LocalizationManager::GetPicture(EnumNamed<ImageIDs>(name));
+        EXPECT_TRUE(picture.caption ? LocalizationManager::HasText(*picture.caption) : bool(picture.sprite)) << name;
+    }
+}
+
+TEST(Texts, PlaceholdersAreFilledPartByPart) {
+    const struct {
+        const char *entry, *values, *expected;
+    } cases[] = {
+        {"Reach _XX_ today", "XX80k", "Reach 80k today"},
+        {"_XX_ of _XX_", "XX1_XX2", "1 of 2"},
+        {"XX and XX_ but XX", "XXa", "a and a but XX"},
+        {"a_XX_b", "", "aXXb"},
+        {"a_XX_b", "X_YY1", "aXXb"},
+        {"_XX_", "XXXX", "XX"},
+    };
+    for (const auto& [entry, values, expected] : cases) {
+        EXPECT_EQ(LocalizationManager::GetDynamicTxt(entry, values), expected);
+    }
+}
+
+TEST(LocalizedText, FollowsItsIdAndTheLanguageAndCatchesUpWhenShown) {
+    TestRuntime runtime;
+    Object& root = runtime.Spawn([](Object& object) { AddScreenCanvas(object); });
+    const auto addText = [&]() -> Text& { return AddText(root, "text", Place::Fill(), "authored", {}); };
+    Text &shown = addText(), &hidden = addText(), &plain = addText();
+    auto& localized = Localize(shown, WordIDs::Save);
+    Localize(hidden, "Cancel").Self().Hide();
+    Localize(plain);
+    EXPECT_EQ(shown.GetText(), "Save");
+
+    Settings::Override("language", std::string("Persian"));
+    LocalizationManager::LoadLanguage();
+    LocalizationManager::ChangeLanguage();
+    Simulation::Tick();
+    EXPECT_EQ(shown.GetText(), "ذخیره");
+    EXPECT_EQ(plain.GetText(), "authored");
+    EXPECT_EQ(hidden.GetText(), "Cancel");
+    hidden.Self().Show();
+    EXPECT_EQ(hidden.GetText(), "لغو");
+
+    localized.ChangeID("No such entry");
+    EXPECT_EQ(shown.GetText(), "");
+}
+
+} // namespace
+} // namespace Quillmont

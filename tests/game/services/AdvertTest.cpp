@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "content/Services.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
+#include "engine/platform/Store.h"
+#include "game/Quillmont.h"
+#include "packages/ads/AdEventListener.h"
+#include "packages/ads/AdsController.h"
+#include "packages/ads/LocalAdMediation.h"
+#include "packages/analytics/AnalyticsRecords.h"
+#include "support/TestRuntime.h"
+
+namespace Quillmont {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Advert : public testing::Test {
+protected:
+    void Start(const Settings::Overrides& settings = {}) {
+        for (const auto& [key, value] : settings) Settings::Override(key, value);
+        StartServices();
+        runtime.Frames(5);
+        AnalyticsRecords::Take();
+    }
+
+    void Request(const std::string& name) {
+        AdsController::ShowRewardVideo([=, this] { answers.push_back(name + " paid"); },
+                                       [=, this] { answers.push_back(name + " failed"); }, name);
+    }
+
+    void WatchToTheEnd() { runtime.Wait(Local().switches.length + 0.2); }
+    static LocalAdMediation& Local() { return dynamic_cast<LocalAdMediation&>(AdMediation::Current()); }
+
+    static std::vector<std::string> DirectEvents() {
+        std::vector<std::string> names;
+        for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+            if (record.sink == "events") names.push_back(record.name);
+        }
+        return names;
+    }
+
+    std::vector<std::string> answers;
+    TestRuntime runtime;
+};
+
+TEST_F(Advert, SuspendsTheGamePaysOnceAndReloads) {
+    Start();
+    StartServices();
+    Request("Zone");
+    runtime.Frames();
+    const double shownAt = Time::Now();
+    runtime.Wait(2);
+    EXPECT_EQ(Time::Now(), shownAt);
+    EXPECT_THAT(answers, IsEmpty());
+
+    WatchToTheEnd();
+    EXPECT_GT(Time::Now(), shownAt);
+    EXPECT_THAT(answers, ElementsAre("Zone paid"));
+    EXPECT_TRUE(AdsController::IsRewardAvailable());
+    EXPECT_THAT(DirectEvents(), ElementsAre("LocalRewardAdShowRequestZone", "LocalShowAD_Rw_Zone", "ad_impression",
+                                            "LocalRewardReceived_Rw", "MaxRequestAD_Rw", "LocalHiddenAD_Rw", "LocalLoadAD_Rw"));
+}
+
+TEST_F(Advert, ADoubleTapAtTimeScaleZeroKeepsTheFirstReward) {
+    Start();
+    Time::SetScale(0);
+    Request("first");
+    Request("second");
+    WatchToTheEnd();
+    EXPECT_THAT(answers, ElementsAre("second failed", "first paid"));
+}
+
+TEST_F(Advert, OneClosedEarlyFailsOnlyWhenTheNextReplacesIt) {
+    Start({{"ads.earlyClose", true}});
+    Request("closed");
+    WatchToTheEnd();
+    EXPECT_THAT(answers, IsEmpty());
+
+    Local().switches.displayFails = true;
+    Request("broken");
+    runtime.Frames(3);
+    EXPECT_THAT(answers, ElementsAre("closed failed", "broken failed"));
+    EXPECT_TRUE(AdsController::IsRewardAvailable());
+}
+
+TEST_F(Advert, ABetterPaidInterstitialIsAskedEvenWhenItIsNotReady) {
+    Start({{"ads.interstitialRevenue", 0.02}});
+    Local().switches.noFill = true;
+    Request("first");
+    WatchToTheEnd();
+    EXPECT_THAT(DirectEvents(), Contains("LocalHiddenAD_Int"));
+
+    Referable watcher;
+    int missed = 0;
+    RewardedInterstitialEventListener::Instance().OnRequestToShow.Add(watcher, [&] { ++missed; });
+    Request("second");
+    EXPECT_THAT(answers, ElementsAre("first paid", "second failed"));
+    EXPECT_EQ(missed, 1);
+}
+
+TEST_F(Advert, FailedLoadsAreRetriedEverMoreSlowly) {
+    Start({{"ads.noFill", true}});
+    int requests = 0;
+    const auto retried = [&] { return (requests += int(std::ranges::count(DirectEvents(), "MaxRequestAD_Rw"))) > 0; };
+    for (const double delay : {16, 32, 64, 64}) {
+        const double failedAt = Time::Now();
+        requests = 0;
+        ASSERT_TRUE(runtime.RunUntil(retried, 70));
+        EXPECT_NEAR(Time::Now() - failedAt, delay, 0.1);
+    }
+}
+
+TEST_F(Advert, FailedStartsAreRetriedWithoutPilingUpHandlers) {
+    Start({{"ads.initFails", true}});
+    runtime.Wait(11);
+    Request("too early");
+    Local().switches.initFails = false;
+    runtime.Wait(5);
+    EXPECT_TRUE(AdsController::IsRewardAvailable());
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(Local().bannerLoaded.Count(), 1u);
+}
+
+TEST_F(Advert, TheBannerWaitsAndReturnsUnlessAdvertsAreRemoved) {
+    Store::SetInt("first_interaction_of_the_game", 1);
+    Start();
+    const auto shown = [] { return Local().IsBannerShown(); };
+    ASSERT_TRUE(runtime.RunUntil(shown, 70));
+    EXPECT_NEAR(Time::Now(), 60, 0.2);
+
+    AdsController::RemoveAds(false);
+    EXPECT_FALSE(shown());
+    EXPECT_TRUE(runtime.RunUntil(shown, 31));
+    AdsController::RemoveAds(true);
+    EXPECT_FALSE(runtime.RunUntil(shown, 100));
+}
+
+} // namespace
+} // namespace Quillmont
