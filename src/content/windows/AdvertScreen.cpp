@@ -56,13 +56,18 @@ void AdvertScreen::Advance(float seconds, float length) {
 void BuildProduct(Object& root, AdvertScreen& screen) {
     const Theme& theme = Theme::Get();
     const ShapeStyle rays{.face = {1, 1, 1, 0.18f}, .radius = ShapeStyle::kRound, .pattern = ShapeStyle::Pattern::Rays};
-    const ShapeStyle halo{.face = theme.panel.face, .radius = ShapeStyle::kRound, .outline = theme.ButtonShape(Tone::Yellow).face, .outlineWidth = 10};
+    const ShapeStyle halo{.face = theme.panel.face,
+                          .radius = ShapeStyle::kRound,
+                          .outline = theme.ButtonShape(Tone::Yellow).face,
+                          .outlineWidth = 10};
     auto& stage = AddRect(root, "stage", Place::Center(0, 40, 400, 400));
     screen.rays = AddShape(stage, "rays", Place::Sized(1500, 1500), rays);
     AddShape(stage, "halo", Place::Sized(380, 380), halo);
     screen.product = AddImage(stage, "product", Place::Sized(275, 275));
-    screen.title = AddLocalizedText(root, "title", Place::Center(0, 305, 500, 90), {}, theme.title.Sized(54).Outlined(theme.ink));
-    screen.slogan = AddLocalizedText(root, "slogan", Place::Center(0, -222, 460, 110), {}, theme.price.Sized(30).Wrapped());
+    screen.title =
+        AddLocalizedText(root, "title", Place::Center(0, 305, 500, 90), {}, theme.title.Sized(54).Outlined(theme.ink));
+    screen.slogan =
+        AddLocalizedText(root, "slogan", Place::Center(0, -222, 460, 110), {}, theme.price.Sized(30).Wrapped());
 }
 
 void BuildPoster(Object& root, AdvertScreen& screen) {

@@ -13,7 +13,8 @@ LocalizationTextMeshProComponent& Localize(Text& text, TextId id, std::string va
     return localized;
 }
 
-LocalizationTextMeshProComponent& AddLocalizedText(UiParent parent, std::string name, const Place& place, TextId id, const TextStyle& style) {
+LocalizationTextMeshProComponent& AddLocalizedText(UiParent parent, std::string name, const Place& place, TextId id,
+                                                   const TextStyle& style) {
     return Localize(AddText(parent, std::move(name), place, "", style), std::move(id));
 }
 

@@ -15,6 +15,7 @@ LocalizationTextMeshProComponent& Localize(Text& text, TextId id = {});
 /// For an entry with placeholders; `SetDynamicString` changes the values later.
 LocalizationTextMeshProComponent& Localize(Text& text, TextId id, std::string values);
 
-LocalizationTextMeshProComponent& AddLocalizedText(UiParent parent, std::string name, const Place& place, TextId id, const TextStyle& style);
+LocalizationTextMeshProComponent& AddLocalizedText(UiParent parent, std::string name, const Place& place, TextId id,
+                                                   const TextStyle& style);
 
 } // namespace Quillmont

@@ -23,7 +23,8 @@ void LocalizationComponent::OnEnabled() {
 void LocalizationTextMeshProComponent::Refresh() {
     if (ID == WordIDs::Font) return;
     const std::string entry = LocalizationManager::GetTranslatedText(ID);
-    Self().Get<Text>().SetText(isConst_DynamicTxt ? LocalizationManager::GetDynamicTxt(entry, constDynamicString) : entry);
+    Self().Get<Text>().SetText(isConst_DynamicTxt ? LocalizationManager::GetDynamicTxt(entry, constDynamicString)
+                                                  : entry);
 }
 
 void LocalizationTextMeshProComponent::ChangeID(TextId id) {

@@ -22,7 +22,8 @@ struct ChosenLanguage {
 struct TextTable {
     TextTable() {
         for (const std::string& file : Assets::List("texts", ".json")) {
-            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members()) entries.emplace(name, entry);
+            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members())
+                entries.emplace(name, entry);
         }
     }
 

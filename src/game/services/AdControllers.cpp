@@ -158,7 +158,8 @@ MaxRewardedAdsController::MaxRewardedAdsController()
     : AdControllerBase(AdKind::Rewarded, kRewardedReports, RewardedAdsEventListener::Instance()) {}
 
 void MaxRewardedAdsController::OnFirstFrame() {
-    Listen(AdMediation::Current().Callbacks(AdKind::Rewarded).rewardReceived, &MaxRewardedAdsController::OnRewardReceived);
+    Listen(AdMediation::Current().Callbacks(AdKind::Rewarded).rewardReceived,
+           &MaxRewardedAdsController::OnRewardReceived);
     AdControllerBase::OnFirstFrame();
 }
 

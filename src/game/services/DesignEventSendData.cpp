@@ -13,10 +13,10 @@ void DesignEventSendData::OnEnabled() {
 
 void DesignEventSendData::SendManagerLevels() {
     const int office = int(CurrentOffice().officeInitData->officeName);
-    AnalyticsController::DesignEvent(fmt::format("Manager:{}:{}:{}",
-        DataManager::GetOfficeInt(office, OfficeDataName::ManagerCapacityLevel),
-        DataManager::GetOfficeInt(office, OfficeDataName::ManagerMoveSpeedLevel),
-        DataManager::GetOfficeInt(office, OfficeDataName::WorkerSpeedLevel)));
+    AnalyticsController::DesignEvent(
+        fmt::format("Manager:{}:{}:{}", DataManager::GetOfficeInt(office, OfficeDataName::ManagerCapacityLevel),
+                    DataManager::GetOfficeInt(office, OfficeDataName::ManagerMoveSpeedLevel),
+                    DataManager::GetOfficeInt(office, OfficeDataName::WorkerSpeedLevel)));
 }
 
 } // namespace Quillmont

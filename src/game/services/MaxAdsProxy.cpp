@@ -43,14 +43,16 @@ void MaxAdsProxy::OnFirstFrame() {
     Listen(mediation.bannerLoaded, &MaxAdsProxy::OnBannerLoaded);
     // The log names the banner by its placement, because unit ids are the publisher's secret.
     Listen(mediation.bannerFailed, [](const AdError& error) {
-        Log::Info(fmt::format("Banner Load Failed with string : {}, error : {}", kBannerPlacement, Printable(error.message)));
+        Log::Info(
+            fmt::format("Banner Load Failed with string : {}, error : {}", kBannerPlacement, Printable(error.message)));
     });
     Initialize();
 }
 
 void MaxAdsProxy::Initialize() {
     AdMediation::Current().SetKey(TextSetting("ads.key"));
-    AdMediation::Current().Initialize({TextSetting("ads.rewardedUnit"), TextSetting("ads.bannerUnit"), TextSetting("ads.interstitialUnit")});
+    AdMediation::Current().Initialize(
+        {TextSetting("ads.rewardedUnit"), TextSetting("ads.bannerUnit"), TextSetting("ads.interstitialUnit")});
 }
 
 void MaxAdsProxy::OnInitialized(bool success) {
@@ -60,7 +62,8 @@ void MaxAdsProxy::OnInitialized(bool success) {
     AdsController::SubscribeAdsService(*this);
     if (_rewardAdController) return;
     _rewardAdController = Self().AddChild("MaxRewardedAdsController").Add<MaxRewardedAdsController>();
-    _rewardInterstitialController = Self().AddChild("MaxRewardedInterstitialController").Add<MaxRewardedInterstitialController>();
+    _rewardInterstitialController =
+        Self().AddChild("MaxRewardedInterstitialController").Add<MaxRewardedInterstitialController>();
     AdMediation::Current().CreateBanner(kBannerPlacement);
 }
 
@@ -85,7 +88,8 @@ void MaxAdsProxy::ShowRewardVideo(const AdCallback& onReward, const AdCallback& 
     (interstitialPaysMore ? _rewardInterstitialController : _rewardAdController)->ShowAd(onReward, onError, placement);
 }
 
-void MaxAdsProxy::ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) {
+void MaxAdsProxy::ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError,
+                                           const std::string& placement) {
     _rewardInterstitialController->ShowAd(onReward, onError, placement);
 }
 

@@ -21,7 +21,8 @@ public:
 
     void Initialize() override;
     void ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) override;
-    void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) override;
+    void ShowRewardedInterstetial(const AdCallback& onReward, const AdCallback& onError,
+                                  const std::string& placement) override;
     void ShowBanner(const std::string& placement) override;
     bool IsRewardAdAvailable() const override;
     bool IsRewardedInterstitialAvailable() const override;

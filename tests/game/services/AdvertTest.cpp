@@ -61,8 +61,9 @@ TEST_F(Advert, SuspendsTheGamePaysOnceAndReloads) {
     EXPECT_GT(Time::Now(), shownAt);
     EXPECT_THAT(answers, ElementsAre("Zone paid"));
     EXPECT_TRUE(AdsController::IsRewardAvailable());
-    EXPECT_THAT(DirectEvents(), ElementsAre("LocalRewardAdShowRequestZone", "LocalShowAD_Rw_Zone", "ad_impression",
-                                            "LocalRewardReceived_Rw", "MaxRequestAD_Rw", "LocalHiddenAD_Rw", "LocalLoadAD_Rw"));
+    EXPECT_THAT(DirectEvents(),
+                ElementsAre("LocalRewardAdShowRequestZone", "LocalShowAD_Rw_Zone", "ad_impression",
+                            "LocalRewardReceived_Rw", "MaxRequestAD_Rw", "LocalHiddenAD_Rw", "LocalLoadAD_Rw"));
 }
 
 TEST_F(Advert, ADoubleTapAtTimeScaleZeroKeepsTheFirstReward) {

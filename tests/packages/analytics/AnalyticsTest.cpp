@@ -43,16 +43,19 @@ TEST_F(Analytics, NamesEachEventOnceEvenAfterACopyOfTheProviders) {
     AnalyticsController::RewardAdLoadFailed("{}");
     AnalyticsController::InterstetialAdLoadFailed("Net", "label");
     EXPECT_THAT(Taken(&AnalyticsRecord::name),
-                ElementsAre("LeaderboardReward:GetRankReward3", "Upgrade:HelperSpeed:LVL 4:Cash:Office2", "Upgrade:Desk:desk1:LVL 2:Ticket",
-                            "load_failed:RewardedVideo:{}", "load_failed:Interstitial:Net:label"));
+                ElementsAre("LeaderboardReward:GetRankReward3", "Upgrade:HelperSpeed:LVL 4:Cash:Office2",
+                            "Upgrade:Desk:desk1:LVL 2:Ticket", "load_failed:RewardedVideo:{}",
+                            "load_failed:Interstitial:Net:label"));
 }
 
 TEST_F(Analytics, SpendingReachesBothServicesAndNothingCountsAsTwo) {
     StartProviders();
     AnalyticsController::ItemSpent("inventory", "hr", "moneycurrency", 0);
-    EXPECT_THAT(Taken(&AnalyticsRecord::ToJson), ElementsAre(
-        R"({"sink":"metrics","kind":"resource","name":"Sink","fields":{"currency":"moneycurrency","amount":2.0,"itemType":"inventory","itemId":"hr"}})",
-        R"({"sink":"resources","kind":"event","name":"Sink","fields":{"Item Type":"inventory","Item Id":"hr","Currency":"moneycurrency","Amount":2.0}})"));
+    EXPECT_THAT(
+        Taken(&AnalyticsRecord::ToJson),
+        ElementsAre(
+            R"({"sink":"metrics","kind":"resource","name":"Sink","fields":{"currency":"moneycurrency","amount":2.0,"itemType":"inventory","itemId":"hr"}})",
+            R"({"sink":"resources","kind":"event","name":"Sink","fields":{"Item Type":"inventory","Item Id":"hr","Currency":"moneycurrency","Amount":2.0}})"));
 }
 
 TEST_F(Analytics, AFailingProviderDoesNotStarveTheNext) {
