@@ -27,8 +27,8 @@ WindowParts Kit::AddWindow(Object& root, std::string title, float height, float 
     const Theme& theme = Theme::Get();
     if (!root.Find<Canvas>()) AddScreenCanvas(root);
     auto& panel = AddRect(root, "panel", Place::Center(0, 0, width, height)).SetMirroring(Mirroring::WithLanguage);
-    AddShape(panel, "shadow", Place::Fill(0, 17, 0, -17), theme.shadow).blocksPointer = false;
-    AddShape(panel, "edge", Place::Fill(0, 9, 0, -9), theme.windowEdge);
+    AddShape(panel, "shadow", Place::BottomBand(-17, 80), theme.shadow).blocksPointer = false;
+    AddShape(panel, "edge", Place::BottomBand(-9, 80), theme.windowEdge);
     AddShape(panel, "face", Place::Fill(), theme.window);
     const float margin = kWindowTrim.x / 2;
     auto& body = AddRect(panel, "body", Place::Fill(margin, kWindowTrim.y - margin, margin, margin));
@@ -41,8 +41,8 @@ Text& Kit::AddRibbon(UiParent parent, const Place& place, std::string title) {
     const Theme& theme = Theme::Get();
     auto& ribbon = AddRect(parent, "ribbon", place).SetMirroring(Mirroring::Never);
     const float tail = ribbon.Size().y * 0.8f;
-    AddImage(ribbon, "left", Place::BottomLeft(-0.6f * tail, -1, tail, tail), Sprite("ribbon_tail"));
-    AddImage(ribbon, "right", Place::BottomRight(-0.6f * tail, -1, tail, tail), Sprite("ribbon_tail"))
+    AddImage(ribbon, "left", Place::BottomLeft(-0.6f * tail, 0, tail, tail), Sprite("ribbon_tail"));
+    AddImage(ribbon, "right", Place::BottomRight(-0.6f * tail, 0, tail, tail), Sprite("ribbon_tail"))
         .Self()
         .SetLocalScale({-1, 1, 1});
     const Image& face = AddShape(ribbon, "face", Place::Fill(), theme.ribbon);

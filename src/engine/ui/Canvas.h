@@ -46,7 +46,7 @@ public:
 /// Cuts off what its children draw outside its rectangle.
 class ClipArea final : public Component {};
 
-/// Makes `root` a canvas that covers the screen.
+/// Makes `root` a canvas that covers the screen. The objects above it must stand unmoved at the origin.
 Canvas& AddScreenCanvas(Object& root, int sortingOrder = 0);
 
 /// The world units of one canvas pixel at which text in the world looks about as large as on the screen.

@@ -16,7 +16,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kFieldPixelsPerEm = 64;
+constexpr int kFieldPixelsPerEm = 48;
 constexpr float kFixedPointOne = 64;
 constexpr int kEmojiReduction = 2;
 constexpr char32_t kEmojiSelector = 0xFE0F;

@@ -36,7 +36,7 @@ struct GlyphPicture {
 class Fonts {
 public:
     /// How far a distance field reaches on either side of a glyph's edge, in ems.
-    static constexpr float kFieldReach = 14.0f / 64;
+    static constexpr float kFieldReach = 10.0f / 48;
 
     Fonts();
     ~Fonts();

@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-constexpr glm::ivec2 kAtlasSize{2048, 1536};
+constexpr glm::ivec2 kAtlasSize{1536, 1536};
 
 } // namespace
 

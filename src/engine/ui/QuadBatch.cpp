@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include <GLES3/gl3.h>
+#include <fmt/format.h>
 
 #include "engine/render/Texture.h"
 
@@ -37,7 +38,7 @@ in vec4 coordinates;
 flat in vec4 box, details, face, edge, outline;
 out vec4 result;
 
-const float kDashed = 1.0, kRays = 2.0, kRayCount = 18.0, kShine = 0.3;
+const float kDashed = 1.0, kRays = 2.0, kRayCount = 18.0, kShine = 0.3, kSharpening = -0.4;
 
 // How much of this pixel lies in the rounded box, once that is inset all round and at its top and bottom.
 float Cover(float inset, float top, float bottom, float pixel) {
@@ -70,27 +71,27 @@ void main() {
     float field = texture(picture, coordinates.zw).a;
     result = face * clamp(0.5 + (field - box.w) / (pixel * box.z), 0.0, 1.0);
 #elif defined(PICTURE)
-    result = texture(picture, coordinates.zw, -0.4) * face * RadialFill();
-    if (box.z > 0.0) result *= Cover(0.0, 0.0, 0.0, pixel);
+    result = texture(picture, coordinates.zw, kSharpening) * face;
+    if (ORNATE) result *= RadialFill() * (box.z > 0.0 ? Cover(0.0, 0.0, 0.0, pixel) : 1.0);
 #else
     float whole = Cover(0.0, 0.0, 0.0, pixel);
     float body = Cover(box.w, 0.0, 0.0, pixel);
     float top = Cover(box.w, 0.0, details.x, pixel);
     float matt = Cover(box.w, details.y, details.x, pixel);
     vec4 paint = face;
-    if (details.w == kRays) {
+    if (ORNATE && details.w == kRays) {
         vec2 ray = coordinates.xy + vec2(0.0, box.y * 0.6);
         float wave = abs(fract(Turn(ray) * kRayCount) - 0.5) - 0.25;
         paint = mix(face, edge, clamp(0.5 + wave * 6.2831853 * length(ray) / (kRayCount * pixel), 0.0, 1.0));
     }
-    result = outline * (whole - body) * (details.w == kDashed ? Dash(pixel) : 1.0) + edge * (body - top)
+    result = outline * (whole - body) * (ORNATE && details.w == kDashed ? Dash(pixel) : 1.0) + edge * (body - top)
         + mix(paint, vec4(paint.a), kShine) * (top - matt) + paint * matt;
-    result *= RadialFill();
+    if (ORNATE) result *= RadialFill();
 #endif
 })";
 
-Shader Compile(std::string_view defines) {
-    return {kVertexSource, kFragmentSource, defines};
+Shader Compile(std::string_view kind, bool ornate) {
+    return {kVertexSource, kFragmentSource, fmt::format("#define {}\n#define ORNATE {}\n", kind, ornate)};
 }
 
 void Scissor(const std::optional<Area>& area) {
@@ -104,7 +105,8 @@ void Scissor(const std::optional<Area>& area) {
 } // namespace
 
 QuadBatch::QuadBatch()
-    : _programs{Compile("#define SHAPE\n"), Compile("#define PICTURE\n"), Compile("#define GLYPH\n")} {
+    : _programs{Compile("SHAPE", false), Compile("SHAPE", true), Compile("PICTURE", false), Compile("PICTURE", true),
+                Compile("GLYPH", false)} {
     glGenVertexArrays(1, &_vertexArray);
     glGenBuffers(1, &_buffer);
     glBindVertexArray(_vertexArray);

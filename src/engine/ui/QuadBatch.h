@@ -15,7 +15,8 @@ class Texture;
 /// Collects the quads of the UI and draws them in few calls, as if one after the other.
 class QuadBatch {
 public:
-    enum class Program { Shape, Picture, Glyph };
+    /// The ornate ones add what most quads need not pay for: radial fills, patterns, a picture's round corners.
+    enum class Program { Shape, OrnateShape, Picture, OrnatePicture, Glyph };
 
     struct Material {
         Program program = Program::Shape;
@@ -52,7 +53,7 @@ private:
         std::vector<Vertex> vertices;
     };
 
-    std::array<Shader, 3> _programs;
+    std::array<Shader, 5> _programs;
     std::vector<Run> _runs; ///< Those past `_runCount` only keep their memory.
     std::size_t _runCount = 0;
     std::size_t _current = 0;

@@ -10,9 +10,10 @@ namespace {
 
 using Program = QuadBatch::Program;
 
+constexpr float kWeight = 0.008f; ///< Ems added round every glyph, which keeps small text from looking thin.
 constexpr float kGreyness = 0.9f;
 constexpr Vec3 kLuminance{0.3f, 0.55f, 0.15f};
-constexpr Vec3 kGreyTint{1.0f, 1.03f, 1.14f};
+constexpr Vec3 kGreyTint{1.02f, 1.05f, 1.3f};
 constexpr float kWidestOutline = Fonts::kFieldReach * 0.9f; ///< Ems.
 constexpr float kGlyphOverhang = 0.3f;                      ///< Ems that ink may reach beyond a text's extent.
 
@@ -41,7 +42,8 @@ void UiPainter::DrawShape(Cutout cutout, const ShapeStyle& style, Color tint) {
     cutout.area.min.y += squeeze;
 
     const Area shown = cutout.shown.Within(cutout.area.Grown(1));
-    Begin(Program::Shape, nullptr, shown);
+    const bool plain = cutout.turn == 1 && style.pattern == ShapeStyle::Pattern::Plain;
+    Begin(plain ? Program::Shape : Program::OrnateShape, nullptr, shown);
     AddQuad(cutout.area, shown, {},
             {.box = {cutout.area.Size() / 2.0f, style.radius, style.outlineWidth},
              .details = {style.edgeHeight - squeeze, style.shine, cutout.turn, float(style.pattern)},
@@ -52,7 +54,7 @@ void UiPainter::DrawShape(Cutout cutout, const ShapeStyle& style, Color tint) {
 
 void UiPainter::DrawPicture(const Cutout& cutout, const Texture& texture, const Area& uv, float radius, Color tint) {
     const Area shown = cutout.shown.Within(cutout.area);
-    Begin(Program::Picture, &texture, shown);
+    Begin(cutout.turn == 1 && radius == 0 ? Program::Picture : Program::OrnatePicture, &texture, shown);
     AddQuad(cutout.area, shown, uv,
             {.box = {cutout.area.Size() / 2.0f, radius, 0},
              .details = {0, 0, cutout.turn, 0},
@@ -99,7 +101,7 @@ void UiPainter::DrawGlyphs(const Text& text, Program program, std::optional<floa
         }
         const Vec4 own = glyph.color ? *glyph.color * fade : text.color.Vector();
         AddQuad(quad, quad, entry.uv,
-                {.box = {0, 0, fieldPerEm / layout.size, 0.5f - outlineInEms.value_or(0) * fieldPerEm},
+                {.box = {0, 0, fieldPerEm / layout.size, 0.5f - (kWeight + outlineInEms.value_or(0)) * fieldPerEm},
                  .face = Pack(outlineInEms ? text.Style().outline.Vector() * fade * fade : own)});
     }
 }

@@ -1,0 +1,225 @@
+#include "engine/ui/Ui.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vec2 kMiddle{270, 480};
+
+class UiTest : public testing::Test {
+protected:
+    Object& Screen(int order = 0) {
+        return runtime.Spawn([order](Object& root) { AddScreenCanvas(root, order); });
+    }
+    Button& AddButton(UiParent parent, const std::string& name, const Place& place = Place::Sized(100, 100)) {
+        auto& button = AddShape(parent, name, place, {}).Self().Add<Button>();
+        button.onClickAuthored.Add(button, [this, name] { clicks += name; });
+        return button;
+    }
+    void Finger(Vec2 pixel, bool held) {
+        Input::FeedPointer(pixel, held);
+        runtime.Frames();
+    }
+    /// The names of the buttons that a tap there clicks.
+    std::string Tap(Vec2 pixel = kMiddle) {
+        Finger(pixel, true);
+        Finger(pixel, false);
+        return std::exchange(clicks, "");
+    }
+    static Vec4 Pixels(UiParent item) {
+        const Area area = UiSystem::ScreenRectOf(*item).value();
+        return glm::round(Vec4(area.min, area.Size()));
+    }
+
+    TestRuntime runtime;
+    std::string clicks;
+};
+
+TEST_F(UiTest, KeepsAnchoredItemsInPlaceOnAnyScreen) {
+    Object& screen = Screen();
+    const auto& corner = AddRect(screen, "corner", Place::BottomRight(10, 20, 100, 50));
+    const auto& band = AddRect(screen, "band", Place::TopBand(0, 40, 10));
+    const std::tuple<glm::ivec2, Vec4, Vec4> cases[]{
+        {{540, 960}, {430, 890, 100, 50}, {10, 0, 520, 40}},
+        {{1080, 2400}, {860, 2260, 200, 100}, {20, 0, 1040, 80}},
+        {{960, 480}, {905, 445, 50, 25}, {5, 0, 950, 20}},
+    };
+    for (const auto& [size, cornerPixels, bandPixels] : cases) {
+        Display::Resize(size);
+        EXPECT_EQ(Pixels(corner), cornerPixels);
+        EXPECT_EQ(Pixels(band), bandPixels);
+    }
+}
+
+TEST_F(UiTest, RowsFollowTheirChildrenAndTheLanguageUntilSwitchedOff) {
+    auto& row = AddRow(Screen(), "row", Place::TopLeft(0, 0, 300, 50), {.spacing = 10, .alignment{0, 1}});
+    row.Rect().SetMirroring(Mirroring::WithLanguage);
+    Object& first = AddRect(row, "first", Place::Sized(40, 50)).Self();
+    Object& second = AddRect(row, "second", Place::Sized(60, 50)).Self();
+    EXPECT_EQ(Pixels(second).x, 50);
+    second.SetSiblingIndex(0);
+    EXPECT_EQ(Pixels(first).x, 70);
+    second.Hide();
+    EXPECT_EQ(Pixels(first).x, 0);
+    UiSystem::SetRightToLeft(true);
+    EXPECT_EQ(Pixels(first).x, 260);
+
+    second.Show();
+    row.SetEnabled(false);
+    second.Hide();
+    EXPECT_EQ(Pixels(first).x, 190);
+}
+
+TEST_F(UiTest, TheFrontmostGraphicTakesATap) {
+    Object& window = Screen(2);
+    AddButton(Screen(1), "behind");
+    Button& front = AddButton(window, "front");
+    AddShape(front, "ornament", Place::Fill(), {});
+    EXPECT_EQ(Tap(), "front");
+    front.interactable = false;
+    EXPECT_EQ(Tap(), "");
+    front.interactable = true;
+    front.Self().SetLocalScale(0);
+    EXPECT_EQ(Tap(), "behind");
+    front.Self().SetLocalScale(1);
+
+    AddShape(Screen(5), "overlay", Place::Fill(), {});
+    EXPECT_EQ(Tap(), "");
+    auto& lift = front.Self().Add<Canvas>(CanvasSpace::Screen, 12);
+    Runtime::Current().SetSuspended(true);
+    EXPECT_EQ(Tap(), "front");
+    lift.overrideSorting = false;
+    EXPECT_EQ(Tap(), "");
+}
+
+TEST_F(UiTest, AClickCallsTheListenersOfThatMomentAuthoredFirst) {
+    Button& button = AddButton(Screen(), "authored ");
+    button.onClick.Add(button, [&] { clicks += "old"; });
+    button.onClickAuthored.Add(button, [&] {
+        button.RemoveAllListeners();
+        button.onClick.Add(button, [&] { clicks += "new"; });
+    });
+    EXPECT_EQ(Tap(), "authored old");
+    EXPECT_EQ(Tap(), "authored new");
+
+    Finger(kMiddle, true);
+    Finger({10, 10}, false);
+    EXPECT_EQ(clicks, "");
+}
+
+TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
+    auto& list = AddScrollView(Screen(), "list", Place::Top(0, 100, 200, 200));
+    for (const char* name : {"a", "b", "c", "d"}) AddButton(list.content, name);
+    EXPECT_EQ(Tap({270, 250}), "b");
+    EXPECT_EQ(Tap({270, 350}), "") << "cut off by the view";
+
+    for (float y = 290; y > 0; y -= 20) Finger({270, y}, true);
+    Finger({270, 10}, false);
+    runtime.Wait(2);
+    EXPECT_EQ(clicks, "");
+    EXPECT_NEAR(list.Offset(), 200, 0.01f);
+    list.ScrollTo(list.content->Self().Child(1));
+    EXPECT_EQ(Tap({270, 110}), "b");
+}
+
+TEST_F(UiTest, TheJoystickGetsWhatButtonsInTheWorldAndOnScreenLeave) {
+    auto& stick = AddImage(Screen(-1), "stick", Place::Fill()).Self().Add<Joystick>();
+    runtime.Spawn([this](Object& root) {
+        root.AddChild("camera", {0, 10, -10}).LookAt(kZero).Add<Camera>();
+        AddButton(AddWorldCanvas(root, "sign", kZero, {100, 100}, CanvasSpace::Floor), "sign");
+    });
+    EXPECT_EQ(Tap(), "sign");
+    EXPECT_FALSE(UiSystem::Blocks({100, 800}));
+
+    Finger({100, 800}, true);
+    Finger({100, 500}, true);
+    EXPECT_NEAR(glm::distance(stick.Direction(), Vec2(0, 1)), 0, 1e-4);
+    stick.Self().Hide();
+    EXPECT_EQ(stick.Direction(), Vec2(0));
+    stick.Self().Show();
+    Finger({100, 400}, false);
+    EXPECT_EQ(stick.Direction(), Vec2(0));
+}
+
+TEST_F(UiTest, AFieldEditsWholeCharactersAndEndsOnATouchElsewhere) {
+    auto& field = AddShape(Screen(), "field", Place::Sized(200, 50), {}).Self().Add<TextField>();
+    field.characterLimit = 3;
+    std::vector<std::string> ended;
+    field.onEndEdit.Add(field, [&](const std::string& text) { ended.push_back(text); });
+    for (const bool readOnly : {true, false}) {
+        field.readOnly = readOnly;
+        Tap();
+        Input::FeedText({TextEdit::Insert, "aمیزها"});
+        Input::FeedText({TextEdit::Erase});
+        runtime.Frames(2);
+        Tap({10, 10});
+    }
+    EXPECT_EQ(ended, std::vector<std::string>{"aم"});
+    EXPECT_FALSE(Input::TextEntry());
+}
+
+TEST_F(UiTest, ASliderFollowsTheFingerWithinItsRange) {
+    auto& slider = AddImage(Screen(), "slider", Place::Sized(200, 50)).Self().Add<Slider>();
+    slider.wholeNumbers = true;
+    slider.SetRange(0, 10);
+    Finger({312, 480}, true);
+    EXPECT_EQ(slider.Value(), 7);
+    Finger({530, 100}, true);
+    EXPECT_EQ(slider.Value(), 10);
+    slider.SetRange(0, 0);
+    EXPECT_EQ(slider.Value(), 0);
+}
+
+TEST_F(UiTest, AnEdgeMarkerPointsAtItsTargetOnlyWhileThatIsOutOfView) {
+    runtime.Spawn([](Object& root) { root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>(); });
+    auto& marker = runtime.Spawn([](Object&) {}).Add<EdgeMarker>();
+    marker.buildMarker = [](Object&) {};
+    runtime.Frames();
+    EXPECT_FALSE(marker.Marker());
+    marker.Self().SetPosition({0, 0, -100});
+    runtime.Frames();
+    EXPECT_EQ(Pixels(marker.Marker()), Vec4(270, 850, 0, 0)) << "behind the camera is below the screen";
+    marker.SetEnabled(false);
+    EXPECT_FALSE(marker.Marker());
+}
+
+TEST_F(UiTest, TypedTextCountsCharactersNotBytesOrTags) {
+    Text& label = AddText(Screen(), "label", Place::Fill(), "", {});
+    UiTween::Type(label, "<color=#FF0000>سلام</color>", 1);
+    runtime.Wait(0.6);
+    EXPECT_EQ(label.shownCharacters, 2u);
+    runtime.Wait(0.5);
+    EXPECT_EQ(label.shownCharacters, 4u);
+    label.SetText("a longer text");
+    EXPECT_FALSE(label.shownCharacters);
+}
+
+TEST_F(UiTest, DrawsInTreeOrderInFewCalls) {
+    Object& screen = Screen();
+    for (int i = 0; i < 8; ++i) {
+        const auto& card =
+            AddShape(screen, "card", Place::Top(0, float(100 * i), 200, 90), {.face = Color::Hex(0xFF0000)});
+        AddText(card, "label", Place::Fill(), "MMMM", {.size = 40});
+    }
+    Image& cover = AddShape(screen, "cover", Place::Top(0, 0, 200, 90), {.face = Color::Hex(0x0000FF)});
+    cover.SetFill(0.5f);
+    Runtime::Current().Draw();
+    const Bitmap picture = Display::Capture();
+    const auto whitePixels = [&](int fromX, int toX) {
+        int count = 0;
+        for (int x = fromX; x < toX; ++x) count += picture.rgba[size_t(45 * picture.size.x + x) * 4 + 1] > 200;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(175, 268), 0);
+    EXPECT_GT(whitePixels(272, 365), 10);
+    EXPECT_EQ(UiSystem::DrawCalls(), 3);
+}
+
+} // namespace
+} // namespace Engine
