@@ -2,6 +2,7 @@
 
 #include "content/Services.h"
 #include "content/scenes/office1/Office1Scene.h"
+#include "content/windows/DialogWindows.h"
 #include "engine/platform/Settings.h"
 #include "engine/scene/Scenes.h"
 #include "game/localization/LocalizationManager.h"
@@ -11,6 +12,7 @@ namespace Quillmont {
 void RegisterContent() {
     LocalizationManager::LoadLanguage();
     Scenes::Register("Office1", BuildOffice1);
+    RegisterDialogWindows();
     Settings::Check();
 }
 

@@ -1,9 +1,9 @@
 #include "play/Gallery.h"
 
+#include "content/windows/WindowRegistry.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
-#include "play/WindowSamples.h"
 
 namespace Quillmont {
 namespace {
@@ -59,6 +59,10 @@ void PaintWindows(Driver& driver, const std::vector<WindowPicture>& pictures) {
 }
 
 } // namespace
+
+PlayOptions SampleSave() {
+    return {.cash = 1250, .gems = 12, .tickets = 3};
+}
 
 std::vector<std::string> PaintGallery(Driver& driver, const fs::path& folder, std::string_view filter) {
     fs::create_directories(folder);

@@ -5,6 +5,7 @@
 #include "engine/core/TypeName.h"
 #include "engine/platform/Device.h"
 #include "packages/analytics/AnalyticsRecords.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 
@@ -15,6 +16,10 @@ void DescribeGame(const Driver& driver, Answer& answer) {
     answer["cash"] = driver.Cash();
     answer["gems"] = driver.Gems();
     answer["tickets"] = driver.Tickets();
+    answer["windows"] = Answer::array();
+    for (const Ref<Window>& window : WindowController::Dialogs()) {
+        answer["windows"].push_back(window->Type() ? NameOf(*window->Type()) : window->Self().name);
+    }
 }
 
 void DescribeComponent(const Component& component, Answer& entry) {

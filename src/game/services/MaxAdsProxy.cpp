@@ -3,8 +3,8 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "game/services/AdControllers.h"
-#include "packages/ads/Timer.h"
 #include "packages/utility/Printable.h"
+#include "packages/utility/Timer.h"
 
 namespace Quillmont {
 namespace {

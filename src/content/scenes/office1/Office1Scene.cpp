@@ -3,6 +3,7 @@
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/templates/SoundTemplates.h"
+#include "content/windows/PopupFrame.h"
 #include "engine/render/Camera.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataSetter.h"
@@ -60,6 +61,7 @@ void BuildOffice1(Object& root) {
     Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
 
     AddSound(root, scene.layout.Key());
+    AddUnderlay(root);
     BuildOffice1Scenery(root);
     BuildGoods(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);

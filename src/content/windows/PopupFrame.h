@@ -1,0 +1,45 @@
+// What every popup's template starts from.
+//
+//     void BuildGiftPopup(Object& root) {
+//         auto& popup = root.Add<GiftPopup>();
+//         const PopupFrame frame = AddPopupFrame(popup, WordIDs::Reward, 420);
+//         popup.adBtn = AddAdButton(frame.body, "advert", Place::Bottom(0, 0, 220, 72));
+//     }
+//     RegisterWindow<GiftPopup>(WindowType::Gift, BuildGiftPopup, [](GiftPopup& popup) { popup.FillPopup(250); });
+#pragma once
+
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
+#include "content/windows/WindowRegistry.h"
+#include "packages/windows/MyButton.h"
+#include "packages/windows/Popup.h"
+
+namespace Quillmont {
+
+/// The tallest frame that leaves the banner free on the shortest screen.
+inline constexpr float kTallestPopup = 810;
+
+struct PopupFrame {
+    RectTransform& panel;
+    RectTransform& body;
+    LocalizationTextMeshProComponent& title;
+    Button& close; ///< Runs the popup's `ClosePanel`; `close.onClickAuthored.RemoveAllOf(popup)` undoes that.
+};
+
+/// Gives the popup's object its canvas, animator, sounds and a framed card with a ribbon and a close button.
+PopupFrame AddPopupFrame(Popup& popup, TextId title, float height, float width = Kit::kWindowWidth);
+/// The same without the card, for a window that has a shape of its own.
+void AddWindowCanvas(Window& window);
+/// One for each scene that shows windows.
+void AddUnderlay(Object& root);
+
+// A button about as high as it is wide has its icon above its label, and a wide one has it before.
+MyButton& AddCashButton(UiParent parent, std::string name, const Place& place);
+MyButton& AddGemButton(UiParent parent, std::string name, const Place& place);
+MyButton& AddTicketButton(UiParent parent, std::string name, const Place& place);
+/// Reads "Free", and has the gauge and the loading mark.
+MyButton& AddAdButton(UiParent parent, std::string name, const Place& place);
+MyButton& AddPlainButton(UiParent parent, std::string name, const Place& place, TextId label, Tone tone = Tone::Green,
+                         Sprite icon = {});
+
+} // namespace Quillmont

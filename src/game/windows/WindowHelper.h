@@ -1,0 +1,35 @@
+// How the game opens its popups. Each popup adds its own named operation to this namespace, beside its class:
+//
+//     Ref<ExchangePopup> WindowHelper::ShowExchangePopup(WindowShowType rule) {
+//         return Show<ExchangePopup>(WindowType::ExchangePopup, rule, {}, "OpenExchangePopup");
+//     }
+#pragma once
+
+#include "game/Quillmont.h"
+#include "packages/windows/Dialogs.h"
+#include "packages/windows/WindowController.h"
+
+namespace Quillmont::WindowHelper {
+
+/// Sends the event to the analytics providers and to the direct logger.
+void ReportOpening(std::string_view event);
+
+/// Makes a window of that kind, reports `event` if there is one, fills the window and shows it. A window that the
+/// rule refuses is returned too, and is gone by the end of the frame.
+template <class P>
+Ref<P> Show(WindowType kind, WindowShowType rule, const std::function<void(P&)>& fill = {},
+            std::string_view event = {}) {
+    const Ref<P> popup = WindowController::GetDialogAsync(kind).As<P>();
+    if (!popup) return nullptr;
+    if (!event.empty()) ReportOpening(event);
+    if (fill) fill(*popup);
+    WindowController::ShowDialog(popup, rule);
+    return popup;
+}
+
+void ShowOkDialog(const std::string& title, const std::string& content, const OkPopup::OnResult& onResult,
+                  WindowShowType rule);
+void ShowYesNoDialog(const std::string& title, const std::string& content, const YesNoPopup::OnResult& onResult,
+                     WindowShowType rule);
+
+} // namespace Quillmont::WindowHelper
