@@ -2,6 +2,7 @@
 
 #include "content/windows/WindowRegistry.h"
 #include "engine/core/Assets.h"
+#include "engine/core/Data.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
 
@@ -21,9 +22,17 @@ struct WindowPicture {
     std::string file;
 };
 
+/// Hair and clothes only add to the parts of a figure, so they are shown on the bare rig.
+SharedMesh MeshOf(const std::string& key) {
+    const auto parts = Data::Load("models/" + key + ".json").Get("parts", std::vector<Data>());
+    if (parts.empty() || !parts.front().Has("into")) return Model::Load(key).whole;
+    const std::string worn = fmt::format(R"({{"parts": [{{"model": "people/rig"}}, {{"model": "{}"}}]}})", key);
+    return Model::Read(Data::Parse(worn, key)).whole;
+}
+
 void PaintModel(const std::string& key, const std::string& file) {
     Bitmap picture = Bitmap::Filled(kModelPictureSize, kBackground);
-    picture.Overlay(PaintPortrait(*Model::Load(key).whole, {}, kModelPictureSize), {0, 0});
+    picture.Overlay(PaintPortrait(*MeshOf(key), {}, kModelPictureSize), {0, 0});
     picture.SavePng(file);
 }
 
@@ -75,7 +84,7 @@ std::vector<std::string> PaintGallery(Driver& driver, const fs::path& folder, st
     };
 
     for (const std::string& key : Assets::List("models", ".json")) {
-        if (admit("model-" + key)) PaintModel(key, files.back());
+        if (admit("model-" + key)) Guard([&] { PaintModel(key, files.back()); });
     }
     std::vector<WindowPicture> windows;
     for (const WindowSample& sample : WindowSamples()) {

@@ -32,6 +32,13 @@ void FollowTextEntry() {
     Input::TextEntry() ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+/// As notices, since a scene may have switched the game's own log off.
+void TracePointer() {
+    if (!Input::PointerPressed() && !Input::PointerReleased()) return;
+    const glm::ivec2 point = Input::PointerPosition();
+    Log::Notice(fmt::format("pointer {} at {}, {}", Input::PointerHeld() ? "down" : "up", point.x, point.y));
+}
+
 } // namespace
 
 MainLoop::MainLoop(const std::string& title) : _clockOffset(Time::WallClock().seconds - LocalTime()) {
@@ -68,6 +75,7 @@ void MainLoop::RunFrame() {
     Runtime::Current().Frame(seconds, /*draw=*/true);
     Display::Present();
     FollowTextEntry();
+    if (Runtime::Options().log) TracePointer();
     Settings::Check();
 
     // A late frame is not made up for.
@@ -88,8 +96,6 @@ void MainLoop::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
             _pointerHeld = event.button.state == SDL_PRESSED;
-            Log::Info(
-                fmt::format("pointer {} at {}, {}", _pointerHeld ? "down" : "up", event.button.x, event.button.y));
             FeedPointer(event.button.x, event.button.y);
             break;
         case SDL_KEYDOWN:
