@@ -61,7 +61,8 @@ void BuildProduct(Object& root, AdvertScreen& screen) {
                           .outline = theme.ButtonShape(Tone::Yellow).face,
                           .outlineWidth = 10};
     auto& stage = AddRect(root, "stage", Place::Center(0, 40, 400, 400));
-    screen.rays = AddShape(stage, "rays", Place::Sized(1500, 1500), rays);
+    // The pattern radiates from a fifth of the way up its shape.
+    screen.rays = AddShape(stage, "rays", Place::Center(0, 1200, 4000, 4000).Pivot(0.5f, 0.2f), rays);
     AddShape(stage, "halo", Place::Sized(380, 380), halo);
     screen.product = AddImage(stage, "product", Place::Sized(275, 275));
     screen.title =

@@ -188,6 +188,15 @@ void MaxRewardedAdsController::OnHidden(const AdInfo& ad) {
 MaxRewardedInterstitialController::MaxRewardedInterstitialController()
     : AdControllerBase(AdKind::Interstitial, kInterstitialReports, RewardedInterstitialEventListener::Instance()) {}
 
+void MaxRewardedInterstitialController::OnFirstFrame() {
+    AdCallbacks& callbacks = AdMediation::Current().Callbacks(AdKind::Interstitial);
+    Listen(callbacks.loaded, [] { Log::Info("OnRewardedAdLoadedEvent"); });
+    Listen(callbacks.loadFailed, [] { Log::Info("OnRewardedAdLoadFailedEvent"); });
+    Listen(callbacks.hidden, [] { Log::Info("OnRewardedAdHiddenEvent"); });
+    Listen(callbacks.displayFailed, [] { Log::Info("OnRewardedAdFailedToDisplayEvent"); });
+    AdControllerBase::OnFirstFrame();
+}
+
 void MaxRewardedInterstitialController::ScheduleAvailableEvent() {
     Simulation::Schedule<RewardedInterstitialAvailableEvent>().isADAvalable = true;
 }

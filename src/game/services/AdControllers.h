@@ -73,6 +73,7 @@ public:
     MaxRewardedInterstitialController();
 
 private:
+    void OnFirstFrame() override;
     void ScheduleAvailableEvent() override;
     void ReportLoadFailed(const AdError& error) override;
     void OnHidden(const AdInfo& ad) override;
