@@ -19,4 +19,15 @@ void PrinterData::Read(const Data& data) {
     ratePercent = data.Get("ratePercent", ratePercent);
 }
 
+void OfferData::Read(const Data& data) {
+    activeNextBoosterObject = data.Get("activeNextBoosterObject", activeNextBoosterObject);
+    activeBoosterObject = data.Get("activeBoosterObject", activeBoosterObject);
+    activeBoosterMode = data.Get("activeBoosterMode", activeBoosterMode);
+    active2XIncomeMode = data.Get("active2XIncomeMode", active2XIncomeMode);
+    activeFeverMode = data.Get("activeFeverMode", activeFeverMode);
+    activeScooterMode = data.Get("activeScooterMode", activeScooterMode);
+    activeMagnetMode = data.Get("activeMagnetMode", activeMagnetMode);
+    activeVipHelperMode = data.Get("activeVipHelperMode", activeVipHelperMode);
+}
+
 } // namespace Quillmont

@@ -34,6 +34,20 @@ struct PrinterData {
     void Read(const Data& data);
 };
 
+/// The timing of the boosters, in seconds.
+struct OfferData {
+    int activeNextBoosterObject = 0;
+    int activeBoosterObject = 0;
+    int activeBoosterMode = 0;
+    int active2XIncomeMode = 0;
+    int activeFeverMode = 0;
+    int activeScooterMode = 0;
+    int activeMagnetMode = 0;
+    int activeVipHelperMode = 0;
+
+    void Read(const Data& data);
+};
+
 /// A data asset that holds one tuning record.
 template <class Record>
 struct TuningAsset : Referable {
@@ -44,6 +58,7 @@ struct TuningAsset : Referable {
 
 using GamePlayDataSO = TuningAsset<GamePlayData>;
 using BindingMechineDataSo = TuningAsset<BindingMechineData>;
+using OfferDataSo = TuningAsset<OfferData>;
 using PrinterDataSo = TuningAsset<PrinterData>;
 
 } // namespace Quillmont
