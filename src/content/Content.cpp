@@ -4,13 +4,16 @@
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/DialogWindows.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace Quillmont {
 
 void RegisterContent() {
     LocalizationManager::LoadLanguage();
+    Templates::Register("ConfettiParticle", [](Object& root) { AddEffect(root, "confetti"); });
     Scenes::Register("Office1", BuildOffice1);
     RegisterDialogWindows();
     Settings::Check();

@@ -61,8 +61,8 @@ void AddDoor(Object& room, const DoorLayout& door) {
     if (shut) AddModel(object.AddChild("leaves").SetLocalScale({door.width / kDoorModelWidth, 1, 1}), "stations/door");
 }
 
-void AddWall(Object& walls, const Area& line, Mesh mesh) {
-    AddMesh(walls.AddChild("wall"), std::move(mesh));
+void AddWall(Object& walls, std::string name, const Area& line, Mesh mesh) {
+    AddMesh(walls.AddChild(std::move(name)), std::move(mesh));
     AddObstacle(walls, "wall_solid", WallFootprint(line));
 }
 
@@ -82,8 +82,8 @@ void AddRooms(Object& parent, const OfficeLayout& layout) {
 
 void AddWalls(Object& parent, const OfficeLayout& layout) {
     Object& walls = parent.AddChild("walls");
-    for (const Area& line : layout.Walls("tall")) AddWall(walls, line, TallWallMesh(line));
-    for (const Area& line : layout.Walls("low")) AddWall(walls, line, LowWallMesh(line));
+    for (const Area& line : layout.Walls("tall")) AddWall(walls, "tall_wall", line, TallWallMesh(line));
+    for (const Area& line : layout.Walls("low")) AddWall(walls, "low_wall", line, LowWallMesh(line));
 }
 
 void AddGrounds(Object& parent, const OfficeLayout& layout) {

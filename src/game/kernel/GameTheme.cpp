@@ -7,8 +7,8 @@
 namespace Quillmont {
 
 GameThemeDataHolder::GameThemeDataHolder(const Data& data) : groundTexture(data.Get<std::string>("groundTexture", "")) {
-    for (const auto& [material, variants] : data["colours"].Members()) {
-        colours[material] = variants.As<std::vector<Color>>();
+    for (const auto& [kind, variants] : data["colours"].Members()) {
+        colours[kind] = variants.As<std::vector<Color>>();
     }
 }
 
@@ -18,10 +18,13 @@ void GameThemeSetter::SetTheme() {
     if (office == OfficeName::Office2) ThemeIndex = Store::GetInt("ChinaTheme", 4);
 
     const GameThemeDataHolder& theme = _gameThemeDatas.at(Store::GetInt("ThemeIndex"));
-    for (const auto& [name, variants] : theme.colours) {
-        if (ThemeIndex >= 1 && ThemeIndex <= std::ssize(variants)) materials.at(name)->color = variants[ThemeIndex - 1];
+    for (const auto& [kind, surface] : surfaces) {
+        const std::vector<Color>& variants = theme.colours.at(kind);
+        if (ThemeIndex >= 1 && ThemeIndex <= std::ssize(variants)) surface->SetTint(variants[ThemeIndex - 1]);
     }
-    if (groundMaterial && !theme.groundTexture.empty()) groundMaterial->texture = Sprite(theme.groundTexture);
+    if (!theme.groundTexture.empty()) {
+        ground->SetMaterial(std::make_shared<Material>(Material{.texture = Sprite(theme.groundTexture)}));
+    }
 }
 
 } // namespace Quillmont

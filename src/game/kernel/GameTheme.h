@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,16 +8,16 @@
 #include "game/Quillmont.h"
 
 namespace Engine {
-struct Material;
+class MeshRenderer;
 }
 
 namespace Quillmont {
 
-/// The colour variants of a room's materials, and the texture of its ground.
+/// The colour variants of an office's surfaces, and the texture of its ground.
 struct GameThemeDataHolder {
     explicit GameThemeDataHolder(const Data& data);
 
-    std::map<std::string, std::vector<Color>> colours; ///< By material; variants count from 1.
+    std::map<std::string, std::vector<Color>> colours; ///< Tints by kind of surface; variants count from 1.
     std::string groundTexture;                         ///< A sprite's key; empty for none.
 };
 
@@ -28,8 +27,8 @@ public:
     void SetTheme();
 
     std::vector<GameThemeDataHolder> _gameThemeDatas;
-    std::map<std::string, std::shared_ptr<Material>> materials;
-    std::shared_ptr<Material> groundMaterial;
+    std::multimap<std::string, Ref<MeshRenderer>> surfaces; ///< By kind.
+    Ref<MeshRenderer> ground;
     int ThemeIndex = 1; ///< The variant in force.
 
 private:

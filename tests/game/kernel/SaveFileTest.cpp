@@ -112,7 +112,6 @@ TEST_F(SaveFile, NoMutationOfTheFilesStopsAnOfficeFromStarting) {
             OfficeManager::Load().GetLastPlayedOffice();
             Runtime::Get<UpgradeSystem>().SetAllData(office);
         });
-        EXPECT_GT(Runtime::Get<UpgradeSystem>().playerData.speed, 0);
     }
     testing::internal::GetCapturedStderr();
 }

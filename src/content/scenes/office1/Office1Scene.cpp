@@ -5,9 +5,11 @@
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/GameController.h"
+#include "game/kernel/GameTheme.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/Rewards.h"
@@ -33,6 +35,15 @@ void LinkDataAssets(OfficeModel& model) {
     const int cashPerToken = model.gamePlayDataSO->data.EachPaperIncome;
     model.normalCurrency = Economy::CreateCurrencyInstance(cash, cashPerToken);
     model.xIncomeCurrency = Economy::CreateCurrencyInstance(cash, 2 * cashPerToken);
+}
+
+void BuildTheme(Object& scenery) {
+    auto& theme = scenery.Add<GameThemeSetter>();
+    theme._gameThemeDatas = Data::Load("data/Themes.json").As<std::vector<GameThemeDataHolder>>();
+    theme.ground = scenery.FindChild("hall/floor")->Get<MeshRenderer>();
+    for (Object* wall : scenery.FindChild("walls")->Children()) {
+        if (const auto mesh = wall->Find<MeshRenderer>()) theme.surfaces.emplace(wall->name, mesh);
+    }
 }
 
 GameController& AddController(Object& object) {
@@ -63,6 +74,7 @@ void BuildOffice1(Object& root) {
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
     BuildOffice1Scenery(root);
+    BuildTheme(*root.FindChild("scenery"));
     BuildGoods(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     BuildCamera(scene);
