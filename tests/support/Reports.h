@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/IAnalytics.h"
 
 namespace Corvex {
 
 /// Collects what the game reports to analytics while it lives. Make it after the runtime.
-class Reports final : public IAnalytics {
+class Reports final : public Engine::Referable, public IAnalytics {
 public:
     Reports() { AnalyticsController::SubscribeAnalytics(*this); }
     ~Reports() override { AnalyticsController::UnSubscribeAnalytics(*this); }
@@ -23,7 +24,8 @@ private:
     using Text = std::string_view;
 
     void CustomEvent(Text name, const EventFields&) override { events.emplace_back(name); }
-    void ResourceEvent(ResourceFlowType flow, Text currency, float amount, Text, Text item, const EventFields&) override {
+    void ResourceEvent(ResourceFlowType flow, Text currency, float amount, Text, Text item,
+                       const EventFields&) override {
         if (flow == ResourceFlowType::Sink) spent.push_back(fmt::format("{} {} {}", item, currency, amount));
     }
     void Initialize() override {}

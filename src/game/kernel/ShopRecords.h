@@ -10,8 +10,8 @@
 
 namespace Quillmont {
 
-NAMED_ENUM(OfferType, NoAds, SuperPack, MegaPack, LegendryPack, HackerPack, BagOfTicket, BoostersPack, Environment, Skin,
-           ChanceWheel, FistfullOfTicket, EconomyPack)
+NAMED_ENUM(OfferType, NoAds, SuperPack, MegaPack, LegendryPack, HackerPack, BagOfTicket, BoostersPack, Environment,
+           Skin, ChanceWheel, FistfullOfTicket, EconomyPack)
 
 /// One line of a quest chest.
 struct ChestRewardData : RewardData {

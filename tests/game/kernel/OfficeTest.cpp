@@ -108,9 +108,9 @@ TEST(Office, ComposedProgressKeysKeepTheirStoredSpelling) {
     PlayerprefManager::SetVendingIndex(1);
     CurrentOffice().officeInitData = OfficeManager::Load().GetOffice(OfficeName::Office2);
     PlayerprefManager::SetVendingIndex(2);
-    const std::pair<const char*, int> expected[] = {{"QuestXpAmount", 5},      {"QuestXpAmount_2", 6},
-                                                    {"PassedTimeOffice1", 7},  {"MagicBookShelfArea", 3},
-                                                    {"vendingIndex", 1},       {"vendingIndex_Office2", 2}};
+    const std::pair<const char*, int> expected[] = {{"QuestXpAmount", 5},     {"QuestXpAmount_2", 6},
+                                                    {"PassedTimeOffice1", 7}, {"MagicBookShelfArea", 3},
+                                                    {"vendingIndex", 1},      {"vendingIndex_Office2", 2}};
     for (const auto& [key, value] : expected) EXPECT_EQ(Store::GetInt(key), value) << key;
 }
 
@@ -128,7 +128,8 @@ TEST(CountDown, SubtractsAtOnceAndEndsAFrameAfterRunningOut) {
     runtime.Frames();
     std::string calls;
     const auto start = [&](float seconds) {
-        return CountDown(host, [&] (float) { calls += 'u'; }, [&] { calls += 'E'; }, seconds);
+        return CountDown(
+            host, [&](float) { calls += 'u'; }, [&] { calls += 'E'; }, seconds);
     };
     start(0);
     start(0.03f);

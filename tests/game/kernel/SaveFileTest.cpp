@@ -70,9 +70,9 @@ TEST_F(SaveFile, ADamagedFileIsSetAsideWholeAndTheBalancesStay) {
         EXPECT_EQ(Balance::GetCash(), 70);
     }
     runtime.Restart();
-    const auto copies = std::ranges::count_if(std::filesystem::directory_iterator(runtime.DataFolder()), [](auto& file) {
-        return file.path().filename().string().starts_with("Data");
-    });
+    const auto copies =
+        std::ranges::count_if(std::filesystem::directory_iterator(runtime.DataFolder()),
+                              [](auto& file) { return file.path().filename().string().starts_with("Data"); });
     EXPECT_EQ(copies, std::ssize(damaged) + 1);
 }
 

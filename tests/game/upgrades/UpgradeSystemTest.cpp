@@ -46,7 +46,8 @@ TEST_F(Upgrades, HelperLevelsAreSharedAndDeskItemsBelongToTheOffice) {
     Enter(OfficeName::Office2);
     int supplyLevel = 0;
     SupplyUpgradeEvent::OnExecute().Add(System(), [&](const SupplyUpgradeEvent& e) { supplyLevel = e.newLevel; });
-    EXPECT_EQ(System().GetPrice(FanBrekChanceLevel), System().fanUpgradeModel.breakChanceUpgradeModel.GetPriceAtLevel(2));
+    EXPECT_EQ(System().GetPrice(FanBrekChanceLevel),
+              System().fanUpgradeModel.breakChanceUpgradeModel.GetPriceAtLevel(2));
     System().Buy(HelperHireLevel, Ad);
     System().Buy(FanBrekChanceLevel, Ad);
     Simulation::Tick();
@@ -97,8 +98,8 @@ TEST_F(Upgrades, EachWayOfPayingHasItsOwnReport) {
         System().Buy(upgrade, payment, "left");
         EXPECT_EQ(reports.spent.back(), report);
     }
-    EXPECT_THAT(reports.events,
-                testing::ElementsAre("Upgrade:HelperCapacity:LVL 1:Cash:Office1", "Hire:Helper:Helper 1:Ticket:Office1"));
+    EXPECT_THAT(reports.events, testing::ElementsAre("Upgrade:HelperCapacity:LVL 1:Cash:Office1",
+                                                     "Hire:Helper:Helper 1:Ticket:Office1"));
 }
 
 TEST_F(Upgrades, TablesEndInAMarkerAndAreMaxedAtTheirLastRow) {
