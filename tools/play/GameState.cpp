@@ -4,10 +4,25 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Device.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovementController.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
+namespace {
+
+Answer DescribePlayer() {
+    const Ref<Player> player = Scenes::Find<Player>();
+    if (!player) return nullptr;
+    return {{"position", Coordinates(player->Self().Position())},
+            {"control", player->_playerMovementController->canControllByUser},
+            {"paper", player->_paperHolder->Count()},
+            {"boxes", player->_boxHolder->Count()},
+            {"books", player->_bookHolder->Count()}};
+}
+
+} // namespace
 
 void DescribeGame(const Driver& driver, Answer& answer) {
     answer["scene"] = Scenes::CurrentName();
@@ -20,11 +35,13 @@ void DescribeGame(const Driver& driver, Answer& answer) {
     for (const Ref<Window>& window : WindowController::Dialogs()) {
         answer["windows"].push_back(window->Type() ? NameOf(*window->Type()) : window->Self().name);
     }
+    answer["player"] = DescribePlayer();
 }
 
 void DescribeComponent(const Component& component, Answer& entry) {
     const std::string type = TypeName(typeid(component));
     entry["class"] = type.substr(type.rfind(':', type.find('<')) + 1);
+    if (const auto* stack = dynamic_cast<const Holder*>(&component)) entry["count"] = stack->Count();
 }
 
 void TakeLogs(Answer& answer) {

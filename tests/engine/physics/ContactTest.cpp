@@ -2,6 +2,10 @@
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/WorldButton.h"
 #include "support/TestRuntime.h"
 
 namespace Engine {
@@ -172,6 +176,23 @@ TEST_F(Contacts, CastsKeepToTheirLayersAndSeeAMoveAtOnce) {
     EXPECT_NEAR(ground.distance, 9.5f, 0.01f);
     EXPECT_THAT(Physics::OverlapSphere({0, 2.5f, 0}, 0.6f), ElementsAre(Ref<Collider>(desk), zone.Find<Collider>()));
     EXPECT_THAT(Physics::OverlapSphere({1.5f, 1, 1.5f}, 0.6f), IsEmpty());
+}
+
+TEST_F(Contacts, ATapReachesAWorldButtonUnlessTheUiCoversIt) {
+    const Camera& camera = Make("camera", {0, 1, -10}).Add<Camera>();
+    std::vector<std::string> tapped;
+    Object& thing = Zone("thing");
+    thing.Add<WorldButton>().onTap.Add(thing, [&] { tapped.push_back(thing.name); });
+    const auto tap = [&](const Vec3& point) {
+        for (const bool held : {true, false}) Input::FeedPointer(Vec2(camera.WorldToScreen(point)), held);
+        runtime.Frames(2);
+    };
+    tap({0, 1, 0});
+    tap({2, 1, 0});
+    AddShape(AddScreenCanvas(Make("ui")), "cover", Place::Fill(), {}).Self().Add<Button>();
+    runtime.Frames();
+    tap({0, 1, 0});
+    EXPECT_THAT(tapped, ElementsAre("thing"));
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Office1Scenery.h"
+#include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/PopupFrame.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataSetter.h"
@@ -58,13 +58,6 @@ GameController& AddController(Object& object) {
     return controller;
 }
 
-void BuildCamera(Office1Scene& scene) {
-    scene.root.AddChild("camera").Add<Camera>();
-    auto& rig = scene.root.AddChild("follow camera").Add<CameraRig>();
-    rig.follow = rig.lookAt = scene.root.AddChild("spawn", scene.layout.Point("spawn"));
-    scene.model.virtualCamera = rig;
-}
-
 } // namespace
 
 void BuildOffice1(Object& root) {
@@ -77,7 +70,7 @@ void BuildOffice1(Object& root) {
     BuildTheme(*root.FindChild("scenery"));
     BuildGoods(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
-    BuildCamera(scene);
+    AddPlayer(root, scene.layout.Point("spawn"), scene.model);
 }
 
 } // namespace Quillmont

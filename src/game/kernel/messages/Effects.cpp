@@ -10,6 +10,7 @@
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/sound/AudioManager.h"
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
@@ -50,6 +51,15 @@ void PlayMessageSound(const AudioClip& clip) {
 
 void PlayerSpawn::Execute() {
     Simulation::Schedule<EnablePlayerInput>(kControlDelay);
+}
+
+void EnablePlayerInput::Execute() {
+    CurrentOffice().player->PlayerCanControll();
+    CurrentOffice().player->SwitchToManualMode();
+}
+
+void DisablePlayerInput::Execute() {
+    CurrentOffice().player->canControllByUser = false;
 }
 
 void UnlockNewItem::Execute() {

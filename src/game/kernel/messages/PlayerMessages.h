@@ -11,10 +11,14 @@ struct PlayerSpawn final : Message<PlayerSpawn> {
 };
 
 /// Hands the player back to the joystick.
-struct EnablePlayerInput final : Message<EnablePlayerInput> {};
+struct EnablePlayerInput final : Message<EnablePlayerInput> {
+    void Execute() override;
+};
 
 /// Takes the joystick away from the player.
-struct DisablePlayerInput final : Message<DisablePlayerInput> {};
+struct DisablePlayerInput final : Message<DisablePlayerInput> {
+    void Execute() override;
+};
 
 /// The player is to walk to a numbered onboarding target.
 struct PlayerMoveTowardTargetEvent final : Message<PlayerMoveTowardTargetEvent> {

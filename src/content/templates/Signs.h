@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/Quillmont.h"
+
+namespace Quillmont {
+
+/// A hidden child that says that a stack is full. It faces the camera, shows through the world, and has scale 1.
+Object& AddFullSign(Object& parent, std::string name, const Vec3& position = kZero);
+
+} // namespace Quillmont
