@@ -66,6 +66,7 @@ TEST_F(Program, NamesABadSettingOrFlagAndExitsWithTwo) {
     } cases[] = {
         {R"({"size": true})", "", "size"},
         {"{", "", "settings.json"},
+        {R"({"language": "Elvish"})", "", "language"},
         {"{}", "--size 12", "size"},
         {"{}", "--clock noon", "--clock"},
         {"{}", "--unheard-of", "--unheard-of"},
@@ -77,6 +78,16 @@ TEST_F(Program, NamesABadSettingOrFlagAndExitsWithTwo) {
             EXPECT_THAT(Lines("err"), ElementsAre(HasSubstr(named)));
         }
     }
+}
+
+TEST_F(Program, TheDriverAnswersEveryLineSavesAtTheEndAndFailsIfOneCommandDid) {
+    EXPECT_EQ(Run("quillmont-play", "--scene Office1", "set moneycurrency 70\nwait 0.5\n\nstate\n"), 0);
+    ASSERT_EQ(Answers().size(), 3u);
+    EXPECT_EQ(Answers().back()["scene"], "Office1");
+
+    EXPECT_EQ(Run("quillmont-play", "--scene Office1", "dance\nstate\n"), 1);
+    ASSERT_EQ(Answers().size(), 2u);
+    EXPECT_EQ(Answers().back()["cash"], 70);
 }
 
 } // namespace

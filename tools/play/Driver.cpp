@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
+#include "game/kernel/Balance.h"
 #include "play/ObjectPaths.h"
 #include "play/Walker.h"
 
@@ -19,9 +20,6 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
 constexpr double kLongestWalkSeconds = 60;
-constexpr std::string_view kCashKey = "moneycurrency";
-constexpr std::string_view kGemsKey = "gemcurrency";
-constexpr std::string_view kTicketsKey = "skipitcurrency";
 
 std::optional<Vec2> PlaceOnScreen(const Object& object) {
     const Area screen{{0, 0}, Display::Size()};
@@ -51,9 +49,9 @@ void Driver::Boot() {
 }
 
 void Driver::PrepareSave() {
-    if (_options.cash) Store::SetInt(kCashKey, *_options.cash);
-    if (_options.gems) Store::SetInt(kGemsKey, *_options.gems);
-    if (_options.tickets) Store::SetInt(kTicketsKey, *_options.tickets);
+    if (_options.cash) Store::SetInt(NameOf(RevenueType::moneycurrency), *_options.cash);
+    if (_options.gems) Store::SetInt(NameOf(RevenueType::gemcurrency), *_options.gems);
+    if (_options.tickets) Store::SetInt(NameOf(RevenueType::skipitcurrency), *_options.tickets);
     for (const std::string& id : _options.owned) Store::SetInt(id, 1);
     for (const auto& [key, value] : _options.store) Store::Set(key, value);
     for (const auto& [name, content] : _options.files) Files::Write(name, content);
@@ -200,15 +198,15 @@ bool Driver::Sees(std::string_view text) const {
 }
 
 int Driver::Cash() const {
-    return Store::GetInt(kCashKey);
+    return int(Balance::GetCash());
 }
 
 int Driver::Gems() const {
-    return Store::GetInt(kGemsKey);
+    return int(Balance::GetGem());
 }
 
 int Driver::Tickets() const {
-    return Store::GetInt(kTicketsKey);
+    return int(Balance::GetTicket());
 }
 
 void Driver::Screenshot(const std::string& file) {

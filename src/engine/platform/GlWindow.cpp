@@ -5,6 +5,13 @@
 
 #include <stdexcept>
 
+#if __has_feature(address_sanitizer)
+/// Keeps the graphics driver loaded: the blocks that its globals hold would look leaked once it was gone.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace Engine {
 
 namespace {

@@ -1,0 +1,22 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Store.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+/// A frame of paying into a price zone, which changes the balance and the part paid.
+void StoreCommit(benchmark::State& state) {
+    TestRuntime runtime;
+    int paid = 0;
+    for (auto _ : state) {
+        Store::SetInt("paid", ++paid);
+        Store::SetInt("balance", -paid);
+        runtime.Frames();
+    }
+}
+BENCHMARK(StoreCommit)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Engine
