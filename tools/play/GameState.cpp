@@ -6,6 +6,7 @@
 #include "engine/platform/Device.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stations/Table.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
 
@@ -42,6 +43,7 @@ void DescribeComponent(const Component& component, Answer& entry) {
     const std::string type = TypeName(typeid(component));
     entry["class"] = type.substr(type.rfind(':', type.find('<')) + 1);
     if (const auto* stack = dynamic_cast<const Holder*>(&component)) entry["count"] = stack->Count();
+    if (const auto item = component.Self().Find<IinventoryItem>()) entry["id"] = item->ItemInventoryID();
 }
 
 void TakeLogs(Answer& answer) {
