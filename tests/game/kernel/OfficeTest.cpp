@@ -1,4 +1,6 @@
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Ui.h"
+#include "game/hud/RevenueItemView.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/CountDown.h"
 #include "game/kernel/DataManager.h"
@@ -8,6 +10,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "packages/economy/Configuration.h"
 #include "support/Play.h"
@@ -51,6 +54,15 @@ TEST(Office, LeavingItKeepsItsRecordAndPendingMessages) {
     EXPECT_EQ(Store::GetInt("OpenNextOffice"), 1);
 }
 
+TEST(Office, InputMessagesDoNothingOnceThePlayerIsGone) {
+    Play play;
+    Scenes::Register("elsewhere", [](Object&) {});
+    Scenes::Load("elsewhere");
+    Simulation::Schedule<EnablePlayerInput>();
+    Simulation::Schedule<DisablePlayerInput>();
+    EXPECT_NO_THROW(Simulation::Tick());
+}
+
 TEST(Office, AnUnlockedItemPopsUpUnderConfetti) {
     Play play;
     Object& item = Scenes::Root().AddChild("item").SetLocalScale(2).Hide();
@@ -88,6 +100,27 @@ TEST(Office, RevenueCountsCashUpToTheLargestIntegerAndGemsByTheGrant) {
     play.Frames();
     EXPECT_EQ(Revenue::GetTotalRevenue(), 2147483647);
     EXPECT_THAT(updates, ElementsAre(250, 1000));
+}
+
+TEST(Office, ALabelFollowsItsCurrencyAndRecoversFromOverlappingFlashes) {
+    Play play;
+    Object& label = Instantiate({"label", [](Object& root) {
+                                     AddScreenCanvas(root, 0);
+                                     auto& view = root.Add<RevenueItemView>();
+                                     view.type = RevenueType::gemcurrency;
+                                     view.currentTxt = AddText(root, "gems", Place::TopLeft(0, 0, 99, 30), "", {});
+                                 }});
+    auto& view = label.Get<RevenueItemView>();
+    Balance::IncreamentGem(1000, "test");
+    Balance::IncreamentGem(500, "test");
+    Balance::IncreamentCash(7, "test");
+    play.Wait(0.1);
+    view.NotEnoughResource();
+    EXPECT_EQ(view.currentTxt->GetText(), "1.50K");
+    EXPECT_EQ(view.currentTxt->color.g, 0);
+    play.Wait(1);
+    EXPECT_EQ(view.currentTxt->color.g, 1);
+    EXPECT_EQ(view.currentTxt->Self().LocalScale(), kOne);
 }
 
 TEST(Office, OnlyASpendThatWasPaidIsReported) {
