@@ -54,12 +54,14 @@ void PlayerSpawn::Execute() {
 }
 
 void EnablePlayerInput::Execute() {
-    CurrentOffice().player->PlayerCanControll();
-    CurrentOffice().player->SwitchToManualMode();
+    const Ref<PlayerMovementController> player = CurrentOffice().player;
+    if (!player) return;
+    player->PlayerCanControll();
+    player->SwitchToManualMode();
 }
 
 void DisablePlayerInput::Execute() {
-    CurrentOffice().player->canControllByUser = false;
+    if (const auto player = CurrentOffice().player) player->canControllByUser = false;
 }
 
 void UnlockNewItem::Execute() {
