@@ -80,11 +80,17 @@ TEST_F(DriverCommands, SetStoresAValueByItsLook) {
 TEST_F(DriverCommands, AMistakeIsAnsweredAndTheGameGoesOn) {
     Do("wait 0.1");
     const std::pair<const char*, const char*> cases[] = {
-        {"dance", "no command"},     {"set a 1", "before the game starts"},
-        {"tap 1 2 3", "usage"},      {"wait soon", "not a number"},
-        {"wait -1", "not from 0"},   {"get \"a", "quote"},
-        {"tap nobody", "no object"}, {"type hello", "no text field"},
-        {"profile 0", "one frame"},  {"screenshot /dev/null/a.png", "cannot write"},
+        {"walk 90 90", "walkable"},
+        {"dance", "no command"},
+        {"set a 1", "before the game starts"},
+        {"tap 1 2 3", "usage"},
+        {"wait soon", "not a number"},
+        {"wait -1", "not from 0"},
+        {"get \"a", "quote"},
+        {"tap nobody", "no object"},
+        {"type hello", "no text field"},
+        {"profile 0", "one frame"},
+        {"screenshot /dev/null/a.png", "cannot write"},
     };
     for (const auto& [line, error] : cases) {
         const Answer answer = RunCommand(driver, line);

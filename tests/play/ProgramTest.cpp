@@ -74,7 +74,7 @@ TEST_F(Program, NamesABadSettingOrFlagAndExitsWithTwo) {
     for (const auto& [settings, flags, named] : cases) {
         std::ofstream(Path("settings.json")) << settings;
         for (const char* program : {"quillmont", "quillmont-play"}) {
-            EXPECT_EQ(Run(program, flags), 2) << program << ' ' << named;
+            EXPECT_EQ(Run(program, flags, "state\n"), 2) << program << ' ' << named;
             EXPECT_THAT(Lines("err"), ElementsAre(HasSubstr(named)));
         }
     }

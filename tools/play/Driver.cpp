@@ -4,6 +4,7 @@
 
 #include "content/Content.h"
 #include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / Driver::kFramesPerSecond;
 constexpr double kLongestWalkSeconds = 60;
+constexpr float kWalkReach = 6; ///< A walk to the middle of a station ends at its rim, at most this far away.
 
 std::optional<Vec2> PlaceOnScreen(const Object& object) {
     const Area screen{{0, 0}, Display::Size()};
@@ -171,6 +173,8 @@ void Driver::Type(std::string text) {
 }
 
 void Driver::WalkTo(const Vec3& point) {
+    if (!NavMesh::Current().Nearest(Flat(point), kWalkReach))
+        Raise("nothing near {}, {} is walkable", point.x, point.z);
     if (Walker(*this).WalkTo(point, kLongestWalkSeconds)) return;
     const Ref<Object> player = Walker::FindPlayer();
     const Vec3 reached = player ? player->Position() : kZero;
