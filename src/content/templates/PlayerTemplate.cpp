@@ -24,7 +24,7 @@ namespace {
 /// Keeps the body clear of the floor, which it could otherwise catch on at the seams between rooms.
 constexpr float kClearance = 0.05f;
 
-/// Slides the stacks below its object into a row, so that loads of several kinds do not stand inside each other.
+/// Slides the stacks below its object side by side, so that loads of several kinds do not stand inside each other.
 class StackRow final : public Component {
 public:
     explicit StackRow(float gap) : _gap(gap) {}
@@ -34,11 +34,12 @@ private:
 
     void OnCreated() override { _stacks = Self().FindAllInChildren<Holder>(); }
     void OnUpdate() override {
-        Vec3 place = kZero;
+        const auto loads = std::ranges::count_if(_stacks, [](const Ref<Holder>& stack) { return !stack->IsEmpty(); });
+        Vec3 place = -kRight * _gap * std::max(0.0f, float(loads - 1) / 2);
         for (const Ref<Holder>& stack : _stacks) {
             stack->Self().SetLocalPosition(
                 MoveTowards(stack->Self().LocalPosition(), place, kSlideSpeed * Time::Delta()));
-            if (!stack->IsEmpty()) place.z += _gap;
+            if (!stack->IsEmpty()) place.x += _gap;
         }
     }
 
@@ -85,7 +86,7 @@ PlayerMovementController& AddMovement(Object& root, Animator& animator, const Da
 
 /// The stacks go under the figure, to lean away from the camera as it does.
 void AddStacks(Player& player, Object& figure, const Data& data) {
-    Object& hands = figure.AddChild("hands", kFigureHands).SetLocalScale(1 / data.Get<float>("scale"));
+    Object& hands = figure.AddChild("hands", kFigureHands + data.Get<Vec3>("reach")).SetLocalScale(1 / data.Get<float>("scale"));
     hands.Add<StackRow>(data.Get<float>("stackGap"));
     player._paperHolder = AddStack<PaperHolder>(hands, "paper", kZero, "paper_column", 0);
     player._boxHolder = AddStack<BoxHolder>(hands, "boxes", kZero, "box_column", 0);

@@ -22,7 +22,8 @@ struct TileRange {
     glm::ivec2 last;
 };
 
-constexpr float kNavTileSize = 12;
+/// Larger tiles make larger polygons, over which the search often picks the longer way round a desk.
+constexpr float kNavTileSize = 6;
 constexpr unsigned short kOpenPolygon = 1;
 constexpr unsigned short kBarrierPolygon = 2;
 

@@ -49,6 +49,8 @@ void PaperHolder::GetPositionInHolder(PaperInstance& paper) {
     paper.SetShade(Count() - 1);
     const int twist = randomizeRotation ? Random::Range(-kMostTwistDegrees, kMostTwistDegrees) : 0;
     sheet.SetEuler(Self().Euler() + Vec3(0, twist, 0));
+    // The joints of the player's stack turn every sheet alike, so there the twist goes on what is seen of it.
+    paper.body->Self().SetLocalEuler({0, isPlayer ? twist : 0, 0});
 
     const Vec3 slot = TopSlot(paper);
     if (animationType == AnimationType::NoAnimatiom) {
