@@ -86,7 +86,8 @@ PlayerMovementController& AddMovement(Object& root, Animator& animator, const Da
 
 /// The stacks go under the figure, to lean away from the camera as it does.
 void AddStacks(Player& player, Object& figure, const Data& data) {
-    Object& hands = figure.AddChild("hands", kFigureHands + data.Get<Vec3>("reach")).SetLocalScale(1 / data.Get<float>("scale"));
+    Object& hands =
+        figure.AddChild("hands", kFigureHands + data.Get<Vec3>("reach")).SetLocalScale(1 / data.Get<float>("scale"));
     hands.Add<StackRow>(data.Get<float>("stackGap"));
     player._paperHolder = AddStack<PaperHolder>(hands, "paper", kZero, "paper_column", 0);
     player._boxHolder = AddStack<BoxHolder>(hands, "boxes", kZero, "box_column", 0);
