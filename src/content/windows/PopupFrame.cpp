@@ -7,6 +7,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kLiftAboveBanner = 24;
+constexpr int kFlyingIconsOrder = 20;
 constexpr float kWideButtonAspect = 1.7f;
 constexpr Color kGaugeShade{0, 0, 0, 0.2f};
 
@@ -49,6 +50,15 @@ PopupFrame AddPopupFrame(Popup& popup, TextId title, float height, float width) 
     popup.panel = parts.panel.Self();
     parts.close.onClickAuthored.Add(popup, &Popup::ClosePanel);
     return {parts.panel, parts.body, Localize(parts.title, std::move(title)), parts.close};
+}
+
+CurrencyAnim& AddCurrencyAnim(UiParent host) {
+    Object& layer = AddRect(host, "flyingIcons").SetMirroring(Mirroring::Never).Self();
+    layer.Add<Canvas>(CanvasSpace::Screen, kFlyingIconsOrder);
+    auto& anim = layer.Add<CurrencyAnim>();
+    anim.parent = layer;
+    anim.icon = Sprite("cash");
+    return anim;
 }
 
 void AddUnderlay(Object& root) {

@@ -8,6 +8,7 @@
 //     RegisterWindow<GiftPopup>(WindowType::Gift, BuildGiftPopup, [](GiftPopup& popup) { popup.FillPopup(250); });
 #pragma once
 
+#include "game/hud/CurrencyAnim.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "content/windows/WindowRegistry.h"
@@ -30,6 +31,8 @@ struct PopupFrame {
 PopupFrame AddPopupFrame(Popup& popup, TextId title, float height, float width = Kit::kWindowWidth);
 /// The same without the card, for a window that has a shape of its own.
 void AddWindowCanvas(Window& window);
+/// Its icons fly above all windows, and go with `host`, which is on a screen canvas.
+CurrencyAnim& AddCurrencyAnim(UiParent host);
 /// One for each scene that shows windows.
 void AddUnderlay(Object& root);
 

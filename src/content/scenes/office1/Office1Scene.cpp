@@ -1,5 +1,6 @@
 #include "content/scenes/office1/Office1Scene.h"
 
+#include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/templates/PlayerTemplate.h"
@@ -66,6 +67,7 @@ void BuildOffice1(Object& root) {
 
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
+    BuildHud(scene);
     BuildOffice1Scenery(root);
     BuildTheme(*root.FindChild("scenery"));
     BuildGoods(scene);

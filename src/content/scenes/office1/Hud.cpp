@@ -1,0 +1,68 @@
+#include "content/scenes/office1/Hud.h"
+
+#include "content/windows/Kit.h"
+#include "game/hud/CurrencyBarsCanvas.h"
+#include "game/hud/MainPanel.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kMargin = 10;
+constexpr Vec2 kBarSize{154, 47};
+constexpr float kBarStep = 176;
+constexpr Vec2 kButtonSize{57, 60};
+constexpr float kButtonGap = 6;
+constexpr float kFirstButtonY = 68;
+
+/// The places down the right side, from the top. Buttons without one are lined up below them.
+enum class Cell { Settings, LeaderBoard, ToDo, Map, FirstFree };
+
+Place PlaceOf(Cell cell) {
+    return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
+                           kButtonSize.y);
+}
+
+/// Returns the icon, which rewards fly to.
+Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& name) {
+    const float x = kMargin / 2 + (float(type) - 1) * kBarStep;
+    Image& face =
+        AddShape(canvas.bgBars, name + "Bar", Place::Top(x, kMargin, kBarSize.x, kBarSize.y), Theme::Get().counter);
+    auto& view = face.Self().Add<RevenueItemView>();
+    view.type = type;
+    view.currentTxt = AddText(face, "amount", Place::Fill(38, 2, 8, 5), "", Theme::Get().price.Sized(26));
+    canvas.bars.emplace_back(view);
+    return AddImage(face, "icon", Place::Left(-14, 1, 52, 52), Sprite(name)).Self();
+}
+
+void AddCurrencyBars(const MainPanel& panel, OfficeModel& model) {
+    auto& canvas = AddRect(panel, "currencies").Self().Add<CurrencyBarsCanvas>();
+    canvas.bgBars = AddRect(canvas, "bars").Self();
+    model.cashPos = AddBar(canvas, RevenueType::moneycurrency, "cash");
+    model.gemPos = AddBar(canvas, RevenueType::gemcurrency, "gem");
+    model.ticketPos = AddBar(canvas, RevenueType::skipitcurrency, "ticket");
+}
+
+Object& AddMenuButton(MainPanel& panel, std::string name, Cell cell, const char* icon, void (MainPanel::*open)()) {
+    Button& button = Kit::AddIconButton(panel.allBtns, std::move(name), PlaceOf(cell), Sprite(icon));
+    button.onClickAuthored.Add(panel, open);
+    return button.Self();
+}
+
+} // namespace
+
+void BuildHud(Office1Scene& scene) {
+    auto& panel = scene.root.AddChild("hud").Add<MainPanel>();
+    AddScreenCanvas(panel.Self());
+    panel.enableEscape = false;
+    scene.model.mainPanel = panel;
+    AddCurrencyBars(panel, scene.model);
+
+    panel.allBtns = AddRect(panel, "buttons").Self();
+    panel.settingBtn = AddMenuButton(panel, "settings", Cell::Settings, "gear", &MainPanel::OpenSettingPanel);
+    panel.leaderBoardBtn =
+        AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
+    panel.btns =
+        AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
+}
+
+} // namespace Quillmont

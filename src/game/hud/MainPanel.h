@@ -1,0 +1,68 @@
+#pragma once
+
+#include "game/Quillmont.h"
+#include "packages/windows/Window.h"
+
+namespace Engine {
+class LayoutGroup;
+}
+
+namespace Quillmont {
+
+/// The HUD of an office: the menu buttons, which missions reveal one by one, and the mission bar.
+class MainPanel final : public Window {
+public:
+    // Raised with whether a button is to be shown. A button that the office does not have is skipped.
+    static Notification<bool>& ActiveMapBtns();
+    static Notification<bool>& ActiveInitBtns();
+    static Notification<bool>& ActiveLeaderBoardBtn();
+    static Notification<bool>& ActiveShopBtn();
+    static Notification<bool>& ActiveCustomBtn();
+    /// Only lines the buttons up again, whatever the flag.
+    static Notification<bool>& ActiveMissionBtn();
+
+    void OpenSettingPanel();
+    void OpenLeaderBoard();
+    void OpenMap();
+
+    void ShowBtns();
+    void HideBtns();
+    void DailyBtnState(bool shown) { SetShown(dailyBtn, shown); }
+    void QuestBtnState(bool shown) { SetShown(QuestButton, shown); }
+    void CustomBtnState(bool shown) { SetShown(customBtn, shown); }
+    void RewardCollectionBtnState(bool shown) { SetShown(rewardsCollectionBtn, shown); }
+
+    Ref<Object> allBtns;
+    Ref<LayoutGroup> btns; ///< Lines up those buttons that have no place of their own.
+    Ref<Object> settingBtn;
+    Ref<Object> leaderBoardBtn;
+    Ref<Object> missionBtn; ///< Holds `QuestButton`.
+    Ref<Object> QuestButton;
+    Ref<Object> mapBtn;
+    Ref<Object> shopBtn;
+    Ref<Object> customBtn;
+    Ref<Object> dailyBtn;
+    Ref<Object> rewardsCollectionBtn;
+    Ref<Object> missionBar;
+    std::string mapScene = "OfficeMap";
+
+private:
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void EnableShopButton(bool shown);
+    void RefreshLayout();
+    static void SetShown(Ref<Object> object, bool shown);
+
+    std::string currentOfficeNameInMap;
+};
+
+/// Shows the home page while the HUD gives way to it.
+class HomepageController final : public Component {
+public:
+    Ref<Object> homePageObject;
+
+private:
+    void OnEnabled() override;
+};
+
+} // namespace Quillmont
