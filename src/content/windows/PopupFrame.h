@@ -8,10 +8,10 @@
 //     RegisterWindow<GiftPopup>(WindowType::Gift, BuildGiftPopup, [](GiftPopup& popup) { popup.FillPopup(250); });
 #pragma once
 
-#include "game/hud/CurrencyAnim.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "content/windows/WindowRegistry.h"
+#include "game/hud/CurrencyAnim.h"
 #include "packages/windows/MyButton.h"
 #include "packages/windows/Popup.h"
 

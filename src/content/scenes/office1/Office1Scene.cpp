@@ -1,7 +1,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 
-#include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Goods.h"
+#include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
