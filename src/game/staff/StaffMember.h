@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/kernel/Declarations.h"
+#include "game/staff/AnimationController.h"
+
+namespace Engine {
+class NavAgent;
+}
+
+namespace Quillmont {
+
+/// The body of a member of staff: it walks where its graph sends it, and hands things over while it is open for that.
+class StaffMember : public Component {
+public:
+    using Pose = AnimationController::AnimationType;
+
+    void MoveToDestination(const Vec3& point);
+    void StopMoving();
+    void EnableTransporting(bool enable) { _canTransport = enable; }
+    void SetAnimation(Pose pose) { _animationController->SetAnimation(pose); }
+    /// Stops, and opens for the zone that it stands in.
+    void BeginTransfer(Pose pose = Pose::Collect);
+
+    Ref<NavAgent> _agent;
+    Ref<AnimationController> _animationController;
+    bool _canTransport = false;
+
+protected:
+    // Each moves the top item, if there is one and it may go.
+    void HandOver(PaperHolder& load, PaperHolder& target) const;
+    void HandOver(BoxHolder& load, BoxHolder& target) const;
+};
+
+} // namespace Quillmont
