@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "Allocations.h"
 #include "packages/events/Simulation.h"
 #include "support/TestRuntime.h"
 
@@ -17,6 +16,7 @@ void ScheduleAndRunAMessage(benchmark::State& state) {
     Fact::OnExecute().Add(listener, [&total](const Fact& fact) { total ^= fact.amount; });
     for (int i = 1; i <= state.range(0); ++i) Simulation::Schedule<Fact>(float(i * 7919 % 1009 + 1));
 
+    const CountAllocations count(state);
     for (auto _ : state) {
         Simulation::Schedule<Fact>().amount = 1;
         Simulation::Tick();

@@ -11,4 +11,4 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 add_library(engine_libraries INTERFACE)
 target_include_directories(engine_libraries SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(engine_libraries INTERFACE
-                      PkgConfig::SYSTEM_LIBRARIES Recast Detour DetourCrowd DetourTileCache Threads::Threads)
+                      PkgConfig::SYSTEM_LIBRARIES Recast Detour Threads::Threads)

@@ -69,7 +69,7 @@ void Input::Run(Phase phase) {
     _typed.clear();
     while (!_events.empty() && !_pointer.changed && !_back.changed) {
         std::visit([this](const auto& event) { Apply(event); }, _events.front());
-        _events.pop_front();
+        _events.erase(_events.begin());
     }
 }
 

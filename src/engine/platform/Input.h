@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <glm/vec2.hpp>
 #include <string>
 #include <variant>
@@ -60,7 +59,7 @@ private:
     void Apply(const BackEvent& event);
     void Apply(const TextEdit& edit);
 
-    std::deque<std::variant<PointerEvent, BackEvent, TextEdit>> _events;
+    std::vector<std::variant<PointerEvent, BackEvent, TextEdit>> _events;
     glm::vec2 _position{0};
     Button _pointer;
     Button _back;

@@ -13,6 +13,7 @@
 #include "game/stacks/PlayerTransportCheck.h"
 #include "game/staff/AnimationController.h"
 #include "game/upgrades/UpgradeSystem.h"
+#include "packages/utility/LogExtension.h"
 
 namespace Quillmont {
 namespace {
@@ -107,7 +108,7 @@ void Player::Transport(BookHolder& newHolder) {
     start.toHolder = newHolder;
 
     newHolder.Push(*book);
-    Log::Info("--------");
+    Log::Info(LogExtension::Color("--------", "cyan"));
     Simulation::Schedule<PlayerTransportingBook>().bookType = book->type;
     if (newHolder.isShelf) Simulation::Schedule<PlayerTransportingBookToShelfOffice2>().bookType = book->type;
     if (newHolder.isStorage) Simulation::Schedule<PlayerTransportingBookToStorageOffice2>().bookType = book->type;
