@@ -6,7 +6,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr Quat kUpsideDown{0, 1, 0, 0};
 constexpr float kTruckPeriod = 0.5f;
 
 } // namespace
@@ -26,7 +25,7 @@ bool BoxHolder::RefusesAsFull() {
 void BoxHolder::Take(BoxInstance& box) {
     _items.push_back(box);
     Adopt(box);
-    box.Self().SetLocalRotation(kUpsideDown);
+    box.Self().SetLocalRotation(BoxInstance::kUpsideDown);
     NameTop("box ");
 }
 
@@ -41,7 +40,7 @@ void BoxHolder::Announce() {
 void BoxHolder::Push(BoxInstance& box) {
     if (RefusesAsFull() || !PassesGauge()) return;
     Take(box);
-    const Vec3 slot = TopSlot(box);
+    const Vec3 slot = SlotOf(box, Count() - (_lifted ? 2 : 1), holderSpace);
     if (isStorage) {
         ObjectStackJuicy::StackWithScale(box.Self().SetLocalScale(0), slot, box.RestScale());
     } else {
@@ -74,6 +73,7 @@ Ref<BoxInstance> BoxHolder::Pop() {
 Ref<BoxInstance> BoxHolder::PopBox(Ref<BoxInstance> box) {
     OnPopObjectAtIndex(Count() - 1);
     std::erase(_items, box);
+    if (box == _lifted) _lifted = nullptr;
     OnPop();
     if (IsEmpty()) {
         OnEndPop();

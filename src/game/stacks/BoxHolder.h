@@ -8,6 +8,9 @@ namespace Quillmont {
 /// A box that shows which books are in it.
 class BoxInstance final : public ITransportable {
 public:
+    /// How stacks turn a box. Its model is built to look upright that way.
+    static constexpr Quat kUpsideDown{0, 1, 0, 0};
+
     void GetBook(BookTypeOffice1 type);
 
     std::vector<Ref<Object>> selectedBook; ///< Hidden contents: white, science, magic, music, comic.
@@ -23,6 +26,8 @@ public:
     /// Restores a saved box: no tests, notifications or motion.
     void PushWithoutEffect(BoxInstance& box);
     Ref<BoxInstance> Pop();
+    /// The top box stays on the stack but gives up its slot, for the caller to show it elsewhere.
+    Ref<BoxInstance> LiftTop() { return _lifted = Top(); }
     /// Destroys that very box, wherever it lies; false on an empty stack.
     bool PopMovedBox(Ref<BoxInstance> box);
     bool PopDestroy();
@@ -40,6 +45,8 @@ private:
     void Take(BoxInstance& box);
     void Announce();
     Ref<BoxInstance> PopBox(Ref<BoxInstance> box);
+
+    Ref<BoxInstance> _lifted;
 };
 
 using BoxTransporter = ITransporter<BoxInstance, BoxHolder>;

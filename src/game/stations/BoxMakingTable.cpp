@@ -1,0 +1,63 @@
+#include "game/stations/BoxMakingTable.h"
+
+#include "engine/motion/Animator.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/messages/StackMessages.h"
+#include "game/kernel/messages/StationMessages.h"
+
+namespace Quillmont {
+
+void BoxMakingTable::OfferBoxesOf(BookTypeOffice1 type) {
+    _boxHolderZone->SetBookType(type);
+    _boxHolderZone->SetTransporter(*this, 0);
+}
+
+void BoxMakingTable::OnInputArrived() {
+    Simulation::Schedule<PutPaperOnPapertToBox>();
+    if (!IsConverting()) _run = StartRoutine(Run());
+}
+
+Routine BoxMakingTable::Run() {
+    OnStartConverting();
+    co_await Convert();
+    OnStopConverting();
+    OnTableBecameEmpty();
+}
+
+BoxInstance& BoxMakingTable::CreateBox(BookTypeOffice1 type, const Object& place) const {
+    const Quat upright = place.Rotation() * BoxInstance::kUpsideDown;
+    BoxInstance& box = Simulation::GetModel<Office1Model>().boxFactory.Create(place.Position(), upright);
+    box.GetBook(type);
+    return box;
+}
+
+void BoxMakingTable::TransportToTable(BoxHolder& targetHolder) {
+    if (_boxHolder->HasBox() && targetHolder.Accepts()) targetHolder.Push(*_boxHolder->Pop());
+}
+
+bool BoxMakingTable::HandOver(BoxHolder& targetHolder) {
+    if (!Hasbook() || !targetHolder.Accepts()) return false;
+    const BookTypeOffice1 wanted = targetHolder._inputBookType;
+    const bool takesAny = wanted == BookTypeOffice1::AllCharBooks || wanted == BookTypeOffice1::None;
+    if (!takesAny && wanted != _TableboxHolder->_inputBookType) return false;
+
+    auto& finish = Simulation::Schedule<BoxTransportToHolderFinish>();
+    finish.box = _TableboxHolder->Top();
+    finish.fromHolder = _TableboxHolder;
+    finish.toHolder = targetHolder;
+    targetHolder.Push(*_TableboxHolder->Pop());
+    return true;
+}
+
+void ConverterAnimation::OnEnabled() {
+    WhileEnabled(table->OnStartConverting, [this] { ShowWorking(true); });
+    WhileEnabled(table->OnStopConverting, [this] { ShowWorking(false); });
+}
+
+void ConverterAnimation::ShowWorking(bool working) {
+    _animator->SetBool("Working", working);
+    if (_idleParticle) _idleParticle->SetActive(!working);
+    if (ps) ps->SetActive(working);
+}
+
+} // namespace Quillmont
