@@ -3,6 +3,7 @@
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Office1Scenery.h"
+#include "content/scenes/office1/PaperWork.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/PopupFrame.h"
@@ -71,6 +72,7 @@ void BuildOffice1(Object& root) {
     BuildOffice1Scenery(root);
     BuildTheme(*root.FindChild("scenery"));
     BuildGoods(scene);
+    BuildPaperWork(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
 }
