@@ -1,6 +1,9 @@
 #include "content/scenes/office1/Office1Scene.h"
 
+#include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/Goods.h"
+#include "content/scenes/office1/Rooms.h"
+#include "content/scenes/office1/UnlockZones.h"
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
@@ -75,6 +78,9 @@ void BuildOffice1(Object& root) {
     BuildPaperWork(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
+    BuildRooms(scene);
+    BuildBookPart(scene);
+    BuildUnlockZones(scene);
 }
 
 } // namespace Quillmont

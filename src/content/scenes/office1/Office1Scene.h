@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "content/layout/OfficeLayout.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -13,6 +15,7 @@ struct Office1Scene {
     const OfficeLayout layout;
     OfficeModel& model;
     Office1Model& office1;
+    std::map<std::string, Template> genreDesks = {}; ///< By inventory id, for the zones that sell them.
 };
 
 void BuildOffice1(Object& root);

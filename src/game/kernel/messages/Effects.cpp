@@ -5,6 +5,7 @@
 #include "game/kernel/DataManager.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
@@ -20,6 +21,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kControlDelay = 0.2f;
+constexpr float kMissionEndDelay = 0.1f;
 constexpr float kConfettiSeconds = 2;
 constexpr float kPopUpSeconds = 0.7f;
 
@@ -72,6 +74,10 @@ void UnlockNewItem::Execute() {
         if (hasUnlockAnimation) PopUp(*itemUnlocked);
     }
     ReportPurchase(*item);
+}
+
+void EndMissionEvent::Raise(MissionID mission) {
+    Simulation::Schedule<EndMissionEvent>(kMissionEndDelay).ID = mission;
 }
 
 void UnlockNextOffice::Execute() {

@@ -18,8 +18,11 @@ struct MissionFinish final : Message<MissionFinish> {
     std::shared_ptr<MissionModel> missionData;
 };
 
-/// What completes that mission has happened. Every sender delays it by 0.1 s.
+/// What completes that mission has happened.
 struct EndMissionEvent final : Message<EndMissionEvent> {
+    /// How every sender raises it: the mission is seen to end 0.1 s later.
+    static void Raise(MissionID mission);
+
     MissionID ID{};
 };
 

@@ -1,0 +1,60 @@
+#include "content/scenes/office1/Rooms.h"
+
+#include "content/layout/Scenery.h"
+#include "content/templates/Blockers.h"
+#include "content/templates/Figure.h"
+#include "content/templates/Stacks.h"
+#include "content/templates/ZoneViews.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/zones/AdUpgradeZones.h"
+#include "game/zones/Props.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kCatSpeed = 1.8f;
+
+Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model) {
+    Object& root = parent.AddChild(layout.name + "_furniture").SetPose(layout.position, layout.rotation);
+    AddModel(root.AddChild("model"), model);
+    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    return root;
+}
+
+// The zone that sells this room lies inside it, so the rope runs behind that zone and not across the door.
+void AddManagerRoom(Office1Scene& scene) {
+    AddFurniture(scene.root, scene.layout.Station("manager"), "stations/manager_desk");
+    AddSwingDoor(scene.root, scene.layout.Room("manager").doors.at(0));
+    const Area rope = scene.layout.Prop("managerRope");
+    AddBlocker(scene.root, "manager", {rope.center, rope.size.x, 0, DoorLayout::Kind::Shut}, "stations/lock_line");
+}
+
+void AddVipRing(Office1Scene& scene) {
+    const Area area = scene.layout.Station("vip").Zone("window");
+    auto& zone = AddZone<VIPHelperUnlockZone>(scene.root, "vip_ring", area);
+    zone.view = AddZoneRing(zone.Self(), area.size.x);
+    scene.model.VIPHelperZone = zone;
+}
+
+void AddCat(Object& root, const std::vector<Vec3>& round) {
+    auto& system = root.Add<CatMouseSystem>();
+    system.pointParent = root.AddChild("points");
+    for (const Vec3& point : round) system.pointParent->AddChild("point", point);
+
+    Object& cat = root.AddChild("cat", round.at(0));
+    AddFigure(cat, "cat", "cat");
+    cat.Add<NavAgent>().speed = kCatSpeed;
+    system.cat = cat.Add<FollowerpointObject>();
+}
+
+} // namespace
+
+void BuildRooms(Office1Scene& scene) {
+    AddBlocker(scene.root, "hr", scene.layout.Room("hr").doors.at(0), "stations/lock_line");
+    AddManagerRoom(scene);
+    AddFurniture(scene.root, scene.layout.Station("supply"), "stations/supply_shelf");
+    AddVipRing(scene);
+    AddCat(scene.root.AddChild("cat_round"), scene.layout.Points("cat"));
+}
+
+} // namespace Quillmont

@@ -1,0 +1,16 @@
+// The floor graphics of zones that sell something, styled by assets/data/ZoneViews.json.
+#pragma once
+
+#include "content/layout/OfficeLayout.h"
+#include "game/zones/UnlockZoneView.h"
+
+namespace Quillmont {
+
+// Each adds the child "view" at the parent's origin, upright for the camera however the parent is turned.
+
+/// A square with a dashed border, a pictogram and a price band, which fills from the bottom.
+UnlockZoneView& AddZoneSquare(Object& parent, float side);
+/// A disc whose rim fills clockwise.
+UnlockZoneView& AddZoneRing(Object& parent, float diameter);
+
+} // namespace Quillmont

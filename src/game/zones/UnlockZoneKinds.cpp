@@ -1,0 +1,136 @@
+#include "game/zones/UnlockZoneKinds.h"
+
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/UnlockMessages.h"
+#include "game/stations/Table.h"
+
+namespace Quillmont {
+namespace {
+
+Office1Model& Office1() {
+    return Simulation::GetModel<Office1Model>();
+}
+
+bool InFirstOffice() {
+    return CurrentOffice().officeInitData->officeName == OfficeName::Office1;
+}
+
+} // namespace
+
+Ref<Object> TemplateUnlockzone::InstantiateItem(bool firstTime) {
+    if (firstTime && _steps.upgrade) Simulation::Schedule<GamePlayUpgradeEvent>();
+    if (firstTime && useTutorial) EndMissionEvent::Raise(ID);
+    if (!firstTime && _steps.animationEnd) Simulation::Schedule<EndOfUnlockedAnimationEvent>();
+
+    const Template* recipe = Recipe();
+    const Ref<Object> item = recipe ? &Create(*recipe, firstTime) : nullptr;
+    SetUp(item, firstTime);
+    return item;
+}
+
+Object& TemplateUnlockzone::Create(const Template& recipe, bool firstTime) {
+    const Object& place = GetUnlockTransform();
+    Object& item = Instantiate(recipe, place.Position(), place.Rotation());
+    if (_steps.hidden) item.SetActive(!firstTime);
+    if (_steps.mirrored) {
+        item.SetLocalScale(item.LocalScale() * Vec3(place.LocalScale().x < 0 ? -1 : 1, 1, Self().LocalScale().z));
+    }
+    if (_steps.inventoryId) {
+        if (const auto owner = item.FindInChildren<IinventoryItem>()) owner->Set_InventoryID(inventoryItem->Id);
+    }
+    return item;
+}
+
+const Template* PrinterUnlockzone::Recipe() const {
+    return &Office1().printerFactory.recipe;
+}
+
+void PrinterUnlockzone::SetUp(Ref<Object>, bool) {}
+
+const Template* BoxZonePrinterUnlockzone::Recipe() const {
+    return &Office1().BoxZonePrinterFactory.recipe;
+}
+
+void BoxZonePrinterUnlockzone::SetUp(Ref<Object>, bool) {}
+
+const Template* VendingMachinZoneUnlockzone::Recipe() const {
+    return isGem ? &Office1().vecndingMachineFactory_Gem.recipe : &CurrentOffice().vecndingMachineFactory.recipe;
+}
+
+void VendingMachinZoneUnlockzone::SetUp(Ref<Object>, bool) {}
+
+const Template* ExchangeUnlockzone::Recipe() const {
+    return &CurrentOffice().exchangeMachineFactory.recipe;
+}
+
+const Template* PaperToMoneyTableUnlockzone::Recipe() const {
+    return &Office1().PaperToMoneyTableFactory.recipe;
+}
+
+const Template* PaperToMoneyFourWorkerTableUnlockZone::Recipe() const {
+    return &Office1().PaperToMoney4TableFactory.recipe;
+}
+
+const Template* PaperToFileTableUnlockzone::Recipe() const {
+    return &Office1().PaperToFileTableFactory.recipe;
+}
+
+const Template* PaperToBoxUnlockZone::Recipe() const {
+    return &Office1().paperToBoxTableFactory.recipe;
+}
+
+void PaperToBoxUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<PaperToBoxUnlocked>();
+}
+
+void CharacterTableUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<CharTableUnlockEvent>().inventoryItem = inventoryItem;
+}
+
+const Template* BoxDeliveryUnlockzone::Recipe() const {
+    return &Office1().boxDeliverySystemFactory.recipe;
+}
+
+void BoxDeliveryUnlockzone::SetUp(Ref<Object>, bool) {}
+
+const Template* CashierUnlockzone::Recipe() const {
+    return &CurrentOffice().cashierFactory.recipe;
+}
+
+void CashierUnlockzone::SetUp(Ref<Object>, bool) {}
+
+const Template* HRRoomUnlockZone::Recipe() const {
+    return InFirstOffice() ? nullptr : &CurrentOffice().hrRoomFactory.recipe;
+}
+
+const Template* ManagerRoomUnlockZone::Recipe() const {
+    return InFirstOffice() ? nullptr : &CurrentOffice().managerRoomFactory.recipe;
+}
+
+void UnlockEnvironmentZone::SetUp(Ref<Object>, bool firstTime) {
+    if (firstTime) Simulation::Schedule<OpeningBookZoneEvent>();
+    if (InFirstOffice()) Instantiate(Office1().bookPartPrefab);
+}
+
+const Template* BoxZoneHelperUnlockZone::Recipe() const {
+    return &Office1().boxZoneBoxZoneHelperFactory.recipe;
+}
+
+const Template* StorageHelperUnlockZone::Recipe() const {
+    return &CurrentOffice().storageHelperFactory.recipe;
+}
+
+const Template* TakeAwayHelperUnlockZone::Recipe() const {
+    return &Office1().takeAwayHelperFactory.recipe;
+}
+
+void TakeAwayHelperUnlockZone::SetUp(Ref<Object>, bool) {}
+
+void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
+    cashierHelper->Show();
+    UnlockEvent();
+}
+
+} // namespace Quillmont
