@@ -107,7 +107,8 @@ void VendingMachineUpgradeZone::Upgrade(PurchaseType paidWith) {
     const std::string& id = inventoryItem->Id;
     Simulation::Schedule<VendingMachineUpgradeEvent>().id = id;
     Simulation::Schedule<CheckHasTicketEvent>();
-    Upgrades().Buy(OfficeDataName::vendingMachineLevel, paidWith == PurchaseType::Ad ? Payment::Ad : Payment::Ticket, id);
+    Upgrades().Buy(OfficeDataName::vendingMachineLevel, paidWith == PurchaseType::Ad ? Payment::Ad : Payment::Ticket,
+                   id);
 
     const int level = PlayerprefManager::GetVendingIndex() + 1;
     PlayerprefManager::SetVendingIndex(level);

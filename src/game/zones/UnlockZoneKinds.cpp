@@ -5,6 +5,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/stations/Table.h"
+#include "game/storage/BoxToMoneyDelieryTable.h"
 
 namespace Quillmont {
 namespace {
@@ -47,13 +48,20 @@ const Template* PrinterUnlockzone::Recipe() const {
     return &Office1().printerFactory.recipe;
 }
 
-void PrinterUnlockzone::SetUp(Ref<Object>, bool) {}
+void PrinterUnlockzone::SetUp(Ref<Object> item, bool) {
+    Printer& printer = *item->FindInChildren<Printer>();
+    printer.id = inventoryItem->Id;
+    printer.Register(registerType);
+    printer.Initialized();
+}
 
 const Template* BoxZonePrinterUnlockzone::Recipe() const {
     return &Office1().BoxZonePrinterFactory.recipe;
 }
 
-void BoxZonePrinterUnlockzone::SetUp(Ref<Object>, bool) {}
+void BoxZonePrinterUnlockzone::SetUp(Ref<Object> item, bool) {
+    item->FindInChildren<Printer>()->Register(registerType);
+}
 
 const Template* VendingMachinZoneUnlockzone::Recipe() const {
     return isGem ? &Office1().vecndingMachineFactory_Gem.recipe : &CurrentOffice().vecndingMachineFactory.recipe;
@@ -93,7 +101,11 @@ const Template* BoxDeliveryUnlockzone::Recipe() const {
     return &Office1().boxDeliverySystemFactory.recipe;
 }
 
-void BoxDeliveryUnlockzone::SetUp(Ref<Object>, bool) {}
+void BoxDeliveryUnlockzone::SetUp(Ref<Object> item, bool) {
+    BoxDeliverySystem& system = *item->FindInChildren<BoxDeliverySystem>();
+    system.SpawnDelierytable(Self().Position());
+    system.Set_InventoryID(inventoryItem->Id);
+}
 
 const Template* CashierUnlockzone::Recipe() const {
     return &CurrentOffice().cashierFactory.recipe;

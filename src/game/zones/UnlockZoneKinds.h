@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/stations/Printer.h"
 #include "game/kernel/Factories.h"
 #include "game/kernel/MissionID.h"
 #include "game/zones/Unlockzone.h"
@@ -44,12 +45,18 @@ class PrinterUnlockzone final : public TemplateUnlockzone {
 public:
     PrinterUnlockzone() : TemplateUnlockzone({.upgrade = true}) {}
 
+    RegisterPrinterZone registerType = RegisterPrinterZone::MainZone;
+
 private:
     const Template* Recipe() const override;
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
 class BoxZonePrinterUnlockzone final : public TemplateUnlockzone {
+public:
+    RegisterPrinterZone registerType = RegisterPrinterZone::BoxZone;
+
+private:
     const Template* Recipe() const override;
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
@@ -119,7 +126,7 @@ private:
 
 class BoxDeliveryUnlockzone final : public TemplateUnlockzone {
 public:
-    BoxDeliveryUnlockzone() : TemplateUnlockzone({.upgrade = true, .inventoryId = true}) {}
+    BoxDeliveryUnlockzone() : TemplateUnlockzone({.upgrade = true}) {}
 
 private:
     const Template* Recipe() const override;

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
+#include "game/hud/CurrencyBarsCanvas.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "packages/windows/UIExtension.h"
@@ -108,6 +109,10 @@ void UnlockZoneView::SetRed(PurchaseType lacking) {
 }
 
 Routine UnlockZoneView::Pulse(PurchaseType lacking) {
+    if (const auto bars = CurrencyBarsCanvas::Instance()) {
+        bars->Bar(lacking == PurchaseType::Cash ? RevenueType::moneycurrency : RevenueType::gemcurrency)
+            .NotEnoughResource();
+    }
     animating = true;
     _borderFiller->color = kRed;
     UiTween::Fill(*_borderFiller, 1, kPayFillSeconds);

@@ -46,7 +46,8 @@ void FurnishBookHall(Object& root, const OfficeLayout& layout) {
 } // namespace
 
 void BuildBookPart(Office1Scene& scene) {
-    scene.office1.bookPartPrefab = {"bookHall", [layout = scene.layout](Object& root) { FurnishBookHall(root, layout); }};
+    scene.office1.bookPartPrefab = {"bookHall",
+                                    [layout = scene.layout](Object& root) { FurnishBookHall(root, layout); }};
     for (const DoorLayout& door : scene.layout.Room("books").doors) {
         AddBlocker(scene.root, "bookPart", door, "stations/barrier");
     }

@@ -2,11 +2,11 @@
 
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/Goods.h"
-#include "content/scenes/office1/Rooms.h"
-#include "content/scenes/office1/UnlockZones.h"
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
+#include "content/scenes/office1/Rooms.h"
+#include "content/scenes/office1/UnlockZones.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/PopupFrame.h"
