@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/scene/Template.h"
-#include "game/stations/Printer.h"
 #include "game/kernel/Factories.h"
 #include "game/kernel/MissionID.h"
+#include "game/stations/Printer.h"
 #include "game/zones/Unlockzone.h"
 
 namespace Quillmont {
