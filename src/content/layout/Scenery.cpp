@@ -98,4 +98,11 @@ Object& AddObstacle(Object& parent, std::string name, const Area& area) {
     return obstacle;
 }
 
+Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model) {
+    Object& root = parent.AddChild(layout.name + "_furniture").SetPose(layout.position, layout.rotation);
+    AddModel(root.AddChild("model"), model);
+    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    return root;
+}
+
 } // namespace Quillmont

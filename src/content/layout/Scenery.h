@@ -15,5 +15,7 @@ void AddWalls(Object& parent, const OfficeLayout& layout);
 void AddGrounds(Object& parent, const OfficeLayout& layout);
 /// An object at the area's centre that nobody can walk through.
 Object& AddObstacle(Object& parent, std::string name, const Area& area);
+/// A station that is only a model and its first solid.
+Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model);
 
 } // namespace Quillmont

@@ -2,6 +2,7 @@
 
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
+#include "game/stations/Juice.h"
 
 namespace Quillmont {
 
@@ -15,6 +16,20 @@ Object& AddFullSign(Object& parent, std::string name, const Vec3& position) {
     const Image& face = AddShape(canvas, "plate", Place::Fill(), plate);
     AddLocalizedText(face, "text", Place::Fill(4, 0, 4, 0), "StackFull", theme.LabelOn(Tone::Red));
     return sign;
+}
+
+Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId) {
+    Object& bubble = parent.AddChild(std::move(name), position).Hide();
+    bubble.Add<SpringUp>();
+    Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, {118, 44});
+    canvas.hiddenByWorld = false;
+    Image& tip = AddShape(canvas, "tip", Place::Bottom(0, -7, 18, 18), {.face = Theme::Get().ink, .radius = 3});
+    tip.Self().SetLocalEuler({0, 0, 45});
+    const Image& face = Kit::AddPanel(canvas, "plate", Place::Fill());
+    TextStyle words = Theme::Get().name;
+    words.size = 20;
+    AddLocalizedText(face, "text", Place::Fill(8, 2, 8, 6), std::string(textId), words);
+    return bubble;
 }
 
 } // namespace Quillmont

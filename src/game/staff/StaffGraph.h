@@ -10,6 +10,15 @@
 
 namespace Quillmont {
 
+class Holder;
+
+/// How long staff take to look round before they decide.
+inline constexpr float kStaffPauseSeconds = 0.5f;
+
+Routine AwaitEmpty(Ref<Holder> load);
+/// Ends a pause after the load is full or the desk is bare, even with empty hands.
+Routine LoadBoxes(Ref<Holder> desk, Ref<Holder> load);
+
 /// A state that drives one kind of staff. It lasts a frame unless it says otherwise.
 template <class Staff>
 class StaffState : public AbstractState {

@@ -17,6 +17,10 @@ void StaffMember::StopMoving() {
     _agent->isStopped = true;
 }
 
+bool StaffMember::IsWithin(float distance, const Vec3& point) const {
+    return glm::length(Flat(point - Self().Position())) < distance;
+}
+
 void StaffMember::BeginTransfer(Pose pose) {
     EnableTransporting(true);
     StopMoving();

@@ -18,6 +18,8 @@ public:
     void StopMoving();
     void EnableTransporting(bool enable) { _canTransport = enable; }
     void SetAnimation(Pose pose) { _animationController->SetAnimation(pose); }
+    /// Measured along the floor.
+    bool IsWithin(float distance, const Vec3& point) const;
     /// Stops, and opens for the zone that it stands in.
     void BeginTransfer(Pose pose = Pose::Collect);
 

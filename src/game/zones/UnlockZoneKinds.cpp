@@ -4,6 +4,7 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/staff/Helper.h"
 #include "game/stations/Table.h"
 #include "game/storage/BoxToMoneyDelieryTable.h"
 
@@ -138,7 +139,9 @@ const Template* TakeAwayHelperUnlockZone::Recipe() const {
     return &Office1().takeAwayHelperFactory.recipe;
 }
 
-void TakeAwayHelperUnlockZone::SetUp(Ref<Object>, bool) {}
+void TakeAwayHelperUnlockZone::SetUp(Ref<Object> item, bool) {
+    item->Get<Helper>().Initialized(HolderName::TakeAwayDeskOffice1);
+}
 
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
     cashierHelper->Show();

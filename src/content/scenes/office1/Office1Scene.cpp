@@ -6,6 +6,7 @@
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
 #include "content/scenes/office1/Rooms.h"
+#include "content/scenes/office1/Staff.h"
 #include "content/scenes/office1/UnlockZones.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
@@ -79,6 +80,7 @@ void BuildOffice1(Object& root) {
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildRooms(scene);
+    BuildStaff(scene);
     BuildBookPart(scene);
     BuildUnlockZones(scene);
 }

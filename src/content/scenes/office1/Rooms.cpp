@@ -14,13 +14,6 @@ namespace {
 
 constexpr float kCatSpeed = 1.8f;
 
-Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model) {
-    Object& root = parent.AddChild(layout.name + "_furniture").SetPose(layout.position, layout.rotation);
-    AddModel(root.AddChild("model"), model);
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
-    return root;
-}
-
 // The zone that sells this room lies inside it, so the rope runs behind that zone and not across the door.
 void AddManagerRoom(Office1Scene& scene) {
     AddFurniture(scene.root, scene.layout.Station("manager"), "stations/manager_desk");

@@ -1,0 +1,90 @@
+#include "content/templates/Helpers.h"
+
+#include "content/templates/Figure.h"
+#include "content/templates/Signs.h"
+#include "content/templates/StaffBody.h"
+#include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/WorldButton.h"
+#include "game/staff/BoxZoneHelper.h"
+#include "game/staff/Helper.h"
+#include "game/staff/HireAnimController.h"
+#include "game/staff/StorageHelper.h"
+#include "game/staff/VipHelper.h"
+#include "game/stations/Juice.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr std::array<std::string_view, 4> kPaperHelperLooks{"paper_helper", "candidate1", "candidate2", "candidate3"};
+constexpr Vec3 kBubbleAt{0, 4.9f, 0.6f};
+constexpr Vec3 kTapSize{2.4f, 4, 2.4f};
+
+/// The helper's body, graph and fever effect. Returns his hands.
+template <class Graph, class Staff>
+Object& Equip(Staff& helper, std::string_view look) {
+    Object& root = helper.Self();
+    auto& graph = root.Add<Graph>();
+    graph._helper = helper;
+    helper.stateMachine = graph;
+    helper.feverModeParticle = AddEffect(root.AddChild("fever").Hide(), "fever").Self();
+    return AddStaffBody(helper, look);
+}
+
+PaperHolder& AddPaper(Object& hands) {
+    return AddStack<PaperHolder>(hands, "paper", kZero, "paper_column", 0);
+}
+
+BoxHolder& AddBoxes(Object& hands, BookTypeOffice1 kind) {
+    auto& boxes = AddStack<BoxHolder>(hands, "boxes", kZero, "box_column", 0);
+    boxes._inputBookType = kind;
+    return boxes;
+}
+
+Helper& AddHelper(Object& root, std::string_view look) {
+    auto& helper = root.Add<Helper>();
+    helper._paperHolder = AddPaper(Equip<HelperStateMachine>(helper, look));
+    return helper;
+}
+
+} // namespace
+
+void BuildPaperHelper(Object& root) {
+    Animator& animator = *AddHelper(root, Random::Pick(kPaperHelperLooks))._animationController->anim;
+    animator.Self().Add<SpringUp>();
+    auto& hire = root.Add<HireAnimController>();
+    hire.outAnimatorController = "candidate";
+    hire.inAnimatorController = "staff";
+    hire.animator = animator;
+    hire.Dialoge = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe");
+}
+
+void BuildTakeAwayHelper(Object& root) {
+    AddHelper(root, "take_away_helper");
+}
+
+void BuildBoxZoneHelper(Object& root) {
+    auto& helper = root.Add<BoxZoneHelper>();
+    Object& hands = Equip<BoxZoneHelperStateMachine>(helper, "box_zone_helper");
+    helper._paperHolder = AddPaper(hands);
+    helper._boxHolder = AddBoxes(hands, BookTypeOffice1::WhiteBook);
+}
+
+void BuildStorageHelper(Object& root) {
+    auto& helper = root.Add<StorageHelper>();
+    helper._boxHolder = AddBoxes(Equip<StorageHelperStateMachine>(helper, "storage_helper"), BookTypeOffice1::Notting);
+}
+
+void BuildVipHelper(Object& root) {
+    auto& helper = root.Add<VipHelper>();
+    helper.isVIP = true;
+    helper._paperHolder = AddPaper(Equip<VIPHelperStateMachine>(helper, "vip_helper"));
+    helper.cloak = helper._animationController->Self().Get<MeshRenderer>().Part("cloak");
+    root.Get<VIPHelperStateMachine>().dialog = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe");
+
+    Object& tapArea = root.AddChild("tap");
+    AddSolid(tapArea, kTapSize, Layer::Walker);
+    helper.Listen(tapArea.Add<WorldButton>().onTap, [&helper] { helper.OnTapped(); });
+}
+
+} // namespace Quillmont
