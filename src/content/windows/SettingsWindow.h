@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quillmont {
+
+/// The settings, with the profile editor.
+void RegisterSettingsWindow();
+
+} // namespace Quillmont
