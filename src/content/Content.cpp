@@ -1,8 +1,11 @@
 #include "content/Content.h"
 
 #include "content/Services.h"
+#include "content/scenes/StartScenes.h"
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/DialogWindows.h"
+#include "content/windows/NoticeWindows.h"
+#include "content/windows/SettingsWindow.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -14,8 +17,11 @@ namespace Quillmont {
 void RegisterContent() {
     LocalizationManager::LoadLanguage();
     Templates::Register("ConfettiParticle", [](Object& root) { AddEffect(root, "confetti"); });
+    RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
     RegisterDialogWindows();
+    RegisterSettingsWindow();
+    RegisterNoticeWindows();
     Settings::Check();
 }
 

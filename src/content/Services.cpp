@@ -1,6 +1,7 @@
 #include "content/Services.h"
 
 #include "content/windows/AdvertScreen.h"
+#include "content/windows/NoticeWindows.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/services/MaxAdsProxy.h"
@@ -17,6 +18,7 @@ void BuildServices(Object& root) {
     root.AddChild("onlineServices").Add<EngineAnalyticsProxy>();
     root.AddChild("eventLogger").Add<FirebaseManager>();
     root.AddChild("adverts").Add<MaxAdsProxy>();
+    AddUpdateNotice(root);
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace Quillmont {
 namespace {
 
 constexpr Vec3 kCameraPosition{0, 12.5f, -25};
-constexpr Vec3 kCameraAim{0, 1.5f, 0};
+constexpr Vec3 kCameraAim{0, 0.2f, 0};
 constexpr float kFieldOfView = 44;
 constexpr float kBackdropDistance = 50;
 constexpr float kBackdropSize = 3200; ///< Canvas pixels; enough for the tallest and the widest screen.
@@ -52,7 +52,7 @@ Image& AddProgressBar(UiParent parent) {
 void BuildIntro(Object& root) {
     auto& intro = root.AddChild("intro").Add<IntroManager>();
     AddScreenCanvas(intro.Self());
-    AddShape(intro, "backdrop", Place::Fill(), Sunburst());
+    AddShape(intro, "backdrop", Place::Fill(), {.face = Theme::Get().stage.face});
     // Never cropped at the top or bottom, where a wide window would lose the lettering.
     const Place fullHeight{.anchorMin{0.5f, 0}, .anchorMax{0.5f, 1}, .size{UiSystem::kReferenceSize.x, 0}};
     intro.videoClip = AddVideoView(intro, "video", fullHeight, "intro");
@@ -63,7 +63,8 @@ void AddStudio(Object& root) {
     root.AddChild("sun").Add<Light>();
     Object& camera = root.AddChild("camera", kCameraPosition).LookAt(kCameraAim);
     camera.Add<Camera>().fieldOfView = kFieldOfView;
-    const Canvas& backdrop = AddWorldCanvas(root, "backdrop", camera.ToWorld(kForward * kBackdropDistance), Vec2(kBackdropSize));
+    const Canvas& backdrop =
+        AddWorldCanvas(root, "backdrop", camera.ToWorld(kForward * kBackdropDistance), Vec2(kBackdropSize));
     Object& rays = AddShape(backdrop, "rays", Place::Fill(), Sunburst()).Self();
     Tween::Spin(rays, {0, 0, -360}, kBackdropTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
 }

@@ -7,6 +7,7 @@
 #include "game/notices/InternetConnectionChecker.h"
 #include "game/notices/Notices.h"
 #include "game/notices/RateusPopup.h"
+#include "game/notices/Updates.h"
 
 namespace Quillmont {
 namespace {
@@ -87,7 +88,7 @@ void BuildRateusPopup(Object& root) {
     auto& manager = root.Add<RateUsPopupManager>();
     manager.rateusPopup = popup;
     AddIllustration(frame.body, Sprite::Portrait("people/manager", {.yaw = 12, .pitch = 8}));
-    for (const Vec2 at : {Vec2{-140, 36}, Vec2{-96, -8}, Vec2{104, 44}, Vec2{150, 0}}) {
+    for (const Vec2& at : {Vec2{-140, 36}, Vec2{-96, -8}, Vec2{104, 44}, Vec2{150, 0}}) {
         AddImage(frame.body.Self().Child(0), "twinkle", Place::Center(at.x, at.y, 30, 30), Sprite("star"))
             .Self()
             .Add<StarsAnim>();
@@ -127,7 +128,7 @@ void OpenUpdateSample() {
 void RegisterNoticeWindows() {
     using Manager = LocalizationManager;
     Templates::Register(NameOf(WindowType::ErrorNotification),
-                        [](Object& root) { BuildToast<ErrorNotification>(root, "x", Tone::Red); });
+                        [](Object& root) { BuildToast<ErrorNotification>(root, "angry", Tone::Red); });
     const auto showError = [] {
         WindowHelper::ShowErrorNotification(Manager::GetTranslatedText("NoAdvertTitle"), WindowShowType::OVER_CURRENT);
     };
@@ -143,10 +144,10 @@ void RegisterNoticeWindows() {
     RegisterWindowSample({"UpdateNotice", OpenUpdateSample});
 }
 
-NewUpdatesPopupUI& AddUpdateNotice(Object& parent) {
-    auto& notice = Instantiate({"updateNotice", BuildUpdateNotice}, parent).Get<NewUpdatesPopupUI>();
-    notice.jsonDataURL = Settings::Get<std::string>("update.url", "");
-    return notice;
+void AddUpdateNotice(Object& parent) {
+    Object& root = parent.AddChild("updateNotice");
+    BuildUpdateNotice(root);
+    root.Get<NewUpdatesPopupUI>().jsonDataURL = Settings::Get<std::string>("update.url", "");
 }
 
 } // namespace Quillmont

@@ -68,8 +68,8 @@ void AddEditorPage(SettingMenu& menu) {
 
     const TextStyle caption = theme.name.Aligned(TextAlign::Start);
     AddLocalizedText(editor, "nameCaption", Place::TopBand(2, 36, 10), WordIDs::Name, caption);
-    editor.InputField = Kit::AddField(editor, "field", Place::TopBand(42, 66),
-                                      LocalizationManager::GetTranslatedText("YourCompany"));
+    editor.InputField =
+        Kit::AddField(editor, "field", Place::TopBand(42, 66), LocalizationManager::GetTranslatedText("YourCompany"));
     editor.InputField->Self().Add<InputFieldConvertor>();
 
     AddLocalizedText(editor, "logoCaption", Place::TopBand(126, 36, 10), WordIDs::Logo, caption);
@@ -77,7 +77,8 @@ void AddEditorPage(SettingMenu& menu) {
     editor.iconsRow = AddGrid(well, "logos", Place::Fill(), kLogoColumns, {.spacing = Kit::kGap}).Self();
     editor.addIconButton = AddLogoButton;
 
-    menu.cancelBtn = AddPlainButton(editor, "cancel", Place::BottomLeft(10, 14, 220, 72), WordIDs::Cancel, Tone::Red).button;
+    menu.cancelBtn =
+        AddPlainButton(editor, "cancel", Place::BottomLeft(10, 14, 220, 72), WordIDs::Cancel, Tone::Red).button;
     menu.saveBtn = AddPlainButton(editor, "save", Place::BottomRight(10, 14, 220, 72), WordIDs::Save).button;
     menu.cancelBtn->onClickAuthored.Add(menu, &SettingMenu::CloseEditor);
     menu.saveBtn->onClickAuthored.Add(editor, &ProfileManager::SaveInfo);
@@ -96,9 +97,9 @@ void BuildSettingPopup(Object& root) {
 }
 
 void OpenEditorSample() {
-    WindowHelper::Show<SettingPopup>(WindowType::SettingPopup, WindowShowType::REPLACE_CURRENT, [](SettingPopup& popup) {
-        popup.Self().FindInChildren<SettingMenu>()->OpenEditor();
-    });
+    WindowHelper::Show<SettingPopup>(
+        WindowType::SettingPopup, WindowShowType::REPLACE_CURRENT,
+        [](SettingPopup& popup) { popup.Self().FindInChildren<SettingMenu>()->OpenEditor(); });
 }
 
 } // namespace

@@ -15,8 +15,8 @@ Device& Self() {
     return Runtime::Get<Device>();
 }
 
-bool IsWebAddress(const std::string& url) {
-    return (url.starts_with("https://") || url.starts_with("http://")) &&
+bool IsSafeLink(const std::string& url, const std::string& trustedScheme) {
+    return (url.starts_with("https://") || url.starts_with("http://") || url.starts_with(trustedScheme + "://")) &&
            std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
 }
 
@@ -27,8 +27,8 @@ void Device::Vibrate() {
     if (Self()._hardware) Self()._hardware->Vibrate();
 }
 
-bool Device::OpenLink(const std::string& url) {
-    if (!IsWebAddress(url)) return false;
+bool Device::OpenLink(const std::string& url, const std::string& trustedScheme) {
+    if (!IsSafeLink(url, trustedScheme)) return false;
     Log().links.push_back(url);
     if (Self()._hardware) Self()._hardware->OpenLink(url);
     return true;

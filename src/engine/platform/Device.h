@@ -26,9 +26,9 @@ public:
 class Device {
 public:
     static void Vibrate();
-    /// Opens web addresses only: a link may come from a server, and any other kind could start a local program.
-    /// False if it was refused.
-    static bool OpenLink(const std::string& url);
+    /// Opens only web addresses and those of `trustedScheme`: a link may come from a server, and any other kind could
+    /// start a local program. False if it was refused.
+    static bool OpenLink(const std::string& url, const std::string& trustedScheme = "https");
     static WebRequest HttpGet(std::string url, WebLimits limits = {});
     static std::string Version();
     /// The memory that the program holds now.

@@ -1,5 +1,6 @@
 #include "packages/services/DeviceServices.h"
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Settings.h"
 #include "packages/services/ServiceReplies.h"
 
@@ -19,6 +20,18 @@ void StoreUpdates::RequestInfo(const Referable& owner, std::function<void(Update
 
 void StoreUpdates::StartImmediateUpdate() {
     ++Runtime::Get<StoreUpdates>().updatesStarted;
+}
+
+void StoreLinks::OpenDetails(const std::string& applicationId) {
+    Open(Scheme() + "://details?id=" + applicationId);
+}
+
+void StoreLinks::Open(const std::string& url) {
+    Device::OpenLink(url, Scheme());
+}
+
+std::string StoreLinks::Scheme() {
+    return Settings::Get<std::string>("store.scheme", "store");
 }
 
 } // namespace Corvex

@@ -37,6 +37,14 @@ struct StoreUpdates {
     int updatesStarted = 0;
 };
 
+/// Links into the application store, whose scheme is the setting "store.scheme".
+struct StoreLinks {
+    static void OpenDetails(const std::string& applicationId);
+    /// A store link or a web address; anything else is refused.
+    static void Open(const std::string& url);
+    static std::string Scheme();
+};
+
 /// Watches the quality of the adverts shown; there is nothing to watch in the local ones.
 struct AdQuality {
     static void Initialize(const std::string& /*appKey*/) {}

@@ -1,8 +1,11 @@
 #include "content/scenes/office1/Hud.h"
 
 #include "content/windows/Kit.h"
+#include "engine/render/Light.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/hud/MainPanel.h"
+#include "game/notices/InternetConnectionChecker.h"
+#include "game/notices/Updates.h"
 
 namespace Quillmont {
 namespace {
@@ -63,6 +66,15 @@ void BuildHud(Office1Scene& scene) {
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
+}
+
+void BuildDeviceChecks(Office1Scene& scene) {
+    Object& object = scene.root.AddChild("deviceChecks");
+    object.Add<InAppUpdateController>();
+    auto& checker = object.Add<InternetConnectionChecker>();
+    checker.dirLight = scene.root.FindInChildren<Light>();
+    checker.dirLight->color = InternetConnectionChecker::kDaylight;
+    checker.joyStick = scene.root.FindInChildren<Joystick>(Hidden::Include)->Self().Parent();
 }
 
 } // namespace Quillmont

@@ -79,6 +79,7 @@ void BuildOffice1(Object& root) {
     BuildPaperWork(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
+    BuildDeviceChecks(scene);
     BuildRooms(scene);
     BuildStaff(scene);
     BuildBookPart(scene);
