@@ -110,6 +110,10 @@ void AddEquipment(PaperToMoneyTable& table, const StationLayout& layout, const B
     status.targetIndicator->SetEnabled(false);
 
     Object& zone = AddZoneObject(table.Self(), "repair", layout.LocalZone("repair"), "repair");
+    // The mark is of use to nobody while all is well.
+    Object& mark = zone.FindChild("mark")->Hide();
+    mark.Add<SpringUp>();
+    controller.Listen(table.OnBreackItem, [&mark](bool whole) { mark.SetActive(!whole); });
     table._brokenTableItemHolderZone = zone.Add<BrokenTableItemHolderZoneSend>();
     auto& returns = zone.Add<TableItemHolderZoneReceive>();
     returns._holders = {AddPiece<FanHolder, FanInstance>(status, list, "fan"),

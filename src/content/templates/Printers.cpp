@@ -1,20 +1,17 @@
 #include "content/templates/Printers.h"
 
 #include "content/layout/Scenery.h"
+#include "content/templates/Signs.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/StationUpgrades.h"
-#include "content/windows/Localized.h"
-#include "content/windows/Theme.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/ui/Canvas.h"
 #include "game/stations/Juice.h"
 #include "game/stations/Printer.h"
 
 namespace Quillmont {
 namespace {
 
-constexpr Vec2 kSignSize{76, 38};
 constexpr float kRollSeconds = 0.4f;
 
 PrinterTable& AddPrinterTable(Object& root, const StationLayout& layout, const Data& look) {
@@ -23,19 +20,9 @@ PrinterTable& AddPrinterTable(Object& root, const StationLayout& layout, const D
     const Vec3 firstPile =
         model.Self().LocalPosition() + model.Part("paperSlot").LocalPosition() + look.Get<Vec3>("pile");
     auto& table = object.Add<PrinterTable>();
-    table.paperHolder = AddStack<PaperHolder>(object, "paper", firstPile, "paper_two_piles", 0);
+    table.paperHolder = AddStack<PaperHolder>(object, "paper", firstPile, "printer_piles", 0);
     table._tableZone = AddZone<PaperHolderZoneSend>(object, "send", layout.LocalZone("send"), "send");
     return table;
-}
-
-Object& AddMaxSign(Object& root, const Vec3& position) {
-    const Theme& theme = Theme::Get();
-    Object& sign = root.AddChild("max", position).Hide();
-    sign.Add<SpringUp>();
-    Image& plate = AddShape(AddWorldCanvas(sign, "canvas", kZero, kSignSize).Self(), "plate", Place::Fill(),
-                            {.face = theme.warning, .radius = 13, .outline = Color{}, .outlineWidth = 3});
-    AddLocalizedText(plate, "label", Place::Fill(4, 0, 4, 0), "PrinterFull", theme.LabelOn(Tone::Red));
-    return sign;
 }
 
 void TurnRolls(const UpgradablePrinterList& list) {
@@ -54,7 +41,8 @@ Printer& BuildPrinter(Object& root, const StationLayout& layout) {
 
     auto& printer = root.Add<Printer>();
     printer._table = AddPrinterTable(root, layout, look);
-    printer.maxLabel = AddMaxSign(root, look.Get<Vec3>("sign"));
+    printer.maxLabel = AddFullSign(root, "max", look.Get<Vec3>("sign"));
+    printer.maxLabel->Add<SpringUp>();
     // After the table: both set the table's capacity on their first frame, and the level's must win.
     auto& list = AddPrinterUpgrades(root, layout, printer);
 

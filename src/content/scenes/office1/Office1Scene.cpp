@@ -5,6 +5,7 @@
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
+#include "content/scenes/office1/RepairCorner.h"
 #include "content/scenes/office1/Rooms.h"
 #include "content/scenes/office1/Staff.h"
 #include "content/scenes/office1/UnlockZones.h"
@@ -77,6 +78,7 @@ void BuildOffice1(Object& root) {
     BuildTheme(*root.FindChild("scenery"));
     BuildGoods(scene);
     BuildPaperWork(scene);
+    BuildRepairCorner(scene);
     AddGramophone(root, scene.layout.Prop("gramophone").center);
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildDeviceChecks(scene);
