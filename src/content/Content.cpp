@@ -3,6 +3,7 @@
 #include "content/Services.h"
 #include "content/scenes/StartScenes.h"
 #include "content/scenes/office1/Office1Scene.h"
+#include "content/windows/BoosterWindows.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/SettingsWindow.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
     RegisterDialogWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
+    RegisterBoosterWindows();
     Settings::Check();
 }
 

@@ -9,6 +9,7 @@
 #include "content/scenes/office1/Rooms.h"
 #include "content/scenes/office1/Staff.h"
 #include "content/scenes/office1/UnlockZones.h"
+#include "content/templates/BoosterTemplates.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/PopupFrame.h"
@@ -85,6 +86,7 @@ void BuildOffice1(Object& root) {
     BuildRooms(scene);
     BuildStaff(scene);
     BuildBookPart(scene);
+    AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
 }
 

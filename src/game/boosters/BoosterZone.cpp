@@ -1,0 +1,108 @@
+#include "game/boosters/BoosterZone.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "engine/motion/Tween.h"
+#include "engine/ui/EdgeMarker.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/BoosterPopup.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/BoosterMessages.h"
+#include "game/player/Player.h"
+#include "game/sound/AudioManager.h"
+#include "game/zones/UnlockZoneView.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kFillStepSeconds = 0.02f;
+constexpr float kPrizeSeconds = 0.45f;
+
+} // namespace
+
+std::string BoosterPlacement(std::string_view label) {
+    return fmt::format("{}__{}", label, NameOf(CurrentOffice().officeInitData->officeName));
+}
+
+void RingZone::OnTriggerEnter(Collider& body) {
+    if (!collidePermission || !body.Self().Find<Player>()) return;
+    unlockroueine.Stop();
+    unlockroueine = StartRoutine(Fill());
+}
+
+void RingZone::OnTriggerExit(Collider& body) {
+    if (!collidePermission || !body.Self().Find<Player>()) return;
+    unlockroueine.Stop();
+    ADtimeCounter = 0;
+    view->ResetFillVisual(0, 1);
+}
+
+void RingZone::ResetView() {
+    view->ResetFillAmount();
+    ADtimeCounter = 0;
+}
+
+Routine RingZone::Fill() {
+    while (ADtimeCounter < 1) {
+        co_await Seconds(deltaTimeFiller);
+        // The offer may have been taken in another way, after which a leaving player no longer stops this.
+        if (!collidePermission) co_return;
+        ADtimeCounter += Time::Delta();
+        view->ResetFillVisual(ADtimeCounter, 1);
+    }
+    OnFilled();
+}
+
+BoosterZone::BoosterZone() {
+    deltaTimeFiller = kFillStepSeconds;
+    collidePermission = false;
+}
+
+void BoosterZone::Initialized(std::string label, std::function<void()> action, bool isSuitcase) {
+    name = std::move(label);
+    afterViewAd = std::move(action);
+    forceToShowAd = !isSuitcase;
+}
+
+void BoosterZone::OnFilled() {
+    if (forceToShowAd) {
+        WindowHelper::ShowBoosterPopup({}, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, afterViewAd,
+                                       BoosterPlacement(name), boosterName);
+    } else if (afterViewAd) {
+        afterViewAd();
+    }
+}
+
+void BoosterZoneObject::Initialized(std::string label, std::function<void()> action) {
+    duration = float(CurrentOffice().boosterController->_offerData->data.activeBoosterObject);
+    SetBoosterZone(false);
+    boosterZone->Initialized(std::move(label), std::move(action), name == BoosterName::Suitcase);
+}
+
+void BoosterZoneObject::SetBoosterZone(bool open) {
+    _isActive = open;
+    indicator->SetEnabled(open);
+    boosterZone->collidePermission = open;
+    _expiry.Stop();
+    if (!open) {
+        Tween::Scale(*prize, 0, kPrizeSeconds).Ease(Ease::InBack);
+        return;
+    }
+    _expiry = After(duration, [this] { Expire(); });
+    Tween::Scale(prize->SetLocalScale(0), 1, kPrizeSeconds).Ease(Ease::OutBack);
+    if (IsRunning()) AudioManager::PlaySoundEffect(AudioClip("pop"));
+}
+
+void BoosterZoneObject::ObjectState(bool active) {
+    for (const Ref<Object>& part : activeObject) part->SetActive(active);
+    for (const Ref<Object>& part : DeactiveObject) part->SetActive(!active);
+}
+
+void BoosterZoneObject::Expire() {
+    if (name == BoosterName::VipHelper || BoosterController::IsHeldBack(name)) return;
+    SetBoosterZone(false);
+    Simulation::Schedule<DeactiveBoosterModeEvent>().boosterObj = *this;
+}
+
+} // namespace Quillmont

@@ -1,0 +1,237 @@
+#include "game/boosters/ActiveBoosterReaction.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/SingleBoosterWidgets.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/ServiceMessages.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/stacks/TokenHolder.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum BoosterName;
+
+BoosterController& Service() {
+    return *CurrentOffice().boosterController;
+}
+
+OfferData& Timing() {
+    return Service()._offerData->data;
+}
+
+/// An office whose offers have begun, on short times.
+struct Offers : Play {
+    explicit Offers(int tickets = 0, int firstUsesTaken = 1)
+        : Play({.cash = 0,
+                .tickets = tickets,
+                .store = {{"FirstSkate", firstUsesTaken}, {"FirstFever", firstUsesTaken}}}) {
+        Timing().activeScooterMode = Timing().activeFeverMode = Timing().active2XIncomeMode = 5;
+        Timing().activeMagnetMode = Timing().activeVipHelperMode = 5;
+        Wait(0.5);
+        Service().CheckRevenueToStart();
+    }
+
+    BoosterZoneObject& Zone(BoosterName name) const {
+        return Find("boosters/" + NameOf(name)).Get<BoosterZoneObject>();
+    }
+    bool Offered(BoosterName name) const { return Zone(name).IsRunning() && Zone(name).IsOpen(); }
+    bool BadgeShown(BoosterName name) const { return Find(NameOf(name) + "Badge").IsActiveInHierarchy(); }
+
+    void StepInto(BoosterName name) {
+        ASSERT_TRUE(RunUntil([&] { return Offered(name); }, 50)) << NameOf(name) << " is not offered";
+        WalkTo(Zone(name).Self().Position());
+        ASSERT_TRUE(RunUntil(WindowShows, 3)) << NameOf(name) << " opens no window";
+        Wait(0.5);
+    }
+    void TapTwice(std::string_view path) {
+        Tap(path);
+        Tap(path);
+    }
+    static bool WindowShows() { return WindowController::IsDialogShowing(); }
+};
+
+struct EndedMissions : Component {
+    void OnEnabled() override {
+        WhileEnabled(EndMissionEvent::OnExecute(), [this](const EndMissionEvent& end) { ids.push_back(end.ID); });
+    }
+    std::vector<MissionID> ids;
+};
+
+TEST(Boosters, AllSixAreOfferedInTurnAndGrantedOnceByTicketOrAdvert) {
+    for (const int tickets : {9, 0}) {
+        SCOPED_TRACE(tickets);
+        Offers play(tickets);
+        for (const BoosterName name : {Magnet, Suitcase, Scooter, FeverMode, XIncom, VipHelper}) {
+            SCOPED_TRACE(NameOf(name));
+            ASSERT_NO_FATAL_FAILURE(play.StepInto(name));
+            if (name == Suitcase) {
+                play.TapTwice("claim");
+                play.Wait(3);
+                EXPECT_EQ(play.Cash(), 300);
+            } else {
+                EXPECT_TRUE(play.Sees("00:05"));
+                play.TapTwice(tickets ? "body/ticket" : "body/advert");
+                ASSERT_TRUE(play.RunUntil([&] { return play.BadgeShown(name); }));
+                EXPECT_EQ(play.TextOf(NameOf(name) + "Badge"), "0 : 5");
+                EXPECT_FALSE(play.Offered(name));
+                play.Wait(5.5);
+                EXPECT_TRUE(play.BadgeShown(name));
+                play.Wait(1);
+                EXPECT_FALSE(play.BadgeShown(name));
+                EXPECT_EQ(PlayerprefManager::GetBoosterUseCount(name), 1);
+            }
+            EXPECT_FALSE(Offers::WindowShows());
+            EXPECT_FALSE(play.Zone(name).showPoint);
+        }
+        EXPECT_EQ(play.Tickets(), tickets ? tickets - 5 : 0);
+    }
+}
+
+TEST(Boosters, LeavingEmptiesTheRingAndAnOfferLeftAloneGoes) {
+    Offers play;
+    const Vec3 start = CurrentOffice().player->Self().Position();
+    for (int visit = 0; visit < 3; ++visit) {
+        play.StandIn("boosters/Magnet", 0.6);
+        play.WalkTo(start);
+    }
+    EXPECT_FALSE(Offers::WindowShows());
+    EXPECT_TRUE(play.Offered(Magnet));
+
+    play.Wait(Timing().activeBoosterObject);
+    EXPECT_FALSE(play.Zone(Magnet).IsRunning());
+    EXPECT_TRUE(play.Offered(VipHelper));
+}
+
+TEST(Boosters, ATicketSpentMeanwhileBuysNothing) {
+    Offers play(1);
+    play.StepInto(Magnet);
+    Balance::DecreamentSkipIt(1, "elsewhere");
+    play.Tap("body/ticket");
+    play.Wait(1);
+    EXPECT_FALSE(Service()._IsActiveMagnet);
+}
+
+TEST(Boosters, AFreeFirstUseOutlastsItsDisplayTimeAndAGiftFromElsewhere) {
+    const struct {
+        BoosterName name;
+        void (BoosterController::*gift)();
+        MissionID mission;
+    } cases[] = {{Scooter, &BoosterController::ActiveSkateAnotherWhere, MissionID::FreeSkate},
+                 {FeverMode, &BoosterController::ActiveFeverAnotherWhere, MissionID::FreeFeverMode}};
+    for (const auto& [name, gift, mission] : cases) {
+        Offers play(1, 0);
+        const auto& ended = Service().Self().Add<EndedMissions>();
+        Service().ShowBooster(name);
+        (Service().*gift)();
+        play.Wait(Timing().activeBoosterObject + 1);
+        ASSERT_TRUE(play.Offered(name));
+        EXPECT_EQ(std::ranges::count(ended.ids, mission), 0);
+
+        play.StepInto(name);
+        play.TapTwice("body/free");
+        play.Wait(1);
+        EXPECT_EQ(std::ranges::count(ended.ids, mission), 1);
+        EXPECT_EQ(play.Tickets(), 1);
+        EXPECT_TRUE(play.RunUntil([&] { return play.Offered(name); }, 200)) << "it joins the rotation";
+        play.Restart();
+        EXPECT_FALSE(BoosterController::IsHeldBack(name));
+    }
+}
+
+TEST(Boosters, OffersGoOnWhileBoostersHoldTheirPointsAndWhileNoneIsFree) {
+    Offers play;
+    Object& free = *Service().boosterPointsParent;
+    const size_t points = free.Children().size() + Service().reserveParent->Children().size();
+    Timing().activeNextBoosterObject = 1;
+    Timing().activeMagnetMode = 600;
+    Service().ActiveMagnet();
+    play.Wait(70);
+    EXPECT_EQ(free.Children().size(), points - 5);
+
+    while (!free.Children().empty()) free.Child(0).SetParent(Service().reserveParent);
+    const Ref<Object> point = std::exchange(play.Zone(Scooter).showPoint, nullptr);
+    play.Zone(Scooter).Self().Hide();
+    play.Wait(6);
+    EXPECT_FALSE(play.Offered(Scooter));
+    point->SetParent(free);
+    EXPECT_TRUE(play.RunUntil([&] { return play.Offered(Scooter); }, 6));
+}
+
+TEST(Boosters, DoubleIncomeExtendsByAMinuteAndNeverLeavesPilesGrowingFaster) {
+    Offers play;
+    const float& step = TokenScaleSO::Load().ScaleAmount.y;
+    const float normal = step;
+    Service().Active2XIncomeMode();
+    Service().Active2XIncomeMode();
+    play.Wait(1.5);
+    EXPECT_EQ(play.TextOf("XIncomBadge"), "1 : 4");
+    EXPECT_EQ(step, 2 * normal);
+    play.Wait(67);
+    EXPECT_EQ(step, normal);
+
+    Service().Active2XIncomeMode();
+    Scenes::Load("Office1");
+    play.Wait(1);
+    EXPECT_EQ(step, normal);
+}
+
+TEST(Boosters, FeverForGivenSecondsIsAnnouncedAndRelayedButIsNoUse) {
+    Offers play;
+    std::string heard;
+    auto& relay = Service().Self().Add<ActiveBoosterReaction>();
+    relay.SetFeverModeAction([&] { heard += "on "; }, [&] { heard += "off"; });
+    Service().ActiveFeverMode(2);
+    Service().ActiveFeverMode(2);
+    Service().Active2XIncomeMode();
+    play.Wait(1);
+    EXPECT_TRUE(play.Sees("FEVER MODE!"));
+    play.Wait(3.5);
+    EXPECT_FALSE(play.Sees("FEVER MODE!"));
+    EXPECT_EQ(heard, "on ");
+    play.Wait(1);
+    EXPECT_EQ(heard, "on off");
+    EXPECT_EQ(PlayerprefManager::GetFeverModeUseCount(), 0);
+}
+
+TEST(Boosters, SuitcaseCashArrivesAlsoIfItsWindowIsClosedDuringTheFlight) {
+    Offers play;
+    Service().ActiveSuitcase();
+    play.Wait(0.5);
+    play.Tap("claim");
+    WindowController::CloseCurrentDialog();
+    play.Wait(2);
+    EXPECT_EQ(play.Cash(), 300);
+}
+
+TEST(SingleBoosterWidgets, GrantNothingAndLeaveTheRotationAlone) {
+    Offers play;
+    WindowHelper::Show<MagnetPopup>(WindowType::MagnetPopup, WindowShowType::STACK, &MagnetPopup::FillPopup);
+    play.Wait(0.5);
+    play.Tap("body/advert");
+    play.Wait(1);
+    EXPECT_FALSE(Offers::WindowShows());
+
+    Timing().activeBoosterObject = 2;
+    Object& root = Service().Self().AddChild("single", CurrentOffice().player->Self().Position()).Hide();
+    auto& looks = root.Add<XIncomeZoneObject>();
+    looks.border = looks.model = {root.AddChild("idle").Hide(), root.AddChild("active")};
+    root.Add<xIncomeZone>().view = play.Zone(XIncom).boosterZone->view;
+    AddTrigger(root, Vec3(2));
+    int adverts = 0;
+    looks.Listen(ADSuccessfulEvent::OnExecute(), [&] { ++adverts; });
+    root.Show();
+    play.Wait(8);
+
+    EXPECT_EQ(adverts, 1);
+    EXPECT_TRUE(looks.model[0]->IsActive());
+    EXPECT_FALSE(looks.model[1]->IsActive());
+    EXPECT_FALSE(Service()._IsActivexIncome || Service()._IsActiveMagnet);
+    EXPECT_TRUE(play.Offered(Magnet));
+}
+
+} // namespace
+} // namespace Quillmont
