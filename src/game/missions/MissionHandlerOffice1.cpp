@@ -1,0 +1,98 @@
+#include "game/missions/MissionHandlerOffice1.h"
+
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StationMessages.h"
+#include "packages/economy/Economy.h"
+
+namespace Quillmont {
+
+using enum MissionID;
+
+template <class Trigger>
+void MissionHandlerOffice1::EndOn(MissionID id) {
+    WhileEnabled(Trigger::OnExecute(), [this, id] {
+        if (missionCreator->IsCurrent(id)) EndMissionEvent::Raise(id);
+    });
+}
+
+void MissionHandlerOffice1::OnEnabled() {
+    EndOn<PutPaperOnPapertToBox>(DropPaperToBindingMachine);
+    EndOn<PaperToBoxInteraction>(CollectRawBook);
+    EndOn<RawBookToCharBookInteraction>(CollectBook);
+    EndOn<PlayerTransportingRawBook>(DropRawBook);
+    EndOn<PlayerTransportingBox>(DropBook);
+    EndOn<CollectMoneyEvent>(CollectMoney);
+    EndOn<CollectGemEvent>(CollectGem);
+    WhileEnabled(PlayerTransportingBox::OnExecute(), [this] {
+        if (missionCreator->IsCurrent(DeliverBooksToStorage)) Count();
+    });
+    WhileEnabled(PrinterInteraction::OnExecute(), &MissionHandlerOffice1::OnPaperTaken);
+    WhileEnabled(PlayerTransportingPaper::OnExecute(), &MissionHandlerOffice1::OnPaperDelivered);
+}
+
+void MissionHandlerOffice1::OnFirstFrame() {
+    const int count = int(missionCreator->missionModel.size());
+    if (count <= 1) {
+        for (int index = 0; index < count; ++index) missionCreator->AfterThisMissionAction(index);
+        missionCreator->EndAllMission();
+        return;
+    }
+    missionCreator->Initialized();
+    CheckInventory();
+    missionCreator->ShowNextMissionIfHas();
+}
+
+void MissionHandlerOffice1::CheckInventory() {
+    static constexpr std::pair<MissionID, std::string_view> kProofs[] = {
+        {GetSkin, "skinmanager01"}, {GetEnvironment, "environment0.5"},     {GetJoyroomReward, "bar"},
+        {ComeBossJoyroom, "bar"},   {ComeBossBookzone, "printer_5k_part2"}, {ChooseOfficeName, "printer_100"},
+    };
+    for (const auto& [id, item] : kProofs) {
+        const auto mission = missionCreator->GetMissionModel(id);
+        if (mission && Economy::HasItemInInventory(item)) mission->missionSo->isDone = true;
+    }
+}
+
+void MissionHandlerOffice1::OnPaperTaken() {
+    const Ref<Mission> view = missionCreator->GetCurrentMissionObject();
+    if (!view) return;
+    canDeliverPaperCount = true;
+    if (missionCreator->IsCurrent(DeliverPapers2Times)) view->ChangePointer(*desk1Pos);
+}
+
+void MissionHandlerOffice1::OnPaperDelivered(const PlayerTransportingPaper& delivery) {
+    const auto mission = missionCreator->GetCurrentMission();
+    if (!mission) return;
+    const MissionID id = mission->ID;
+    if (delivery.toHolder == HolderName::TakeAwayDeskOffice1) {
+        if (id == DeliverPaperToCustomerDesk1 || id == DeliverPaperToCustomerDesk2) Count();
+    } else if (id == DeliverPapers1 || id == DeliverPapers2 || (id == DeliverColoredPapers && delivery.PaperLvl > 0)) {
+        Count();
+    } else if (id == DeliverPapers5Times || id == DeliverPapers2Times) {
+        CountTrip();
+    }
+}
+
+void MissionHandlerOffice1::CountTrip() {
+    if (!std::exchange(canDeliverPaperCount, false)) return;
+    if (missionCreator->IsCurrent(DeliverPapers2Times)) {
+        missionCreator->GetCurrentMissionObject()->ChangePointer(*printer1Pos);
+    }
+    Count();
+}
+
+void MissionHandlerOffice1::Count() {
+    missionCreator->UpdateProgressInMission(1);
+    if (missionCreator->IsCurrentMissionProgressDone()) EndMissionEvent::Raise(missionCreator->GetCurrentMission()->ID);
+}
+
+void MissionHandlerOffice1::Fill4TruckMission() {
+    if (!missionCreator->GetCurrentMission()) return;
+    if (missionCreator->IsCurrent(Fill4Truck)) return Count();
+    missionCreator->UpdateProgressInMissionWithoutView(Fill4Truck, 1);
+    if (missionCreator->IsMissionProgressDone(Fill4Truck)) EndMissionEvent::Raise(Fill4Truck);
+}
+
+} // namespace Quillmont

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/missions/MissionCreator.h"
+#include "packages/economy/EconomyItems.h"
+
+namespace Quillmont {
+
+struct PlayerTransportingPaper;
+
+/// Starts the first office's missions, and turns what happens in play into their progress.
+class MissionHandlerOffice1 final : public Component {
+public:
+    /// Absent outside the first office.
+    static Ref<MissionHandlerOffice1>& Instance() { return Simulation::GetModel<Ref<MissionHandlerOffice1>>(); }
+
+    bool CanShowPrinterUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradePrinter1); }
+    bool CanShowDeskUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradeDesk); }
+    /// Counts one full truck, also before its mission has come up.
+    void Fill4TruckMission();
+
+    Ref<MissionCreator> missionCreator;
+    Ref<PlayerInventoryItem> printerInventoryItem; ///< The first printer.
+    Ref<PlayerInventoryItem> deskInventoryItem;    ///< The first desk.
+    Ref<PlayerInventoryItem> deskInventoryItem2;   ///< The second.
+    Ref<Object> printer1Pos, desk1Pos;             ///< The two ends of a delivery trip.
+
+private:
+    void OnCreated() override { Instance() = this; }
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    /// Passes the missions that what the player owns shows to be behind him.
+    void CheckInventory();
+    template <class Trigger>
+    void EndOn(MissionID id);
+    void OnPaperTaken();
+    void OnPaperDelivered(const PlayerTransportingPaper& delivery);
+    void CountTrip();
+    void Count();
+
+    bool canDeliverPaperCount = false; ///< Paper was picked up since the last counted trip.
+};
+
+} // namespace Quillmont
