@@ -4,6 +4,7 @@
 
 #include "play/Command.h"
 #include "play/Monkey.h"
+#include "content/scenes/office1/MissionList.h"
 
 namespace Quillmont {
 namespace {
@@ -27,11 +28,17 @@ void Set(Request& request) {
     Store::Set(request.arguments[0], ValueByLook(request.arguments[1]));
 }
 
+void Skip(Request& request) {
+    if (request.driver.Started()) Raise("the game has started");
+    StoreMissionsBefore(EnumNamed<MissionID>(request.arguments[0]));
+}
+
 } // namespace
 
 std::vector<Command> ActionCommands() {
     return {
         {"set", "KEY VALUE", Set},
+        {"skip", "MISSION", Skip},
         {"wait", "SECONDS", [](Request& r) { r.driver.Wait(r.Duration(0)); }},
         {"press", "X Y", [](Request& r) { r.driver.Press(r.Point()); }},
         {"move", "X Y", [](Request& r) { r.driver.Move(r.Point()); }},

@@ -38,7 +38,7 @@ void Run(Driver& driver, const std::string& line, Answer& answer) {
     const std::vector<std::string> words = Words(line);
     if (words.empty()) Raise("there is no command on this line");
     const Command command = Choose(words.front(), words.size() - 1);
-    if (command.name != "set") driver.Start();
+    if (command.name != "set" && command.name != "skip") driver.Start();
     Request request{driver, {words.begin() + 1, words.end()}, answer};
     command.run(request);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/Content.h"
+#include "content/scenes/office1/MissionList.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Display.h"
@@ -55,6 +56,7 @@ void Driver::PrepareSave() {
     if (_options.gems) Store::SetInt(NameOf(RevenueType::gemcurrency), *_options.gems);
     if (_options.tickets) Store::SetInt(NameOf(RevenueType::skipitcurrency), *_options.tickets);
     for (const std::string& id : _options.owned) Store::SetInt(id, 1);
+    if (!_options.mission.empty()) StoreMissionsBefore(EnumNamed<MissionID>(_options.mission));
     for (const auto& [key, value] : _options.store) Store::Set(key, value);
     for (const auto& [name, content] : _options.files) Files::Write(name, content);
 }

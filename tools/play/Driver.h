@@ -20,6 +20,7 @@ struct PlayOptions {
     std::optional<int> gems;
     std::optional<int> tickets;
     std::vector<std::string> owned; ///< Inventory ids.
+    std::string mission = "End";    ///< Every mission before it is done; empty for a new game.
     Store::Entries store;
     std::map<std::string, std::string> files; ///< In the data folder, by name.
     Settings::Overrides settings;             ///< Such as {"language", "Persian"}.

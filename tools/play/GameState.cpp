@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeName.h"
 #include "engine/platform/Device.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stations/Table.h"
@@ -36,6 +37,8 @@ void DescribeGame(const Driver& driver, Answer& answer) {
     for (const Ref<Window>& window : WindowController::Dialogs()) {
         answer["windows"].push_back(window->Type() ? NameOf(*window->Type()) : window->Self().name);
     }
+    const auto mission = MissionCreator::Instance() ? MissionCreator::Instance()->GetCurrentMission() : nullptr;
+    answer["mission"] = mission ? Answer(NameOf(mission->ID)) : Answer(nullptr);
     answer["player"] = DescribePlayer();
 }
 

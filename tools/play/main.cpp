@@ -12,7 +12,7 @@ PlayOptions OptionsFrom(const CommandLine& flags) {
     RuntimeOptions runtime{.dataFolder = flags.dataFolder, .log = flags.log};
     runtime.seed = flags.seed.value_or(runtime.seed);
     runtime.wallClock = flags.wallClock.value_or(runtime.wallClock);
-    return {.settings = flags.settings, .scene = flags.scene, .runtime = runtime};
+    return {.mission = "", .settings = flags.settings, .scene = flags.scene, .runtime = runtime};
 }
 
 int RunCommands(const CommandLine& flags) {

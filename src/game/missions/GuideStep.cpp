@@ -1,6 +1,7 @@
 #include "game/missions/GuideStep.h"
 
 #include "game/kernel/Revenue.h"
+#include "game/zones/Unlockzone.h"
 
 namespace Quillmont {
 
@@ -13,7 +14,10 @@ void GuideStep::SetJustInObjects(bool shown) const {
 }
 
 void GuideStep::SetAfterObjects(bool shown) const {
-    for (const Ref<Object>& object : ShowAfterThisTutorial) object->SetActive(shown);
+    for (const Ref<Object>& object : ShowAfterThisTutorial) {
+        const Ref<Unlockzone> zone = object->IsActive() ? object->FindInChildren<Unlockzone>() : nullptr;
+        if (!zone || !zone->IsUnlocked()) object->SetActive(shown);
+    }
 }
 
 bool GuideStep::IsDue() const {

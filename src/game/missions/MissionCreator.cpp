@@ -12,7 +12,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kEndDelay = 0.1f;
 constexpr float kPauseBetweenMissions = 1;
 
 void ReportEnd(MissionID id) {
@@ -25,11 +24,6 @@ bool MayBeMarkedDone(const MissionsDefinition& definition) {
 }
 
 } // namespace
-
-void EndMissionEvent::Raise(MissionID id) {
-    if (const Ref<MissionCreator> missions = MissionCreator::Instance()) missions->SecureEnd(id);
-    Simulation::Schedule<EndMissionEvent>(kEndDelay).ID = id;
-}
 
 void MissionCreator::OnCreated() {
     Instance() = this;

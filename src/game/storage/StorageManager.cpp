@@ -112,7 +112,7 @@ void StorageManager::FullTruck() {
     if (TruckController::IsOnboarded()) return;
     CurrentOffice().player->canControllByUser = true;
     truckCam->Hide();
-    Simulation::Schedule<EndMissionEvent>(0.1f).ID = MissionID::OnBoardFillTruck;
+    EndMissionEvent::Raise(MissionID::OnBoardFillTruck);
 }
 
 } // namespace Quillmont

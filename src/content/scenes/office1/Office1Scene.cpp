@@ -3,6 +3,7 @@
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Hud.h"
+#include "content/scenes/office1/MissionList.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
 #include "content/scenes/office1/RepairCorner.h"
@@ -72,6 +73,7 @@ void BuildOffice1(Object& root) {
     GameController& controller = AddController(root.AddChild("controller"));
     Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
 
+    MissionHandlerOffice1& missions = AddMissionHandler(root);
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
     BuildHud(scene);
@@ -88,6 +90,7 @@ void BuildOffice1(Object& root) {
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
+    BuildMissionList(scene, missions);
 }
 
 } // namespace Quillmont

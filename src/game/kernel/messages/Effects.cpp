@@ -16,6 +16,7 @@
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
+#include "game/missions/MissionCreator.h"
 
 namespace Quillmont {
 namespace {
@@ -77,6 +78,7 @@ void UnlockNewItem::Execute() {
 }
 
 void EndMissionEvent::Raise(MissionID mission) {
+    if (const Ref<MissionCreator> missions = MissionCreator::Instance()) missions->SecureEnd(mission);
     Simulation::Schedule<EndMissionEvent>(kMissionEndDelay).ID = mission;
 }
 

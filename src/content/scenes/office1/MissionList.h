@@ -1,0 +1,17 @@
+#pragma once
+
+#include "content/scenes/office1/Office1Scene.h"
+#include "game/kernel/MissionID.h"
+
+namespace Quillmont {
+
+class MissionHandlerOffice1;
+
+/// Comes before every station, so that each can ask the sequencer from its first callback on.
+MissionHandlerOffice1& AddMissionHandler(Object& root);
+/// The list of assets/data/missions/Office1.json, with its views. Comes after all that it reveals.
+void BuildMissionList(Office1Scene& scene, MissionHandlerOffice1& handler);
+/// Writes the store as if every mission before that one had been played.
+void StoreMissionsBefore(MissionID id);
+
+} // namespace Quillmont

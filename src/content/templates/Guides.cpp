@@ -1,0 +1,130 @@
+#include "content/templates/Guides.h"
+
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
+#include "engine/motion/Tween.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/missions/GuideLineController.h"
+#include "game/missions/MissionBar.h"
+#include "game/player/PlayerMovementController.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kArrowHeight = 2.2f;
+constexpr float kArrowBob = 0.9f;
+constexpr float kArrowLean = 35;
+constexpr float kBobSeconds = 0.45f;
+constexpr int kGlancePriority = 10;
+constexpr float kGlanceSeconds = 1.7f;
+constexpr float kLineHeight = 0.15f;
+constexpr float kChevronSize = 1.1f;
+constexpr float kChevronSpeed = 2;
+constexpr float kHandSize = 84;
+constexpr float kTapSeconds = 0.4f;
+
+void Bob(Object& object, const Vec3& by, float seconds) {
+    Tween::LocalMove(object, object.LocalPosition() + by, seconds)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::kForever, LoopMode::Yoyo)
+        .Unscaled();
+}
+
+/// Moves its object to and fro for good, from when it is first shown.
+class Bobbing final : public Component {
+public:
+    Bobbing(const Vec3& by, float seconds) : _by(by), _seconds(seconds) {}
+
+private:
+    void OnFirstFrame() override { Bob(Self(), _by, _seconds); }
+
+    Vec3 _by;
+    float _seconds;
+};
+
+/// Lets the text have the card's whole height, or its whole width, when the bar or the icon is away.
+class BarTextFitter final : public Component {
+public:
+    explicit BarTextFitter(MissionBar& bar) : _bar(bar) {}
+
+private:
+    void OnLateUpdate() override {
+        const float start = _bar->iconTile->IsActive() ? 70 : 12;
+        const float bottom = _bar->missionProgress->IsActive() ? 38 : 9;
+        if (std::exchange(_margins, {start, bottom}) == Vec2(start, bottom)) return;
+        Self().Get<RectTransform>().SetPlace(Place::Fill(start, 5, 12, bottom));
+    }
+
+    Ref<MissionBar> _bar;
+    Vec2 _margins{};
+};
+
+Object& AddBarHint(const Image& card) {
+    const LabelParts hint = Kit::AddPill(card, "hint", Place::Bottom(0, -36, 290, 32), "");
+    Localize(hint.label, "TapMissionBar");
+    hint.face.Self().Add<Bobbing>(Vec3(0, -5, 0), kBobSeconds);
+    return hint.face.Self().Hide();
+}
+
+} // namespace
+
+void AddPointer(StepView& view) {
+    Object& pointer = view.Self().AddChild("pointer").Hide();
+    view._point = pointer.Add<TutorialPoint>();
+    Kit::AddEdgeMarker(pointer, Sprite("star"));
+    Object& arrow = pointer.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
+    AddModel(arrow, "marks/guide_arrow");
+    arrow.Add<Bobbing>(kUp * kArrowBob, kBobSeconds);
+
+    view._cameraBlender = view.Self().AddChild("glance").Hide().Add<CameraRig>();
+    view._cameraBlender->priority = kGlancePriority;
+    view._timer = kGlanceSeconds;
+}
+
+void AddGuideLine(Object& root, OfficeModel& model) {
+    auto& guide = root.AddChild("guideLine").Hide().Add<GuideLineController>();
+    guide.Player = model.player->Self();
+    guide.PathHeightOffset = kLineHeight;
+    guide.PathUpdateSpeed = 0.05f;
+    guide.Path = guide.Self().Add<LineRenderer>();
+    guide.Path->sprite = Sprite("guide");
+    guide.Path->width = kChevronSize;
+    guide.Path->scrollSpeed = kChevronSpeed;
+    model.guideLine = guide;
+}
+
+MissionBar& AddMissionBar(Object& hud) {
+    const Theme& theme = Theme::Get();
+    Image& card = Kit::AddPanel(hud, "missionBar", Place::Top(4, 68, 352, 74));
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
+    card.shape.face = {}; // The bar tints it.
+    auto& bar = card.Self().Hide().Add<MissionBar>();
+    bar.card = card;
+    Kit::MakeButton(card).onClickAuthored.Add(bar, &MissionBar::ShowCurrentMissionByClick);
+
+    const TileParts tile = Kit::AddTile(card, "tile", Place::Left(9, 2, 53, 53), Sprite("star"), Tone::Teal);
+    bar.iconTile = tile.face.Self();
+    bar.icon = tile.icon;
+    bar.description = AddLocalizedText(card, "description", Place::Fill(), {}, theme.body.Sized(20));
+    bar.description->Self().Add<BarTextFitter>(bar);
+
+    const BarParts progress = Kit::AddBar(card, "progress", Place::Fill(72, 38, 14, 13));
+    bar.missionProgress = progress.track.Self();
+    bar.missionProgressFiller = progress.fill;
+    bar.missionProgressText = progress.label;
+    bar.onBoardmissionPanel = AddBarHint(card);
+    return bar;
+}
+
+Object& AddTutorialHand(UiParent parent, int sortingOrder) {
+    Object& hand = AddRect(parent, "hand", Place::Sized(0, 0)).SetMirroring(Mirroring::Never).Self();
+    hand.Add<Canvas>(CanvasSpace::Screen, sortingOrder);
+    Image& picture = AddImage(hand, "picture", Place::Center(10, -kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
+    picture.blocksPointer = false;
+    picture.Self().Add<Bobbing>(Vec3(5, -16, 0), kTapSeconds);
+    return hand;
+}
+
+} // namespace Quillmont

@@ -1,0 +1,48 @@
+#include "game/missions/GuideActions.h"
+
+#include "game/hud/MainPanel.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/messages/UpgradeMessages.h"
+#include "game/sound/AudioManager.h"
+#include "game/storage/StorageManager.h"
+
+namespace Quillmont {
+
+void GuideActions::MissionBtnState(bool shown) {
+    MainPanel::ActiveMissionBtn()(shown);
+    AudioManager::ActiveZoneSfx()(shown);
+}
+
+void GuideActions::InitBtnState(bool shown) {
+    MainPanel::ActiveInitBtns()(shown);
+}
+
+void GuideActions::MapBtnState(bool shown) {
+    MainPanel::ActiveMapBtns()(shown);
+}
+
+void GuideActions::LeaderboardBtnState(bool shown) {
+    MainPanel::ActiveLeaderBoardBtn()(shown);
+}
+
+void GuideActions::ShopBtnState(bool shown) {
+    MainPanel::ActiveShopBtn()(shown);
+}
+
+void GuideActions::CustomBtnState(bool shown) {
+    MainPanel::ActiveCustomBtn()(shown);
+}
+
+void GuideActions::ShowPrinterUpgradeZone() {
+    Simulation::Schedule<RevenueForShowPrinterUpgradZoneEvent>();
+}
+
+void GuideActions::ShowDeskUpgradeZone() {
+    Simulation::Schedule<RevenueForShowDeskUpgradZoneEvent>();
+}
+
+void GuideActions::StartTransportStorage() {
+    if (const auto storage = Simulation::GetModel<Office1Model>().storageManager) storage->TransportPermission();
+}
+
+} // namespace Quillmont
