@@ -2,9 +2,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "content/scenes/office1/MissionList.h"
 #include "play/Command.h"
 #include "play/Monkey.h"
-#include "content/scenes/office1/MissionList.h"
 
 namespace Quillmont {
 namespace {

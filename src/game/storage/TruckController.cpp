@@ -5,6 +5,7 @@
 #include "game/kernel/MissionID.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/missions/MissionHandlerOffice1.h"
 #include "game/storage/StorageManager.h"
 
 namespace Quillmont {
@@ -61,6 +62,7 @@ void TruckController::ResetTruck(Truck& truck, bool firstTruck) {
 }
 
 void TruckController::FullTruck(Truck& truck) {
+    if (const auto missions = MissionHandlerOffice1::Instance()) missions->Fill4TruckMission();
     PlayerprefManager::Add("FullStorage", 1);
     truckCapacity = truckCapacityAfterMission;
     storageManager->FullTruck();

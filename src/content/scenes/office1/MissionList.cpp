@@ -1,5 +1,6 @@
 #include "content/scenes/office1/MissionList.h"
 
+#include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/UnlockZones.h"
 #include "content/templates/Guides.h"
 #include "game/hud/MainPanel.h"
@@ -8,7 +9,6 @@
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
 #include "packages/economy/Configuration.h"
-#include "content/scenes/office1/MissionActions.h"
 
 namespace Quillmont {
 namespace {

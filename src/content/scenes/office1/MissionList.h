@@ -1,11 +1,13 @@
 #pragma once
 
-#include "content/scenes/office1/Office1Scene.h"
+#include "engine/scene/Object.h"
+#include "game/Quillmont.h"
 #include "game/kernel/MissionID.h"
 
 namespace Quillmont {
 
 class MissionHandlerOffice1;
+struct Office1Scene;
 
 /// Comes before every station, so that each can ask the sequencer from its first callback on.
 MissionHandlerOffice1& AddMissionHandler(Object& root);

@@ -11,12 +11,12 @@
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/sound/AudioManager.h"
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
-#include "game/missions/MissionCreator.h"
 
 namespace Quillmont {
 namespace {
