@@ -15,6 +15,7 @@
 #include "game/stations/Worker.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "game/upgrades/UpgradeSystem.h"
+#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 #include "support/StackRig.h"
 
@@ -144,7 +145,7 @@ TEST(PaperWork, TheBoxZonePrinterStartsByItself) {
 }
 
 TEST(StationLevels, AnUpgradeIsSeenFeltAndSavedAndTheLastOneRemovesTheRing) {
-    Play play{{.owned = {"printer_100"}, .store = {{"printer_100UNLOCKED", 2}, {"UpgradePrinter1IsDone", 1}}}};
+    Play play{{.owned = {"printer_100"}, .store = {{"printer_100UNLOCKED", 2}}}};
     const auto expectLevel = [](int level, bool ring) {
         const PrinterData& tuning = DataAsset<PrinterDataSo>("PrinterData").data;
         const Printer& printer = FirstPrinter();
@@ -169,6 +170,22 @@ TEST(StationLevels, AnUpgradeIsSeenFeltAndSavedAndTheLastOneRemovesTheRing) {
     Simulation::Schedule<RevenueForShowPrinterUpgradZoneEvent>(0.5f);
     play.Wait(2);
     expectLevel(4, false);
+}
+
+TEST(StationLevels, TheRingAppearsOnNoticeFillsUnderThePlayerAndDrainsWhenHeLeaves) {
+    Play play{{.owned = {"desk1"}, .mission = "UnlockDesk2"}};
+    play.Wait(2);
+    const auto& list = *Desk("desk1").Self().FindInChildren<UpgradableDeskList>();
+    EXPECT_FALSE(list.canvas->IsActive());
+    Simulation::Schedule<RevenueForShowDeskUpgradZoneEvent>();
+
+    play.WalkTo(list.Self().Position());
+    ASSERT_TRUE(play.RunUntil([&] { return list.filler->Fill() > 0.3f; }, 1));
+    EXPECT_TRUE(list.canvas->IsActive());
+    play.WalkTo(list.Self().Position() - kForward * 4.0f);
+    play.Wait(1);
+    EXPECT_EQ(list.filler->Fill(), 0);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
 }
 
 TEST(LongRepair, BrokenMonitorsStopTheirDesksAndComeBackInTurn) {

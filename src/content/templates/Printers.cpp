@@ -20,7 +20,7 @@ PrinterTable& AddPrinterTable(Object& root, const StationLayout& layout, const D
     const Vec3 firstPile =
         model.Self().LocalPosition() + model.Part("paperSlot").LocalPosition() + look.Get<Vec3>("pile");
     auto& table = object.Add<PrinterTable>();
-    table.paperHolder = AddStack<PaperHolder>(object, "paper", firstPile, "printer_piles", 0);
+    table.paperHolder = AddStack<PaperHolder>(object, "paper", firstPile, "paper_two_piles", 0);
     table._tableZone = AddZone<PaperHolderZoneSend>(object, "send", layout.LocalZone("send"), "send");
     return table;
 }

@@ -1,5 +1,6 @@
 #include "game/stations/Printer.h"
 
+#include "game/boosters/BoosterController.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StackMessages.h"
@@ -95,7 +96,8 @@ Routine Printer::WarmUpAndPrint() {
 }
 
 void Printer::Ink(PaperInstance& sheet) {
-    sheet.SetPaper(upgradeZoneView->ShowsTopModel() ? kFeverPaperLevel : upgradeZoneView->currentIndex);
+    const Ref<BoosterController> boosters = CurrentOffice().boosterController;
+    sheet.SetPaper(boosters && boosters->_IsActiveFeverMode ? kFeverPaperLevel : upgradeZoneView->currentIndex);
 }
 
 void MagazinePrinter::Register(RegisterPrinterZone registerType) {
