@@ -5,6 +5,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/DialogWindows.h"
+#include "content/windows/ExchangeWindows.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/SettingsWindow.h"
 #include "engine/platform/Settings.h"
@@ -21,6 +22,7 @@ void RegisterContent() {
     RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
     RegisterDialogWindows();
+    RegisterExchangeWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterBoosterWindows();

@@ -52,6 +52,12 @@ AudioManager& AddSound(Object& root, std::string_view place) {
     return manager;
 }
 
+void SoundOn(Object& place, Notification<>& event, std::string_view clip, float range) {
+    auto& source = place.Add<AudioSource>();
+    source.range = range;
+    event.Add(source, [&source, sound = AudioClip(std::string(clip))] { source.PlayOneShot(sound); });
+}
+
 void AddGramophone(Object& root, const Vec3& position) {
     Object& object = root.AddChild("gramophone", position);
     AddSolid(object, kGramophoneSize);

@@ -29,6 +29,14 @@ void AddFill(UnlockZoneView& view, Object& canvas, const ShapeStyle& shape, Fill
     view._borderFiller = fill;
 }
 
+/// Returns the ground, which the filling rim lies over.
+Image& AddDisc(UnlockZoneView& view, Object& canvas) {
+    const ShapeStyle rim{.face = kTransparent, .radius = ShapeStyle::kRound, .outline = kWhite, .outlineWidth = 10};
+    Image& ground = AddShape(canvas, "ground", Place::Fill(), rim);
+    AddFill(view, canvas, rim, FillMethod::Clockwise);
+    return ground;
+}
+
 /// The currency and the amount, side by side.
 void AddPrice(UnlockZoneView& view, Object& canvas, const Place& place) {
     const float height = place.size.y;
@@ -78,12 +86,18 @@ UnlockZoneView& AddZoneSquare(Object& parent, float side) {
     return view;
 }
 
+UnlockZoneView& AddWindowRing(Object& parent, float diameter, std::string_view icon) {
+    auto& view = parent.AddChild("view").Add<UnlockZoneView>();
+    Object& canvas = AddFloorCanvas(view, diameter);
+    AddDisc(view, canvas).shape.face = ZoneColor("ground");
+    view.icon = AddImage(canvas, "icon", Place::Center(0, 0, 80, 80), Sprite(std::string(icon)));
+    return view;
+}
+
 UnlockZoneView& AddZoneRing(Object& parent, float diameter) {
     auto& view = parent.AddChild("view").Add<UnlockZoneView>();
     Object& canvas = AddFloorCanvas(view, diameter);
-    const ShapeStyle rim{.face = kTransparent, .radius = ShapeStyle::kRound, .outline = kWhite, .outlineWidth = 10};
-    TintByLook(view, AddShape(canvas, "ground", Place::Fill(), rim));
-    AddFill(view, canvas, rim, FillMethod::Clockwise);
+    TintByLook(view, AddDisc(view, canvas));
     view.icon = AddImage(canvas, "icon", Place::Top(0, 17, 52, 52));
     AddPrice(view, canvas, Place::Bottom(0, 30, 100, 32));
     return view;

@@ -12,5 +12,7 @@ namespace Quillmont {
 UnlockZoneView& AddZoneSquare(Object& parent, float side);
 /// A disc whose rim fills clockwise.
 UnlockZoneView& AddZoneRing(Object& parent, float diameter);
+/// The same for a zone that opens a window, with an icon and no price.
+UnlockZoneView& AddWindowRing(Object& parent, float diameter, std::string_view icon);
 
 } // namespace Quillmont

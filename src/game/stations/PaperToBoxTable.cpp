@@ -1,9 +1,11 @@
 #include "game/stations/PaperToBoxTable.h"
 
+#include "game/boosters/ActiveBoosterReaction.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "game/stacks/PaperHolder.h"
+#include "game/upgrades/UpgradableItemsList.h"
 
 namespace Quillmont {
 namespace {
@@ -47,6 +49,16 @@ Routine PaperToBoxTable::Convert() {
 
 void PaperToBoxTable::Transport(BoxHolder& targetHolder) {
     if (HandOver(targetHolder)) Simulation::Schedule<PaperToBoxInteraction>();
+}
+
+void PaperToWhiteBookTable::OnFirstFrame() {
+    RegisterPaperZone();
+    activeBoosterReaction->SetFeverModeAction([this] { ActiveFeverMode(); }, [this] { DeactiveFeverMode(); });
+}
+
+void PaperToWhiteBookTable::ShowFever(bool on) {
+    feverModeParticle->SetActive(on);
+    upgradeZoneView->ShowTopModel(on);
 }
 
 } // namespace Quillmont

@@ -5,6 +5,8 @@
 
 namespace Quillmont {
 
+class ActiveBoosterReaction;
+class BaseUpgradableItemsList;
 struct PaperTransportToHolderStart;
 
 /// The binding machine: every third sheet that it takes makes a box of books.
@@ -27,6 +29,21 @@ private:
     Routine Convert() override;
 
     int numberofDestroyedpaper = 0;
+};
+
+/// A binding machine that answers fever mode by itself, and whose boxes staff do not fetch.
+class PaperToWhiteBookTable final : public PaperToBoxTable {
+public:
+    void ActiveFeverMode() { ShowFever(true); }
+    void DeactiveFeverMode() { ShowFever(false); }
+
+    Ref<BaseUpgradableItemsList> upgradeZoneView;
+    Ref<ActiveBoosterReaction> activeBoosterReaction; ///< On the same object.
+    Ref<Object> feverModeParticle;
+
+private:
+    void OnFirstFrame() override;
+    void ShowFever(bool on);
 };
 
 } // namespace Quillmont

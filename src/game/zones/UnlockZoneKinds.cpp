@@ -6,6 +6,7 @@
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/staff/Helper.h"
 #include "game/stations/Table.h"
+#include "game/stations/VendingMachine.h"
 #include "game/storage/BoxToMoneyDelieryTable.h"
 
 namespace Quillmont {
@@ -68,7 +69,9 @@ const Template* VendingMachinZoneUnlockzone::Recipe() const {
     return isGem ? &Office1().vecndingMachineFactory_Gem.recipe : &CurrentOffice().vecndingMachineFactory.recipe;
 }
 
-void VendingMachinZoneUnlockzone::SetUp(Ref<Object>, bool) {}
+void VendingMachinZoneUnlockzone::SetUp(Ref<Object> item, bool) {
+    if (!isGem) item->Get<VendingMachine>().Initialized(*inventoryItem);
+}
 
 const Template* ExchangeUnlockzone::Recipe() const {
     return &CurrentOffice().exchangeMachineFactory.recipe;

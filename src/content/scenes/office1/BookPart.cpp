@@ -3,6 +3,7 @@
 #include "content/scenes/office1/Goods.h"
 #include "content/templates/Blockers.h"
 #include "content/templates/Figure.h"
+#include "content/templates/Storage.h"
 #include "engine/motion/Tween.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/zones/Props.h"
@@ -41,6 +42,7 @@ void FurnishBookHall(Object& root, const OfficeLayout& layout) {
     AddBoxBins(props, layout);
     AddWaitingAuthors(props, layout);
     BounceInOnOpening(props);
+    AddStorage(root, layout);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 
 #include "content/scenes/office1/BookPart.h"
+#include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/MissionList.h"
@@ -87,6 +88,8 @@ void BuildOffice1(Object& root) {
     BuildDeviceChecks(scene);
     BuildRooms(scene);
     BuildStaff(scene);
+    BuildBookWork(scene);
+    BuildMachines(scene);
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/layout/OfficeLayout.h"
+#include "game/kernel/Declarations.h"
+
+namespace Quillmont {
+
+void BuildTruck(Object& root);
+BoxToMoneyDelieryTable& BuildDeliveryTable(Object& root, const StationLayout& layout);
+/// The racks, the delivery table and the queue of trucks, each where the layout puts it.
+StorageManager& AddStorage(Object& parent, const OfficeLayout& layout);
+
+} // namespace Quillmont
