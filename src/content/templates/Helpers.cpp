@@ -17,7 +17,7 @@ namespace Quillmont {
 namespace {
 
 constexpr std::array<std::string_view, 4> kPaperHelperLooks{"paper_helper", "candidate1", "candidate2", "candidate3"};
-constexpr Vec3 kBubbleAt{0, 4.9f, 0.6f};
+constexpr Vec3 kBubbleAt{0, 5.5f, 0};
 constexpr Vec3 kTapSize{2.4f, 4, 2.4f};
 
 /// The helper's body, graph and fever effect. Returns his hands.

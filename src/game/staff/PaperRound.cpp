@@ -1,6 +1,7 @@
 #include "game/staff/PaperRound.h"
 
 #include "engine/core/Random.h"
+#include "game/boosters/BoosterController.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/BoosterMessages.h"
@@ -103,7 +104,7 @@ HelperData PaperCarrier::VipData() const {
 }
 
 bool PaperCarrier::FollowsUpgrades() const {
-    return !isVIP && !isActiveFeverMode;
+    return !isVIP && !CurrentOffice().boosterController->_IsActiveFeverMode;
 }
 
 void PaperCarrier::Unlock() {

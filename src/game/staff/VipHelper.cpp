@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/navigation/NavAgent.h"
-#include "game/kernel/OfficeManager.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/BoosterPopup.h"
+#include "game/boosters/BoosterZone.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/staff/Helper.h"
 
@@ -13,6 +15,10 @@ constexpr double kRestSeconds = 10; ///< On the wall clock.
 constexpr float kTourSpeed = 2.5f;
 constexpr float kTourStopRadius = 1;
 constexpr float kSeatRadius = 0.3f;
+
+BoosterController& Boosters() {
+    return *CurrentOffice().boosterController;
+}
 
 /// The entry state's triggers are dead, so the graph starts with one that needs none.
 using BeforeIdleState = StaffState<VipHelper>;
@@ -26,12 +32,14 @@ public:
     void Enter() override {
         IdleState::Enter();
         _graph._helper->cloak->Hide();
+        Boosters().ShowVIPhelper();
         _helper.Self().SetPosition(CurrentOffice().VIPHelperZone->Self().Position());
     }
     Routine Execute() override {
         const DateTime moveEnvTime = Time::WallClock() + kRestSeconds;
         co_await NextFrame();
-        co_await Until([&] { return _graph.CanMoveToPrinter() || (Time::WallClock() > moveEnvTime); });
+        co_await Until(
+            [&] { return _graph.CanMoveToPrinter() || (Time::WallClock() > moveEnvTime && !Boosters().popup); });
         _graph.CanMoveToPrinter() ? _graph.MoveToPrinterState() : _graph.MoveToEnvironmentState();
     }
     void Exit() override { _graph._helper->cloak->Show(); }
@@ -94,7 +102,15 @@ private:
 
 } // namespace
 
-void VipHelper::OnTapped() {}
+void VipHelper::OnTapped() {
+    if (Boosters()._IsActiveVipHelper) return;
+    // An advert may pay after the scene has gone.
+    const auto afterAd = [boosters = CurrentOffice().boosterController] {
+        if (boosters) boosters->ActiveVIPhelper();
+    };
+    WindowHelper::ShowBoosterPopup({}, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, afterAd,
+                                   BoosterPlacement("VipHelperBooster"), BoosterName::VipHelper);
+}
 
 bool VIPHelperStateMachine::CanMoveToPrinter() const {
     return !_helper->IsLocked() && HasPaperWork(HolderName::None);
