@@ -19,7 +19,8 @@ constexpr Vec3 kCameraPosition{0, 12.5f, -25};
 constexpr Vec3 kCameraAim{0, 0.2f, 0};
 constexpr float kFieldOfView = 44;
 constexpr float kBackdropDistance = 50;
-constexpr float kBackdropSize = 3200; ///< Canvas pixels; enough for the tallest and the widest screen.
+constexpr float kBackdropSize = 9000; ///< Canvas pixels; enough for the tallest and the widest screen.
+constexpr Vec2 kRaysOrigin{0.5f, 0.2f}; ///< Where the pattern has its centre.
 constexpr float kBackdropTurnSeconds = 90;
 constexpr float kBarY = 112; ///< Above the banner.
 
@@ -65,7 +66,7 @@ void AddStudio(Object& root) {
     camera.Add<Camera>().fieldOfView = kFieldOfView;
     const Canvas& backdrop =
         AddWorldCanvas(root, "backdrop", camera.ToWorld(kForward * kBackdropDistance), Vec2(kBackdropSize));
-    Object& rays = AddShape(backdrop, "rays", Place::Fill(), Sunburst()).Self();
+    Object& rays = AddShape(backdrop, "rays", {.pivot = kRaysOrigin, .size = Vec2(kBackdropSize)}, Sunburst()).Self();
     Tween::Spin(rays, {0, 0, -360}, kBackdropTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
 }
 

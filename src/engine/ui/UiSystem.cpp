@@ -62,6 +62,10 @@ bool UiSystem::Blocks(Vec2 pixel) {
     return UiPointer::Probe(Runtime::Get<UiSystem>().Survey(), pixel).blocked;
 }
 
+Ref<Control> UiSystem::ControlAt(Vec2 pixel) {
+    return UiPointer::Probe(Runtime::Get<UiSystem>().Survey(), pixel).control;
+}
+
 std::optional<Area> UiSystem::ScreenRectOf(const Object& object) {
     Settle();
     const auto rect = object.Find<RectTransform>();

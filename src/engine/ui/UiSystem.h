@@ -47,6 +47,8 @@ public:
 
     /// Whether a touch there lands on the UI. The joystick does not count.
     static bool Blocks(Vec2 pixel);
+    /// The control that would take a touch there, if any.
+    static Ref<Control> ControlAt(Vec2 pixel);
     /// None for an object that has no rectangle on a canvas, or is behind the camera.
     static std::optional<Area> ScreenRectOf(const Object& object);
     /// From back to front.

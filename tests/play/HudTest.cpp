@@ -1,0 +1,84 @@
+#include "content/windows/PopupFrame.h"
+#include "game/hud/ButtonHighlighter.h"
+#include "game/hud/MainPanel.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/OfficeMessages.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+TEST(Hud, EachBarFollowsItsOwnBalance) {
+    Play play{{.cash = 1240, .gems = 85, .tickets = 12}};
+    play.Frames();
+    Balance::DecreamentGem(5, "test");
+    EXPECT_EQ(play.TextOf("cashBar"), "1.24K");
+    EXPECT_EQ(play.TextOf("gemBar"), "80");
+    EXPECT_EQ(play.TextOf("ticketBar"), "12");
+}
+
+TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
+    Play play;
+    play.Wait(1);
+    const Object& leaderBoard = *CurrentOffice().mainPanel->leaderBoardBtn;
+    auto& home = Scenes::Root().AddChild("home").Add<HomepageController>();
+    home.homePageObject = home.Self().AddChild("page").Hide();
+    const auto shown = [&] {
+        play.Frames(2);
+        return leaderBoard.IsActiveInHierarchy();
+    };
+    for (const bool reveal : {false, true}) {
+        MainPanel::ActiveLeaderBoardBtn()(reveal);
+        MainPanel::ActiveShopBtn()(reveal);
+        EXPECT_EQ(shown(), reveal);
+    }
+    Simulation::Schedule<ComingBossEvent>();
+    EXPECT_FALSE(shown());
+    Simulation::Schedule<ComeBackBossEvent>();
+    EXPECT_TRUE(shown());
+    for (const bool atHome : {true, false}) {
+        Simulation::Schedule<HomePageButtonClickEvent>().active = atHome;
+        EXPECT_EQ(shown(), !atHome);
+        EXPECT_EQ(home.homePageObject->IsActive(), atHome);
+    }
+}
+
+TEST(Hud, AShortfallFlashesOnceHoweverOftenItIsTapped) {
+    Play play;
+    MyButton& button = AddGemButton(CurrentOffice().mainPanel, "buy", Place::Sized(104, 80));
+    auto& highlighter = button.Self().Add<ButtonHighlighter>();
+    const ShapeStyle& shape = button.Self().Get<Image>().shape;
+    const Color normal = shape.face;
+    const Text& gems = play.Find("gemBar/amount").Get<Text>();
+    int requests = 0;
+    RequierGemEvent::OnExecute().Add(button, [&] { ++requests; });
+    for (int tap = 0; tap < 3; ++tap) {
+        highlighter.buttonClicked("Gem");
+        play.Wait(0.1);
+    }
+    EXPECT_NE(shape.face, normal);
+    EXPECT_NE(gems.color, Color{});
+    play.Wait(1);
+    EXPECT_EQ(requests, 1);
+    EXPECT_EQ(shape.face, normal);
+    EXPECT_EQ(gems.color, Color{});
+    EXPECT_EQ(button.Self().LocalScale(), kOne);
+}
+
+TEST(Hud, RewardIconsFlyToTheirBarAndVanish) {
+    Play play{{.settings = {{"language", "Persian"}}}};
+    const Object& bar = *CurrentOffice().cashPos;
+    CurrencyAnim& anim = AddCurrencyAnim(CurrentOffice().mainPanel);
+    anim.ShowCurrencyAnim(5, anim.Self(), CurrentOffice().cashPos);
+    play.Wait(0.98);
+    ASSERT_EQ(anim.parent->Children().size(), 5);
+    for (const Object* icon : anim.parent->Children()) EXPECT_LT(glm::distance(icon->Position(), bar.Position()), 20);
+    play.Wait(0.2);
+    EXPECT_TRUE(anim.parent->Children().empty());
+}
+
+} // namespace
+} // namespace Quillmont

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+
+#include <thread>
+
+#include "engine/platform/Device.h"
+#include "engine/render/Light.h"
+#include "engine/ui/Joystick.h"
+#include "game/notices/InternetConnectionChecker.h"
+#include "game/notices/Updates.h"
+#include "packages/ads/AdsController.h"
+#include "packages/services/DeviceServices.h"
+#include "packages/windows/WindowController.h"
+#include "support/LoopbackServer.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using Links = std::vector<std::string>;
+
+std::string Announce(const std::string& version, const std::string& url = "https://example.org/new") {
+    return fmt::format(R"({{"Description": "<color=#FF0000>News", "Version": "{}", "Url": "{}"}})", version, url);
+}
+
+/// Whether the notice shows once the server has answered.
+bool ShowsUpdateNotice(Play& play) {
+    const Ref<NewUpdatesPopupUI> notice = Scenes::Find<NewUpdatesPopupUI>();
+    for (int tries = 0; tries < 2000 && !notice->isAlreadyCheckedForUpdates; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        play.Frames();
+    }
+    EXPECT_TRUE(notice->isAlreadyCheckedForUpdates);
+    play.Wait(0.5);
+    return notice->uiCanvas->IsActiveInHierarchy();
+}
+
+TEST(UpdateNotice, OpensOnlyWebAndStoreLinksAndThenGoes) {
+    const struct {
+        const char *url, *button;
+        bool opens;
+    } cases[]{
+        {"https://example.org/new", "update", true}, {"shop://details?id=x", "update", true},
+        {"file:///bin/sh", "update", false},         {"--run=x", "update", false},
+        {"https://example.org/new", "notNow", false},
+    };
+    for (const auto& test : cases) {
+        const LoopbackServer server(LoopbackServer::Response(Announce("0.0.1", test.url)));
+        Play play{{.settings = {{"update.url", server.Url()}, {"store.scheme", "shop"}}}};
+        ASSERT_TRUE(ShowsUpdateNotice(play));
+        EXPECT_TRUE(play.Sees("<color=#FF0000>News"));
+        play.Tap(std::string("updateNotice/") + test.button);
+        EXPECT_EQ(Device::Log().links, test.opens ? Links{test.url} : Links{});
+        EXPECT_FALSE(play.Sees("<color=#FF0000>News"));
+    }
+}
+
+TEST(UpdateNotice, ShowsNothingForAnyOtherAnswer) {
+    const std::string answers[]{
+        LoopbackServer::Response(Announce(Device::Version())),
+        LoopbackServer::Response(Announce("")),
+        LoopbackServer::Response(Announce("9"), 500),
+        LoopbackServer::Response(Announce("9") + std::string(100'000, ' ')),
+        LoopbackServer::Response(Announce("9").substr(0, 50)),
+        LoopbackServer::Response(R"({"Version": 9})"),
+        LoopbackServer::Response(std::string(8000, '[') + std::string(8000, ']')),
+        "not even HTTP",
+    };
+    for (const std::string& answer : answers) {
+        const LoopbackServer server(answer);
+        Play play{{.settings = {{"update.url", server.Url()}}}};
+        EXPECT_FALSE(ShowsUpdateNotice(play)) << answer.substr(0, 200);
+    }
+    Play refused{{.settings = {{"update.url", LoopbackServer("").Url()}}}};
+    EXPECT_FALSE(ShowsUpdateNotice(refused));
+}
+
+TEST(UpdateNotice, TheGameRunsAndQuitsWithAStalledServerOrNoAddress) {
+    const LoopbackServer stalled("");
+    for (const std::string& url : {stalled.Url(), std::string()}) {
+        Play play{{.settings = {{"update.url", url}}}};
+        play.Wait(2);
+        EXPECT_FALSE(Scenes::Find<NewUpdatesPopupUI>()->isAlreadyCheckedForUpdates);
+    }
+}
+
+TEST(StoreUpdate, StartsOnlyWhenOneIsAvailable) {
+    for (const std::string state : {"none", "fails", "available"}) {
+        Play play{{.settings = {{"store.update", state}}}};
+        play.Wait(0.2);
+        EXPECT_EQ(Runtime::Get<StoreUpdates>().updatesStarted, state == "available");
+    }
+}
+
+TEST(RateUs, StoresTheStarsAndOpensTheStoreOnceFromThreeUp) {
+    Play play;
+    for (const int stars : {2, 3}) {
+        WindowController::ShowDialogAsync(WindowType::RateusPopup, WindowShowType::OVER_CURRENT);
+        play.Wait(0.5);
+        play.Tap(fmt::format("RateusPopup/star{}", stars));
+        play.Tap("RateusPopup/rate");
+        play.Tap("RateusPopup/rate");
+        play.Wait(0.5);
+        EXPECT_EQ(Store::GetInt("RateUsPopup"), stars);
+        EXPECT_EQ(Device::Log().links, stars < 3 ? Links{} : Links{"store://details?id=com.vantorworks.quillmont"});
+        EXPECT_FALSE(WindowController::IsDialogShowing());
+    }
+}
+
+TEST(Offline, AMissingAdvertBlacksTheOfficeOutUntilThePlayerReconnects) {
+    Play play{{.settings = {{"ads.noFill", true}}}};
+    const auto askForAdvert = [&] {
+        AdsController::ShowRewardVideo([] {}, [] {}, "test");
+        play.Wait(0.5);
+    };
+    const auto isPlayable = [] {
+        const bool lit = Scenes::Find<Light>()->color == InternetConnectionChecker::kDaylight;
+        EXPECT_EQ(bool(Scenes::Find<Joystick>()), lit);
+        EXPECT_EQ(WindowController::Dialogs().size(), !lit);
+        return lit;
+    };
+    play.Wait(0.5);
+    askForAdvert();
+    EXPECT_TRUE(isPlayable());
+
+    Settings::Override("network.reachable", false);
+    askForAdvert();
+    askForAdvert();
+    play.Back();
+    play.Tap(Vec2{270, 860});
+    play.Wait(0.5);
+    EXPECT_FALSE(isPlayable());
+
+    play.Tap("InternetPopup/reconnect");
+    play.Wait(0.5);
+    EXPECT_TRUE(isPlayable());
+}
+
+} // namespace
+} // namespace Quillmont

@@ -1,0 +1,92 @@
+#include "content/windows/Kit.h"
+#include "engine/audio/Audio.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/settings/SettingMenu.h"
+#include "game/sound/AudioManager.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+void Tap(Play& play, std::initializer_list<const char*> paths) {
+    for (const char* path : paths) {
+        play.Wait(0.5);
+        play.Tap(path);
+    }
+    play.Wait(0.5);
+}
+
+TEST(SettingsMenu, TheSwitchesTakeEffectAndShowAgainOnTheNextOpening) {
+    Play play;
+    Tap(play, {"hud/settings", "main/music/toggle", "main/vibration/toggle", "SettingPopup/close"});
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+    EXPECT_EQ(Audio::Volume(AudioBus::Music), Audio::kSilent);
+    EXPECT_EQ(Audio::Volume(AudioBus::Effects), 0);
+    EXPECT_FALSE(AudioManager::IsVibrationOn());
+    Tap(play, {"hud/settings", "main/music/toggle", "main/sound/toggle"});
+    EXPECT_EQ(Audio::Volume(AudioBus::Music), 0);
+    EXPECT_EQ(Audio::Volume(AudioBus::Effects), Audio::kSilent);
+}
+
+TEST(SettingsMenu, EveryTenthTapOnTheVersionShowsTheCreditForASecond) {
+    Play play;
+    Tap(play, {"hud/settings"});
+    for (int tap = 1; tap <= 20; ++tap) {
+        play.Tap("main/version");
+        EXPECT_EQ(play.Sees(VersionLabel()), tap % 10 != 0) << tap;
+        if (tap == 10) play.Wait(1.1);
+    }
+}
+
+TEST(SettingsMenu, AnyCompanyNameIsStoredAsTypedAndStaysInItsRow) {
+    Play play{{.store = {{"PlayerCompanyIcon", 99}}}};
+    Tap(play, {"hud/settings"});
+    EXPECT_EQ(play.TextOf("profile/name"), "YOU");
+    const std::string names[]{"", std::string(500, 'W'), "🦊📚", "شرکت کاغذ", "<color=#FF0000>{0} %s _XX_</color>"};
+    for (const std::string& name : names) {
+        Tap(play, {"profile/edit", "editor/field"});
+        play.Type(name);
+        Tap(play, {"editor/save"});
+        EXPECT_EQ(Store::GetString("companyName", "?"), name);
+        EXPECT_EQ(play.Find("profile/name").Get<Text>().Layout().characterCount, DecodeUtf8(name).size());
+        EXPECT_TRUE(play.Find("profile/name").FindInParents<ClipArea>());
+    }
+    Tap(play, {"profile/edit", "logos/logo3", "editor/save", "profile/edit", "logos/logo5", "editor/field"});
+    play.Type("Dropped");
+    Tap(play, {"editor/cancel"});
+    play.Restart();
+    EXPECT_EQ(Store::GetInt("PlayerCompanyIcon"), 3);
+    EXPECT_EQ(Store::GetString("companyName"), names[4]);
+}
+
+struct CountingGuide final : Component, ProfileGuide {
+    void NextStep() override { ++steps; }
+    int steps = 0;
+};
+
+TEST(SettingsMenu, TheTutorialAdvancesOncePerControlInOrderAboveItsBlocker) {
+    Play play;
+    play.Wait(0.5);
+    auto& guide = Scenes::Root().AddChild("guide").Add<CountingGuide>();
+    guide.Self().SetSiblingIndex(0);
+    CurrentOffice()._IsProfileTutorial = true;
+    Tap(play, {"hud/settings", "SettingPopup/close"});
+    play.Back();
+    AddScreenCanvas(guide.Self(), SettingMenu::kTutorialOrder - 1);
+    Kit::AddDimmer(guide);
+    EXPECT_EQ(guide.targetBtn.size(), 4);
+
+    Tap(play, {"profile/edit", "logos/logo2", "editor/save", "editor/field"});
+    EXPECT_EQ(guide.steps, 1);
+    play.Type("Inkwell");
+    Tap(play, {"editor/field", "editor/save"});
+    EXPECT_EQ(guide.steps, 2);
+    Tap(play, {"logos/logo2", "logos/logo4", "editor/save"});
+    EXPECT_EQ(guide.steps, 4);
+    EXPECT_EQ(Store::GetString("companyName"), "Inkwell");
+    EXPECT_EQ(Store::GetInt("PlayerCompanyIcon"), 2);
+}
+
+} // namespace
+} // namespace Quillmont
