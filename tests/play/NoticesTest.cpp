@@ -39,8 +39,8 @@ TEST(UpdateNotice, OpensOnlyWebAndStoreLinksAndThenGoes) {
         const char *url, *button;
         bool opens;
     } cases[]{
-        {"https://example.org/new", "update", true}, {"shop://details?id=x", "update", true},
-        {"file:///bin/sh", "update", false},         {"--run=x", "update", false},
+        {"https://example.org/new", "update", true},  {"shop://details?id=x", "update", true},
+        {"file:///bin/sh", "update", false},          {"--run=x", "update", false},
         {"https://example.org/new", "notNow", false},
     };
     for (const auto& test : cases) {

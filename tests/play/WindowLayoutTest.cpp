@@ -21,7 +21,8 @@ using Faults = std::vector<std::string>;
 Area InkOf(const Text& text) {
     const TextLayout& layout = text.Layout();
     Area pens{Vec2(1e9f), Vec2(-1e9f)};
-    for (const PlacedGlyph& glyph : layout.glyphs) pens = {glm::min(pens.min, glyph.pen), glm::max(pens.max, glyph.pen)};
+    for (const PlacedGlyph& glyph : layout.glyphs)
+        pens = {glm::min(pens.min, glyph.pen), glm::max(pens.max, glyph.pen)};
     const Vec2 corner = text.Rect().LocalArea().min;
     const Area ink{corner + pens.min,
                    corner + Vec2{pens.min.x + layout.extent.x, pens.max.y + kCapitalHeight * layout.size}};
@@ -105,7 +106,8 @@ TEST_P(LongWindowLayout, EveryWindowCanBeReadAndTouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, LongWindowLayout,
-                         testing::Combine(testing::Values("English", "Persian"), testing::Values("540x960", "1080x2400")),
+                         testing::Combine(testing::Values("English", "Persian"),
+                                          testing::Values("540x960", "1080x2400")),
                          [](const auto& test) { return std::get<0>(test.param) + "_" + std::get<1>(test.param); });
 
 TEST(WindowLayout, TheCheckFindsEachKindOfFault) {
@@ -121,7 +123,11 @@ TEST(WindowLayout, TheCheckFindsEachKindOfFault) {
         AddShape(root, "outside", Place::Left(-20, 0, 100, 100), {}).Self().Add<Button>();
     };
     using testing::StartsWith;
-    EXPECT_THAT(FaultsOf(Open(play, {"faulty", [&] { Instantiate({"faulty", build}); }, 0.1})),
+    EXPECT_THAT(FaultsOf(Open(play, {"faulty",
+                                     [&] {
+                                         Instantiate({"faulty", build});
+                                     },
+                                     0.1})),
                 testing::ElementsAre(StartsWith("does not fit"), StartsWith("overlap"), StartsWith("under the banner"),
                                      StartsWith("covered"), StartsWith("out of bounds")));
 }

@@ -19,7 +19,7 @@ constexpr Vec3 kCameraPosition{0, 12.5f, -25};
 constexpr Vec3 kCameraAim{0, 0.2f, 0};
 constexpr float kFieldOfView = 44;
 constexpr float kBackdropDistance = 50;
-constexpr float kBackdropSize = 9000; ///< Canvas pixels; enough for the tallest and the widest screen.
+constexpr float kBackdropSize = 9000;   ///< Canvas pixels; enough for the tallest and the widest screen.
 constexpr Vec2 kRaysOrigin{0.5f, 0.2f}; ///< Where the pattern has its centre.
 constexpr float kBackdropTurnSeconds = 90;
 constexpr float kBarY = 112; ///< Above the banner.

@@ -55,7 +55,9 @@ TEST(FollowScrollRect, TrailsAfterTheContent) {
     });
     runtime.Wait(1);
     follower->scroll->SetOffset(200);
-    const auto gap = [&] { return glm::distance(follower->Self().Position(), follower->scroll->content->Self().Position()); };
+    const auto gap = [&] {
+        return glm::distance(follower->Self().Position(), follower->scroll->content->Self().Position());
+    };
     runtime.Frames(2);
     EXPECT_GT(gap(), 100);
     runtime.Wait(1);

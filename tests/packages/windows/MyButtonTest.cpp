@@ -12,8 +12,10 @@ namespace {
 
 TEST(UIExtension, WritesShortNumbersAndRoundsHalvesAwayFromZero) {
     const std::pair<float, const char*> cases[]{
-        {0, "0"},        {2.5f, "3"},     {12.6f, "13"},        {-0.2f, "0"}, {999, "999"},      {1000, "1K"},
-        {1125, "1.13K"}, {1500, "1.50K"}, {999999, "1000.00K"}, {2e6f, "2M"}, {2.5e6f, "2.50M"}, {2147483647.0f, "2147.48M"},
+        {0, "0"},        {2.5f, "3"},       {12.6f, "13"},
+        {-0.2f, "0"},    {999, "999"},      {1000, "1K"},
+        {1125, "1.13K"}, {1500, "1.50K"},   {999999, "1000.00K"},
+        {2e6f, "2M"},    {2.5e6f, "2.50M"}, {2147483647.0f, "2147.48M"},
     };
     for (const auto& [number, text] : cases) EXPECT_EQ(UIExtension::GetNumber(number), text);
 }
@@ -33,15 +35,18 @@ TEST(MyButton, ShowsEachStateAndKeepsOnlyItsLatestActions) {
                           button._loading->IsActive());
     };
     std::string calls;
-    button.Initialized("Watch", {}, [&] { calls += "old"; }, {}, false, true);
+    button.Initialized(
+        "Watch", {}, [&] { calls += "old"; }, {}, false, true);
     EXPECT_EQ(state(), std::tuple("Watch", false, true, true));
     button.FillBtn(0.5f);
     EXPECT_EQ(state(), std::tuple("Watch", false, false, true));
     button.FillBtn(1);
     EXPECT_EQ(state(), std::tuple("Watch", true, false, false));
-    button.Initialized(1500, {}, [&] { calls += "old"; }, {}, false, false);
+    button.Initialized(
+        1500, {}, [&] { calls += "old"; }, {}, false, false);
     EXPECT_EQ(state(), std::tuple("1.50K", false, false, true));
-    button.Initialized(0, {}, [&] { calls += "buy"; }, [&] { calls += ", close"; }, true, false);
+    button.Initialized(
+        0, {}, [&] { calls += "buy"; }, [&] { calls += ", close"; }, true, false);
     EXPECT_EQ(state(), std::tuple("Free", true, false, false));
     button.button->Click();
     EXPECT_EQ(calls, "buy, close");
@@ -54,7 +59,8 @@ TEST(TimerController, TicksAtOnceAndEndsOneIntervalAfterTheLastTick) {
     TestRuntime runtime;
     std::string calls;
     auto& host = runtime.Spawn([](Object&) {}).Add<Component>();
-    TimerController::Schedule(host, 2, 1, [&] { calls += "."; }, [&] { calls += "!"; });
+    TimerController::Schedule(
+        host, 2, 1, [&] { calls += "."; }, [&] { calls += "!"; });
     EXPECT_EQ(calls, ".");
     runtime.Wait(2.9);
     EXPECT_EQ(calls, "...");
