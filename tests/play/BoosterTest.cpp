@@ -1,13 +1,24 @@
+#include "engine/render/MeshRenderer.h"
 #include "game/boosters/ActiveBoosterReaction.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/SingleBoosterWidgets.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
+#include "game/kernel/messages/StackMessages.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stacks/ItemPools.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/stations/PaperToBoxTable.h"
+#include "game/stations/PaperToMoneyTable.h"
+#include "game/stations/Printer.h"
+#include "game/upgrades/UpgradableItemsList.h"
+#include "game/upgrades/UpgradeSystem.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -36,10 +47,12 @@ struct Offers : Play {
     }
 
     BoosterZoneObject& Zone(BoosterName name) const {
-        return Find("boosters/" + NameOf(name)).Get<BoosterZoneObject>();
+        return Service().Self().FindChild(NameOf(name))->Get<BoosterZoneObject>();
     }
     bool Offered(BoosterName name) const { return Zone(name).IsRunning() && Zone(name).IsOpen(); }
-    bool BadgeShown(BoosterName name) const { return Find(NameOf(name) + "Badge").IsActiveInHierarchy(); }
+    bool BadgeShown(BoosterName name) const {
+        return CurrentOffice().mainPanel->Self().FindDescendant(NameOf(name) + "Badge")->IsActiveInHierarchy();
+    }
 
     void StepInto(BoosterName name) {
         ASSERT_TRUE(RunUntil([&] { return Offered(name); }, 50)) << NameOf(name) << " is not offered";
@@ -205,6 +218,85 @@ TEST(Boosters, SuitcaseCashArrivesAlsoIfItsWindowIsClosedDuringTheFlight) {
     WindowController::CloseCurrentDialog();
     play.Wait(2);
     EXPECT_EQ(play.Cash(), 300);
+}
+
+PlayOptions WithStations() {
+    return {.cash = 100000, .owned = {"printer_100", "desk1", "papertomoney4worker_2500", "binder1"}};
+}
+
+/// All that a booster may change about the stations and the player.
+std::map<std::string, std::string> Conditions() {
+    std::map<std::string, std::string> all;
+    for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) {
+        const Object& station = *list->Self().Parent();
+        std::string& text = all[list->StationId()];
+        text = fmt::format("ring {}", list->IsRunning());
+        for (const auto& model : list->itemesList) {
+            if (model->IsRunning()) text += fmt::format(" {} at {:.2f}", model->model, model->Self().LocalPosition().y);
+        }
+        if (const auto printer = station.Find<Printer>()) {
+            text += fmt::format(" {} {}", printer->printDelay.seconds, printer->_table->paperHolder->capacity);
+        } else if (const auto desk = station.Find<PaperToMoneyTable>()) {
+            text += fmt::format(" {} {} {}", desk->convertDelay.seconds, desk->isActive2XInComeMode,
+                                desk->profitPs->IsActive());
+        } else {
+            text += fmt::format(" {}", station.Get<PaperToBoxTable>().data.rate);
+        }
+    }
+    const Player& player = CurrentOffice().player->Self().Get<Player>();
+    all["player"] = fmt::format("{} {}", CurrentOffice().player->speed, player._paperHolder->capacity);
+    return all;
+}
+
+void BuyUpgrades() {
+    for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) list->Upgrade();
+    CurrentOffice().upgradeSystem->Buy(OfficeDataName::ManagerMoveSpeedLevel, UpgradeSystem::Payment::Money);
+    CurrentOffice().upgradeSystem->Buy(OfficeDataName::ManagerCapacityLevel, UpgradeSystem::Payment::Money);
+}
+
+TEST(Boosters, LeaveNoTraceInAnyOverlapOrWithUpgradesBoughtMeanwhile) {
+    const auto unboosted = [] {
+        Play play(WithStations());
+        play.Wait(2);
+        BuyUpgrades();
+        play.Wait(2);
+        return Conditions();
+    }();
+    ASSERT_GE(unboosted.size(), 4u);
+
+    std::array seconds{3, 4, 5};
+    do {
+        SCOPED_TRACE(testing::PrintToString(seconds));
+        Play play(WithStations());
+        play.Wait(2);
+        std::tie(Timing().activeFeverMode, Timing().activeScooterMode, Timing().active2XIncomeMode) =
+            std::tuple_cat(seconds);
+        Service().ActiveFeverAnotherWhere();
+        Service().ActiveSkateAnotherWhere();
+        Service().Active2XIncomeMode();
+        play.Wait(1);
+        BuyUpgrades();
+        play.Wait(1);
+        for (const auto& [id, boosted] : Conditions()) EXPECT_NE(boosted, unboosted.at(id)) << id;
+        for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) {
+            EXPECT_TRUE(list->itemesList.back()->IsRunning()) << list->StationId();
+        }
+        play.Wait(6);
+        EXPECT_EQ(Conditions(), unboosted);
+    } while (std::ranges::next_permutation(seconds).found);
+}
+
+TEST(Boosters, ADeskPaysDoubleAndTheMagnetFetchesItFromAfar) {
+    Play play({.cash = 0, .owned = {"desk1"}});
+    play.Wait(1);
+    Service().Active2XIncomeMode();
+    Service().ActiveMagnet();
+    const auto& office = Simulation::GetModel<Office1Model>();
+    PaperHolder& tray = *office.paperToMoneyTableList.at(0)->paperHolder;
+    for (int sheet = 0; sheet < 3; ++sheet) tray.Push(office.paperPool->Request());
+    Simulation::Schedule<PaperTransportToHolderStart>().toHolder = tray;
+    play.Wait(15);
+    EXPECT_EQ(play.Cash(), 2 * 3 * CurrentOffice().normalCurrency.Amount);
 }
 
 TEST(SingleBoosterWidgets, GrantNothingAndLeaveTheRotationAlone) {

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/boosters/StationBoosters.h"
 #include "game/stations/Juice.h"
 #include "game/stations/PaperToBoxTable.h"
 #include "game/stations/PaperToMoneyTable.h"
@@ -54,6 +55,18 @@ List& AddList(Object& root, const StationLayout& layout, std::string_view kind, 
     return list;
 }
 
+void AddDeskBooster(Object& root, DeskModelList& list) {
+    auto& booster = root.Add<DeskBooster>();
+    booster.upgradeZoneView = list;
+    booster.paperToMoney = list.table;
+}
+
+void AddMachineBooster(Object& root, MachineModelList& list) {
+    auto& booster = root.Add<StationBooster>();
+    booster.upgradeZoneView = list;
+    booster.feverModeParticle = AddEffect(root.AddChild("fever").Hide(), "fever_station").Self();
+}
+
 } // namespace
 
 UpgradablePrinterList& AddPrinterUpgrades(Object& root, const StationLayout& layout, Printer& printer) {
@@ -62,6 +75,7 @@ UpgradablePrinterList& AddPrinterUpgrades(Object& root, const StationLayout& lay
     list.printer = printer;
     list.paperHolder = printer._table->paperHolder;
     printer.upgradeZoneView = list;
+    AddMachineBooster(root, list);
     return list;
 }
 
@@ -69,6 +83,7 @@ UpgradableDeskList& AddDeskUpgrades(Object& root, const StationLayout& layout, P
     auto& list =
         AddList<UpgradableDeskList, DeskSetupFactors>(root, layout, "desk", DataAsset<DeskSetupDataSo>("DeskData"));
     list.table = table;
+    AddDeskBooster(root, list);
     return list;
 }
 
@@ -76,6 +91,7 @@ UpgradableFourDeskList& AddFourDeskUpgrades(Object& root, const StationLayout& l
     auto& list = AddList<UpgradableFourDeskList, FourDeskSetupFactors>(root, layout, "fourDesk",
                                                                        DataAsset<FourDeskSetupDataSo>("FourDeskData"));
     list.table = table;
+    AddDeskBooster(root, list);
     return list;
 }
 
@@ -83,6 +99,7 @@ UpgradableBindingMachineList& AddBinderUpgrades(Object& root, const StationLayou
     auto& list = AddList<UpgradableBindingMachineList, BindingMachineFactors>(
         root, layout, "binder", DataAsset<BindingMechineDataSo>("BindingMechineData"));
     list.table = table;
+    AddMachineBooster(root, list);
     return list;
 }
 

@@ -1,0 +1,38 @@
+// How stations answer fever mode and double income. One that is bought while a booster runs misses it.
+#pragma once
+
+#include "game/kernel/Declarations.h"
+
+namespace Quillmont {
+
+class BaseUpgradableItemsList;
+
+/// Lends a station its top model for as long as fever mode runs. It must not sit on the list's object, which is hidden
+/// meanwhile.
+class StationBooster : public Component {
+public:
+    Ref<BaseUpgradableItemsList> upgradeZoneView;
+    Ref<Object> feverModeParticle; ///< May be absent.
+
+protected:
+    void OnEnabled() override;
+    virtual void SetFever(bool on);
+};
+
+using PrinterBoosters = StationBooster;
+using BindingMechineBooster = StationBooster;
+
+/// Also has a desk pay double during double income.
+class DeskBooster : public StationBooster {
+public:
+    Ref<PaperToMoneyTable> paperToMoney;
+
+private:
+    void OnEnabled() override;
+    void SetFever(bool on) override;
+    void SetDoubleIncome(bool on);
+};
+
+using FourDeskBooster = DeskBooster;
+
+} // namespace Quillmont
