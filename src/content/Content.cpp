@@ -1,5 +1,7 @@
 #include "content/Content.h"
 
+#include "content/windows/AdBreak.h"
+#include "content/windows/LeaderBoardWindow.h"
 #include "content/Services.h"
 #include "content/scenes/StartScenes.h"
 #include "content/scenes/office1/Office1Scene.h"
@@ -25,6 +27,8 @@ void RegisterContent() {
     RegisterExchangeWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
+    RegisterLeaderBoardWindow();
+    RegisterAdBreakWindow();
     RegisterBoosterWindows();
     Settings::Check();
 }

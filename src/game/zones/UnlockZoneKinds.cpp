@@ -1,5 +1,6 @@
 #include "game/zones/UnlockZoneKinds.h"
 
+#include "game/customers/Cashier.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -115,7 +116,9 @@ const Template* CashierUnlockzone::Recipe() const {
     return &CurrentOffice().cashierFactory.recipe;
 }
 
-void CashierUnlockzone::SetUp(Ref<Object>, bool) {}
+void CashierUnlockzone::SetUp(Ref<Object> item, bool) {
+    item->Get<Cashier>().Initialized(inventoryItem->Id, cashierHelperInventoryID, cashierHelperInventoryID2);
+}
 
 const Template* HRRoomUnlockZone::Recipe() const {
     return InFirstOffice() ? nullptr : &CurrentOffice().hrRoomFactory.recipe;

@@ -78,7 +78,7 @@ void AnalyticsController::MissionEvent(std::string_view ID) {
     SendEvent(fmt::format("Mission:{}", ID));
 }
 
-void AnalyticsController::RankRewardsEvent(int rank) {
+void AnalyticsController::RankRewardsEvent(std::string_view rank) {
     SendEvent(fmt::format("LeaderboardReward:GetRankReward{}", rank));
 }
 

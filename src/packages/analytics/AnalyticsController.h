@@ -24,7 +24,7 @@ public:
     static void ItemSpent(std::string_view itemType, std::string_view itemId, std::string_view currency, float amount);
 
     static void MissionEvent(std::string_view ID);
-    static void RankRewardsEvent(int rank);
+    static void RankRewardsEvent(std::string_view rank);
     static void DailyRewardEvent(int day, PurchaseType purchaseType);
     static void TodoRewardEvent(std::string_view questName, PurchaseType purchaseType);
     static void UnlockEvent(std::string_view ID, PurchaseType purchaseType);

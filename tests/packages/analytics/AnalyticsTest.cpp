@@ -37,7 +37,7 @@ protected:
 TEST_F(Analytics, NamesEachEventOnceEvenAfterACopyOfTheProviders) {
     StartProviders();
     StartProviders();
-    AnalyticsController::RankRewardsEvent(3);
+    AnalyticsController::RankRewardsEvent("3");
     AnalyticsController::UpgradeHelperSpeedEvent(4, PurchaseType::Cash, "Office2");
     AnalyticsController::UpgradeDeskEvent("desk1", 2, PurchaseType::Ticket);
     AnalyticsController::RewardAdLoadFailed("{}");

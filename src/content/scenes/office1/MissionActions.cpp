@@ -39,6 +39,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
     lasting(OnBoardFillTruck, GuideActions::StartTransportStorage);
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
+    mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
+    mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
 }
 

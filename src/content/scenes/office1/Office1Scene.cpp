@@ -1,5 +1,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 
+#include "content/windows/AdBreak.h"
+#include "content/scenes/office1/Reception.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Goods.h"
@@ -90,6 +92,9 @@ void BuildOffice1(Object& root) {
     BuildStaff(scene);
     BuildBookWork(scene);
     BuildMachines(scene);
+    BuildReception(scene);
+    BuildLeaderBoard(scene);
+    AddAdBreak(root, scene.model);
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);

@@ -1,0 +1,103 @@
+#include "content/templates/Customers.h"
+
+#include "content/layout/Scenery.h"
+#include "content/templates/Figure.h"
+#include "content/templates/Stacks.h"
+#include "content/templates/TokenPiles.h"
+#include "content/windows/Kit.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/boosters/ActiveBoosterReaction.h"
+#include "game/customers/Cashier.h"
+#include "game/customers/CustomerOffice1.h"
+#include "game/customers/CustomerQueue.h"
+#include "game/kernel/DataAssets.h"
+#include "game/stations/Juice.h"
+#include "game/stations/TakeAwayDesk.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr const char* kTemplateLook = "customer1";
+constexpr Vec3 kBubblePosition{0, 2.6f, 0};
+constexpr Vec2 kBubbleSize{78, 42};
+/// Canvas pixels to the side of the head, where it covers neither that face nor the next in line.
+constexpr float kBubbleShift = 74;
+
+void AddCountBubble(CustomerOffice1& customer) {
+    Object& bubble = customer.Self().AddChild("bubble", kBubblePosition).Hide();
+    bubble.Add<SpringUp>();
+    Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, kBubbleSize);
+    canvas.hiddenByWorld = false;
+    const ShapeStyle& skin = Theme::Get().knob;
+    const RectTransform& body = AddRect(canvas, "body", Place::Center(-kBubbleShift, 0, kBubbleSize.x, kBubbleSize.y));
+    AddShape(body, "tip", Place::Right(-6, 0, 18, 18), {.face = skin.outline, .radius = 3})
+        .Self()
+        .SetLocalEuler({0, 0, 45});
+    const Image& face = AddShape(body, "plate", Place::Fill(), skin);
+    AddImage(face, "icon", Place::Left(10, 1, 30, 30), Sprite("paper"));
+    customer.paperCountTXt = AddText(face, "count", Place::Fill(40, 2, 10, 4), "", Theme::Get().name);
+    customer.paperCountUi = bubble;
+}
+
+void AddTakeAwayDesk(Object& root, const StationLayout& layout, const Data& tuning) {
+    const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/customer_desk");
+    auto& desk = root.AddChild("counter").Add<TakeAwayDesk>();
+    desk.paperHolder = AddStack<PaperHolder>(desk.Self(), "paper", model.Part("paperSlot").LocalPosition(),
+                                             "paper_column", tuning.Get<int>("deskCapacity"));
+    desk.recieveZone = AddZone<PaperHolderZoneReceive>(desk.Self(), "receive", layout.LocalZone("receive"), "receive");
+    desk.sendZone = AddZone<PaperHolderZoneSend>(desk.Self(), "send", layout.LocalZone("send"));
+}
+
+} // namespace
+
+void BuildPaperCustomer(Object& root) {
+    auto& customer = root.Add<CustomerOffice1>();
+    customer.data = DataAsset<CustomerData>("CustomerData");
+    customer.stateMachine = root.Add<CustomerStateMachineOffice1>();
+    customer._agent = root.Add<NavAgent>();
+    AddWalkerBody(root);
+
+    Object& figure = AddFigure(root, kTemplateLook, "customer").Self();
+    customer.meshRenderer = figure.Get<MeshRenderer>();
+    customer._animationController = figure.Add<CustomerAnimationController>();
+    customer.holderBase = customer._paperHolder =
+        AddStack<PaperHolder>(figure, "paper", kFigureHands, "paper_column", 0);
+    customer.holderBase->cantPush = true;
+    AddCountBubble(customer);
+
+    customer._activeBoosterReaction = root.Add<ActiveBoosterReaction>();
+    customer.feverObject = AddEffect(root.AddChild("fever").Hide(), "fever").Self();
+}
+
+CustomerQueue& AddCustomerLine(Object& parent, std::string name, const Vec3& head, const Vec3& tail, int places) {
+    auto& line = parent.AddChild(std::move(name), head).Add<CustomerQueue>();
+    line.capacity = places;
+    line.firstItemPosition = line.Self();
+    line.customerSize = ModelBounds(fmt::format("people/{}", kTemplateLook)).Size();
+    line.organizer._row = 0;
+    line.organizer._offset.z = Distance(head, tail) / float(places - 1) - line.customerSize.z;
+    return line;
+}
+
+Cashier& BuildCustomerDesk(Object& root, const StationLayout& layout) {
+    const Data tuning = Data::Load("data/offices/Office1Customers.json");
+    AddModel(root.AddChild("rug"), "marks/customer_rug");
+    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+
+    auto& cashier = root.Add<Cashier>();
+    cashier.data = DataAsset<CashierData>("offices/Office1Cashier");
+    cashier.customerQueue = AddCustomerLine(root, "line", layout.Local(layout.Point("lineHead")),
+                                            layout.Local(layout.Point("lineTail")), tuning.Get<int>("lineCapacity"));
+    const CashPile pile = AddCashPile(root, layout, cashier);
+    cashier._tokenHolder = pile.holder;
+    cashier.makeToken = pile.maker;
+    cashier.booster = cashier._activeBoosterReaction = root.Add<ActiveBoosterReaction>();
+    cashier.profitPs = AddEffect(root.AddChild("profit", layout.LocalZone("cash").center).Hide(), "profit").Self();
+
+    AddTakeAwayDesk(root, layout, tuning);
+    return cashier;
+}
+
+} // namespace Quillmont

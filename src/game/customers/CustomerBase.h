@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/Quillmont.h"
+#include "game/customers/CustomerAnimationController.h"
+
+namespace Engine {
+class Image;
+class MeshRenderer;
+class NavAgent;
+} // namespace Engine
+
+namespace Quillmont {
+
+class ActiveBoosterReaction;
+class Cashier;
+class CustomerQueue;
+class CustomerStateMachineBase;
+class Holder;
+struct CustomerData;
+
+/// A visitor who takes goods, pays at a cashier and leaves. The graph beside it decides what it does next.
+class CustomerBase : public Component {
+public:
+    virtual void Initialized(Cashier& cashier);
+
+    void MoveToDestination(const Vec3& position);
+    void StopMoving();
+    void FaceCashier();
+    /// From its feet, whatever the point's height.
+    float DistanceTo(const Vec3& point) const { return Distance(Flat(Self().Position()), Flat(point)); }
+    void SetAnimation(CustomerAnimationType type) { _animationController->SetAnimation(type); }
+
+    /// Fills the ring over the cashier's payment time, which completes the payment.
+    void ShowTimer();
+    void ResetTimer();
+    bool IsCompletedPayment() const { return isCompletedPpayment; }
+
+    Cashier& GetCashier() const { return *selectedCashier; }
+    /// Absent where there is no line to choose.
+    Ref<CustomerQueue> GetCashierQueue() const { return selectedCashierQueue; }
+    void SetCashierQueue(Ref<CustomerQueue> queue) { selectedCashierQueue = queue; }
+
+    void ActiveFever() { SetFever(true); }
+    void DeactiveFever() { SetFever(false); }
+    bool IsFeverActive() const { return fevered; }
+
+    Ref<CustomerStateMachineBase> stateMachine;
+    Ref<MeshRenderer> meshRenderer;
+    Ref<NavAgent> _agent;
+    Ref<CustomerAnimationController> _animationController;
+    Ref<Object> progressObj; ///< The pay timer; absent on a customer who pays on the spot.
+    Ref<Image> progressBar;
+    Ref<CustomerData> data;
+    Ref<Holder> holderBase;
+    Ref<ActiveBoosterReaction> _activeBoosterReaction;
+    Ref<Object> feverObject; ///< May be absent.
+
+protected:
+    void OnCreated() override;
+
+private:
+    void SetFever(bool on);
+
+    Ref<Cashier> selectedCashier;
+    Ref<CustomerQueue> selectedCashierQueue;
+    bool isCompletedPpayment = false;
+    bool fevered = false;
+};
+
+} // namespace Quillmont

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/stacks/Organizer.h"
+
+namespace Quillmont {
+
+class CustomerBase;
+
+/// One line of customers at a cashier. Slot 0 is the head.
+class CustomerQueue final : public Component {
+public:
+    void Push(CustomerBase& newcomer);
+    /// Removes the head, if there is one.
+    void Pop();
+    void UpdateQueue() { Pop(); }
+
+    int Count() const { return int(customer.size()); }
+    bool IsMaxQueue() const { return Count() >= capacity; }
+    Ref<CustomerBase> GetFirstCustomer() const { return customer.empty() ? nullptr : customer.front(); }
+    /// -1 for someone who is not in this line.
+    int GetCustomerIndex(const CustomerBase& wanted) const;
+
+    Vec3 GetFirstPos() const { return firstItemPosition->Position(); }
+    Vec3 GetQueuePos(int index) const { return organizer.Get3DGridPositionAtIndex(customerSize, GetFirstPos(), index); }
+    /// The slot of the last one.
+    Vec3 GetQueuePos() const { return GetQueuePos(Count() - 1); }
+
+    int capacity = 0; ///< From here on a newcomer prefers the other line.
+    Ref<Object> firstItemPosition;
+    CharacterOrganizer organizer;
+    Vec3 customerSize = kZero;
+
+private:
+    std::vector<Ref<CustomerBase>> customer;
+};
+
+} // namespace Quillmont

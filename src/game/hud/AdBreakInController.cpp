@@ -1,0 +1,97 @@
+#include "game/hud/AdBreakInController.h"
+
+#include "engine/motion/Animator.h"
+#include "engine/ui/Text.h"
+#include "game/hud/AdController.h"
+#include "game/hud/IntertialRewardPopup.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/DataAssets.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/ServiceMessages.h"
+#include "packages/ads/AdEventListener.h"
+#include "packages/ads/AdsController.h"
+#include "packages/analytics/FirebaseManager.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr int kFirstReward = 400;
+constexpr float kLastNumberSeconds = 0.05f;
+/// A break that is nearer than this is put off by any other advert.
+constexpr double kNearSeconds = 120;
+
+} // namespace
+
+void AdBreakInObject::SetTime(std::string text) {
+    adTimeTxt->SetText(std::move(text));
+    anim->SetTrigger("Play");
+}
+
+void AdBreakInController::OnEnabled() {
+    WhileEnabled(RewardedAdsEventListener::Instance().OnAdShown, &AdBreakInController::OnRewardVideoShown);
+    WhileEnabled(RewardedInterstitialEventListener::Instance().OnAdShown, &AdBreakInController::OnRewardVideoShown);
+    WhileEnabled(ADErrorEvent::OnExecute(), &AdBreakInController::AdErrorPanel);
+    WhileEnabled(AdsRemoveEvent::OnExecute(), &AdBreakInController::StopCountDown);
+}
+
+void AdBreakInController::OnFirstFrame() {
+    endTime = Time::WallClock() + initComeBreakInTime;
+    AdController::SetTimer();
+}
+
+void AdBreakInController::OnUpdate() {
+    if (!IsShowAdBreaker && IsDue()) _countDown = StartRoutine(CountDown());
+}
+
+bool AdBreakInController::IsDue() const {
+    return Time::WallClock() > endTime && !AdsController::IsAdsRemoved() && !CurrentOffice()._DontShowInterstatial;
+}
+
+Routine AdBreakInController::CountDown() {
+    IsShowAdBreaker = true;
+    adBreakInObject->ShowAdBreak();
+    for (int counter = showAdBreakInTime; counter >= 0; --counter) {
+        adBreakInObject->SetTime(std::to_string(counter));
+        co_await Seconds(counter > 0 ? 1 : kLastNumberSeconds);
+    }
+    adBreakInObject->HideAdBreak();
+    if (!IsDue()) co_return;
+    const auto afterAd = [self = Ref<AdBreakInController>(this)] {
+        if (self) self->AfterAd();
+    };
+    AdsController::ShowRewardedInterstetial(afterAd, {}, "AdBreakIn");
+}
+
+void AdBreakInController::StopCountDown() {
+    _countDown.Stop();
+    adBreakInObject->HideAdBreak();
+    IsShowAdBreaker = false;
+}
+
+void AdBreakInController::OnRewardVideoShown() {
+    if (endTime - Time::WallClock() >= kNearSeconds) return;
+    endTime = Time::WallClock() + extraTime;
+    StopCountDown();
+}
+
+void AdBreakInController::AfterAd() {
+    IsShowAdBreaker = false;
+    endTime = Time::WallClock() + initComeBreakInTime;
+    const int adsCounter = PlayerprefManager::GetAdsCounter();
+    rewardAmount = kFirstReward + rewardAmountInit * adsCounter;
+    PlayerprefManager::SetAdsCounter(adsCounter + 1);
+    WindowHelper::ShowInterstitialRewardPopup(rewardAmount, {}, WindowShowType::STACK);
+}
+
+void AdBreakInController::GetReward() {
+    const std::string label = "Interstitial_" + NameOf(CurrentOffice().officeInitData->officeName);
+    Balance::IncreamentCash(rewardAmount, label);
+    FirebaseManager::LogEvent(fmt::format("income{}{}{}", label, NameOf(RevenueType::moneycurrency), rewardAmount));
+}
+
+void AdBreakInController::AdErrorPanel(const ADErrorEvent& error) {
+    if (error.ShowAdUnavailable) Instantiate(errorPanel);
+}
+
+} // namespace Quillmont

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/windows/WindowHelper.h"
+
+namespace Corvex {
+class MyButton;
+}
+
+namespace Quillmont {
+
+class CurrencyAnim;
+
+enum class IntertialRewardResult { Close, Open };
+
+/// Announces the cash for an ad break. Claiming it is the only way out.
+class IntertialRewardPopup final : public WindowWithResult<IntertialRewardResult> {
+public:
+    void FillPopup(int earnMoney);
+    void Claim();
+
+    Ref<Text> moneyTxt;
+    Ref<MyButton> ShowAdBtn;
+    Ref<CurrencyAnim> cAnim;
+
+private:
+    /// The card goes at once, and the window `delay` seconds later.
+    void ClosePopup(float delay);
+};
+
+namespace WindowHelper {
+void ShowInterstitialRewardPopup(int earnMoney, const IntertialRewardPopup::OnResult& onResult, WindowShowType rule);
+}
+
+} // namespace Quillmont

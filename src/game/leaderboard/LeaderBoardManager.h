@@ -1,0 +1,48 @@
+// What leads the player to the leaderboard: the HUD's badge, the ring on the floor and the introduction.
+#pragma once
+
+#include "game/leaderboard/CompanyInfo.h"
+#include "game/stacks/Zone.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Quillmont {
+
+/// Lights the HUD's badge when a cup can be claimed. Claims are paid on it, so it must never be hidden.
+class LeaderBoardManager final : public Component {
+public:
+    void ShowNotification() { notifier->Show(); }
+    void HideNotification() { notifier->Hide(); }
+
+    std::vector<CompanyInfo> leaderBoardRankRewardList; ///< For each cup, the rival to catch up with.
+    std::vector<CupInfo> cups;
+    Ref<Object> notifier;
+
+private:
+    void OnEnabled() override;
+    void CheckLeaderBoard();
+};
+
+/// Opens the leaderboard once the player has stood in it for a second, and then waits for him to come back.
+class LeaderBoardZone final : public Zone {
+public:
+    void OnTriggerEnter(Collider& body) override;
+    void OnTriggerStay(Collider& body) override;
+    void OnTriggerExit(Collider& body) override;
+
+    Ref<Image> filler;
+
+private:
+    int _steps = 0; ///< Counted, because fifty float additions of 0.02 fall short of 1.
+    bool _IsEnter = false;
+};
+
+/// The panel that introduces the leaderboard.
+class LeaderBoardOnBoard final : public Component {
+public:
+    void EndCommandGameFlow();
+};
+
+} // namespace Quillmont

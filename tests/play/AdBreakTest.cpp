@@ -1,0 +1,106 @@
+#include "game/hud/AdBreakInController.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/Revenue.h"
+#include "game/kernel/messages/ServiceMessages.h"
+#include "game/notices/Notices.h"
+#include "engine/scene/Scenes.h"
+#include "packages/ads/AdsController.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+struct Break : Play {
+    explicit Break(Settings::Overrides settings = {}) : Play({.cash = 0, .settings = std::move(settings)}) { Wait(0.5); }
+
+    /// Puts the game in the background for that long.
+    void StayAway(double seconds) {
+        Pause();
+        Wait(seconds);
+        Resume();
+        Frames(2);
+    }
+    void WatchAnAdvert() {
+        AdsController::ShowRewardVideo([] {}, [] {}, "test");
+        Wait(3.5);
+    }
+    bool CountsDown() const { return Find("adBreak/countdown").IsActive(); }
+    bool AwaitReward() {
+        return RunUntil([] { return WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup); }, 8);
+    }
+};
+
+TEST(AdBreak, CountsDownAndPaysOneGrowingRewardForEachBreak) {
+    Break play;
+    int earned = 0;
+    for (const int reward : {400, 450}) {
+        play.StayAway(290);
+        EXPECT_FALSE(play.CountsDown());
+        play.StayAway(10);
+        ASSERT_TRUE(play.CountsDown());
+        for (const char* number : {"3", "2", "1"}) {
+            EXPECT_EQ(play.TextOf("countdown/card/disc"), number);
+            play.Wait(1);
+        }
+        ASSERT_TRUE(play.AwaitReward());
+        play.Back();
+        play.Wait(0.6);
+        EXPECT_TRUE(play.Sees(std::to_string(reward) + "$"));
+        for (int tap = 0; tap < 3; ++tap) play.Tap("claim");
+        EXPECT_EQ(play.Cash(), earned);
+        play.Wait(2);
+        EXPECT_EQ(play.Cash(), earned += reward);
+        EXPECT_EQ(Revenue::GetTotalRevenue(), earned);
+        EXPECT_FALSE(WindowController::IsDialogShowing());
+        play.Restart();
+        play.Wait(0.5);
+    }
+}
+
+TEST(AdBreak, AnotherAdvertPutsItOffOnlyWhenItIsNear) {
+    for (const auto& [watchedAfter, dueAfter] : {std::pair(150, 146), {280, 60}, {301, 60}}) {
+        SCOPED_TRACE(watchedAfter);
+        Break play;
+        play.StayAway(watchedAfter);
+        if (watchedAfter > 300) CurrentOffice()._DontShowInterstatial = true;
+        play.WatchAnAdvert();
+        CurrentOffice()._DontShowInterstatial = false;
+        play.StayAway(dueAfter - 2);
+        EXPECT_FALSE(play.CountsDown());
+        play.StayAway(3);
+        EXPECT_TRUE(play.CountsDown());
+    }
+}
+
+TEST(AdBreak, WaitsForATutorialAndEndsWhenAdvertsAreRemoved) {
+    Break play;
+    CurrentOffice()._DontShowInterstatial = true;
+    play.StayAway(400);
+    EXPECT_FALSE(play.CountsDown());
+    CurrentOffice()._DontShowInterstatial = false;
+    play.Wait(1);
+    ASSERT_TRUE(play.CountsDown());
+
+    Simulation::Schedule<AdsRemoveEvent>();
+    play.Frames(2);
+    EXPECT_FALSE(play.CountsDown());
+    EXPECT_FALSE(play.AwaitReward());
+}
+
+TEST(AdBreak, AFailedOneBlocksTheNextAndOnlyARequestedNoticeShows) {
+    Break play{{{"ads.noFill", true}}};
+    play.StayAway(301);
+    EXPECT_FALSE(play.AwaitReward());
+    play.StayAway(400);
+    EXPECT_FALSE(play.CountsDown());
+
+    for (const bool asked : {false, true}) {
+        Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = asked;
+        play.Frames(2);
+        EXPECT_EQ(bool(Scenes::Find<AdsNotReadyPopUp>()), asked);
+    }
+}
+
+} // namespace
+} // namespace Quillmont
