@@ -1,9 +1,9 @@
+#include "engine/scene/Scenes.h"
 #include "game/hud/AdBreakInController.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/notices/Notices.h"
-#include "engine/scene/Scenes.h"
 #include "packages/ads/AdsController.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
@@ -12,7 +12,9 @@ namespace Quillmont {
 namespace {
 
 struct Break : Play {
-    explicit Break(Settings::Overrides settings = {}) : Play({.cash = 0, .settings = std::move(settings)}) { Wait(0.5); }
+    explicit Break(Settings::Overrides settings = {}) : Play({.cash = 0, .settings = std::move(settings)}) {
+        Wait(0.5);
+    }
 
     /// Puts the game in the background for that long.
     void StayAway(double seconds) {

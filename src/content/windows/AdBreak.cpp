@@ -1,6 +1,5 @@
 #include "content/windows/AdBreak.h"
 
-#include "game/notices/Notices.h"
 #include "content/windows/PopupFrame.h"
 #include "content/windows/WindowRegistry.h"
 #include "engine/motion/Animator.h"
@@ -9,6 +8,7 @@
 #include "game/hud/AdController.h"
 #include "game/hud/IntertialRewardPopup.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/notices/Notices.h"
 #include "game/stations/Juice.h"
 
 namespace Quillmont {
@@ -45,7 +45,8 @@ void BuildRewardPopup(Object& root) {
     AddImage(stage, "left", Place::Center(-84, 14, 104, 104), Sprite("cash")).Self().SetLocalEuler({0, 0, 16});
     AddImage(stage, "right", Place::Center(84, 14, 104, 104), Sprite("cash")).Self().SetLocalEuler({0, 0, -36});
     AddImage(stage, "middle", Place::Center(0, 34, 150, 150), Sprite("cash"));
-    popup.moneyTxt = AddText(stage, "amount", Place::BottomBand(14, 70, 12), "", theme.title.Sized(56).Outlined(theme.ink));
+    popup.moneyTxt =
+        AddText(stage, "amount", Place::BottomBand(14, 70, 12), "", theme.title.Sized(56).Outlined(theme.ink));
     AddLocalizedText(frame.body, "thanks", Place::TopBand(250, 48), "AdBreakThanks", theme.name);
     popup.ShowAdBtn = AddPlainButton(frame.body, "claim", Place::Bottom(0, 4, 240, 72), WordIDs::Claim);
     popup.cAnim = AddCurrencyAnim(popup);
@@ -56,7 +57,8 @@ void BuildRewardPopup(Object& root) {
 void RegisterAdBreakWindow() {
     RegisterWindow<IntertialRewardPopup>(WindowType::InterstitialRewardPopup, BuildRewardPopup,
                                          [](IntertialRewardPopup& popup) { popup.FillPopup(450); });
-    RegisterWindowSample({"AdBreakCountdown", [] { CurrentOffice().adBreakInController->adBreakInObject->ShowAdBreak(); }});
+    RegisterWindowSample(
+        {"AdBreakCountdown", [] { CurrentOffice().adBreakInController->adBreakInObject->ShowAdBreak(); }});
 }
 
 void AddAdBreak(Object& root, OfficeModel& model) {

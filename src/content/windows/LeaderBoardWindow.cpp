@@ -32,8 +32,8 @@ leaderboardRow& AddCompanyRow(UiParent parent, std::string name, const Place& pl
     auto& row = face.Self().Add<leaderboardRow>();
     row.rankTxt = AddText(face, "rank", Place::Left(8, 2, 42, 40), "", theme.name);
     row.iconImage = AddImage(face, "logo", Place::Left(52, 2, 46, 46));
-    row.companyNameTxt =
-        AddText(face, "name", Place::Fill(106, 4, 132, 8), "", theme.name.Sized(21).Aligned(TextAlign::Start).Wrapped().Literal());
+    row.companyNameTxt = AddText(face, "name", Place::Fill(106, 4, 132, 8), "",
+                                 theme.name.Sized(21).Aligned(TextAlign::Start).Wrapped().Literal());
     Image& pill = AddShape(face, "revenue", Place::Right(10, 2, 106, 36), theme.counter);
     pill.blocksPointer = false;
     AddImage(pill, "cash", Place::Left(-10, 1, 38, 38), Sprite("cash"));
@@ -43,7 +43,8 @@ leaderboardRow& AddCompanyRow(UiParent parent, std::string name, const Place& pl
 
 void AddRanking(LeaderBoardController& board, const RectTransform& body, float width) {
     const Image& well = AddShape(body, "ranking", Place::Fill(0, kHeaderHeight + Kit::kGap, 0, 0), Theme::Get().well);
-    const ScrollView& list = AddScrollView(well, "list", Place::Fill(kRowGap), ScrollAxis::Vertical, {.spacing = kRowGap});
+    const ScrollView& list =
+        AddScrollView(well, "list", Place::Fill(kRowGap), ScrollAxis::Vertical, {.spacing = kRowGap});
     for (size_t rank = 1; rank <= board.leaderBoardList.size(); ++rank) {
         board.popUp->rows.emplace_back(
             AddCompanyRow(list.content, fmt::format("row{}", rank), Place::Sized(width - 2 * kRowGap, kRowHeight)));
@@ -68,7 +69,8 @@ Object& AddRewardTip(UiParent parent, const CupInfo& cup) {
     for (const auto& [icon, amount] : {std::pair("gem", cup.gemReward), std::pair("ticket", cup.ticketReward)}) {
         if (amount == 0) continue;
         AddImage(row, icon, Place::Sized(32, 32), Sprite(icon));
-        AddText(row, fmt::format("{}Num", icon), Place::Sized(32, 32), std::to_string(amount), Theme::Get().name.Sized(21));
+        AddText(row, fmt::format("{}Num", icon), Place::Sized(32, 32), std::to_string(amount),
+                Theme::Get().name.Sized(21));
     }
     return tip.Self().Hide();
 }
@@ -76,15 +78,18 @@ Object& AddRewardTip(UiParent parent, const CupInfo& cup) {
 /// The cup stands above the point of the bar that its rank fills.
 void AddCup(LeaderBoardController& board, const Image& header, const CupInfo& info) {
     const float share = 1 - float(info.rank) / float(board.leaderBoardList.size());
-    const RectTransform& stand = AddRect(header, info.cupName, Place::Top((share - 0.5f) * kBarWidth, 14, kCupSize, kCupSize));
+    const RectTransform& stand =
+        AddRect(header, info.cupName, Place::Top((share - 0.5f) * kBarWidth, 14, kCupSize, kCupSize));
     auto& cup = stand.Self().Add<RankRewardButton>();
     cup.cupInfo = info;
     cup.lController = board;
 
-    cup.shine = AddShape(stand, "shine", Place::Fill(-5),
-                         {.face = kPlayerRow, .radius = ShapeStyle::kRound, .edge = Color{}, .pattern = ShapeStyle::Pattern::Rays})
-                    .Self()
-                    .Hide();
+    cup.shine =
+        AddShape(
+            stand, "shine", Place::Fill(-5),
+            {.face = kPlayerRow, .radius = ShapeStyle::kRound, .edge = Color{}, .pattern = ShapeStyle::Pattern::Rays})
+            .Self()
+            .Hide();
     Tween::Spin(*cup.shine, {0, 0, -360}, kShineTurnSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
     cup.btn = Kit::MakeButton(AddImage(stand, "cup", Place::Fill(), Sprite(info.icon)));
     cup.btn->interactable = false;
@@ -92,8 +97,8 @@ void AddCup(LeaderBoardController& board, const Image& header, const CupInfo& in
     cup.btn->onClickAuthored.Add(cup, &RankRewardButton::claimReward);
     cup.mark = AddImage(stand, "mark", Place::BottomRight(-6, -2, 34, 34), Sprite("check")).Self().Hide();
     cup.mark->Add<SpringUp>();
-    Localize(AddText(stand, "rank", Place::Bottom(0, -62, 78, 26), "", Theme::Get().note.Sized(18)), "LeaderBoardCupRank",
-             fmt::format("XX{}", info.rank));
+    Localize(AddText(stand, "rank", Place::Bottom(0, -62, 78, 26), "", Theme::Get().note.Sized(18)),
+             "LeaderBoardCupRank", fmt::format("XX{}", info.rank));
     cup.tooltip = AddRewardTip(stand, info);
     // Above the cups that stand next to it.
     cup.Listen(cup.btn->onClickAuthored, [&cup] { cup.Self().SetParent(cup.Self().Parent(), Keep::LocalPose); });
@@ -130,7 +135,8 @@ void FillSample(LeaderBoardPopup&) {
 
 void RegisterLeaderBoardWindow() {
     RegisterWindow<LeaderBoardPopup>(WindowType::LeaderBoardPopup, BuildLeaderBoardPopup, FillSample);
-    RegisterWindowSample({"LeaderBoardOnBoard", [] { Scenes::Find<LeaderBoardOnBoard>(Hidden::Include)->Self().Show(); }});
+    RegisterWindowSample(
+        {"LeaderBoardOnBoard", [] { Scenes::Find<LeaderBoardOnBoard>(Hidden::Include)->Self().Show(); }});
 }
 
 void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
@@ -147,7 +153,8 @@ void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
     card.Rect().SetMirroring(Mirroring::WithLanguage);
     const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
     AddImage(stage, "podium", Place::Sized(146, 146), Sprite("model:stations/leaderboard"));
-    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), WordIDs::LeaderBoardOnBoardDesc, Theme::Get().body.Sized(23));
+    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), WordIDs::LeaderBoardOnBoardDesc,
+                     Theme::Get().body.Sized(23));
     const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
     Localize(open.label, "LeaderBoardShowMe");
 

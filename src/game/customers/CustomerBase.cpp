@@ -2,8 +2,8 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Ui.h"
-#include "game/boosters/BoosterController.h"
 #include "game/boosters/ActiveBoosterReaction.h"
+#include "game/boosters/BoosterController.h"
 #include "game/customers/Cashier.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/Extensions.h"

@@ -47,7 +47,8 @@ void LeaderBoardController::SortByScore() {
 }
 
 int LeaderBoardController::FindPlayerRank() const {
-    return int(std::ranges::find(leaderBoardList, CompanyType::Player, &CompanyInfo::type) - leaderBoardList.begin()) + 1;
+    return int(std::ranges::find(leaderBoardList, CompanyType::Player, &CompanyInfo::type) - leaderBoardList.begin()) +
+           1;
 }
 
 void LeaderBoardController::FillTable() {

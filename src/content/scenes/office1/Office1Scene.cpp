@@ -1,7 +1,5 @@
 #include "content/scenes/office1/Office1Scene.h"
 
-#include "content/windows/AdBreak.h"
-#include "content/scenes/office1/Reception.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Goods.h"
@@ -9,6 +7,7 @@
 #include "content/scenes/office1/MissionList.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
+#include "content/scenes/office1/Reception.h"
 #include "content/scenes/office1/RepairCorner.h"
 #include "content/scenes/office1/Rooms.h"
 #include "content/scenes/office1/Staff.h"
@@ -16,6 +15,7 @@
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
+#include "content/windows/AdBreak.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/kernel/Balance.h"

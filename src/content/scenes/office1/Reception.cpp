@@ -33,7 +33,10 @@ void AddLeaderBoardRing(Object& parent, const Area& area) {
     const Canvas& canvas = AddWorldCanvas(zone.Self(), "canvas", kUp * kRingHeight, Vec2(kRingPixels),
                                           CanvasSpace::Floor, area.size.x / kRingPixels);
     const Theme& theme = Theme::Get();
-    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face, .radius = ShapeStyle::kRound, .outline = Color{}, .outlineWidth = 10};
+    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face,
+                   .radius = ShapeStyle::kRound,
+                   .outline = Color{},
+                   .outlineWidth = 10};
     AddShape(canvas, "ground", Place::Fill(), rim);
     rim.face = kTransparent;
     rim.outline = theme.ButtonShape(Tone::Green).face;
@@ -58,8 +61,9 @@ void AddPodium(Object& root, const StationLayout& layout) {
 void BuildReception(Office1Scene& scene) {
     scene.model.customerSkinSo = DataAsset<CustomerSkinSo>("CustomerSkins");
     scene.model.customerFactory.recipe = {"customer", BuildPaperCustomer};
-    scene.model.cashierFactory.recipe = {
-        "customerDesk", [layout = scene.layout.Station("customerDesk")](Object& root) { BuildCustomerDesk(root, layout); }};
+    scene.model.cashierFactory.recipe = {"customerDesk", [layout = scene.layout.Station("customerDesk")](Object& root) {
+                                             BuildCustomerDesk(root, layout);
+                                         }};
 
     auto& spawner = scene.root.AddChild("customers").Add<CustomerManagerOffice1>();
     spawner.createTime = Data::Load("data/offices/Office1Customers.json").Get<int>("createTime");
@@ -75,7 +79,8 @@ void BuildLeaderBoard(Office1Scene& scene) {
     MainPanel& hud = *scene.model.mainPanel;
     auto& manager = scene.root.AddChild("leaderboardManager").Add<LeaderBoardManager>();
     manager.cups = data.cups;
-    for (const CupInfo& cup : data.cups) manager.leaderBoardRankRewardList.push_back(data.rivals.at(size_t(cup.rank - 1)));
+    for (const CupInfo& cup : data.cups)
+        manager.leaderBoardRankRewardList.push_back(data.rivals.at(size_t(cup.rank - 1)));
     manager.notifier = Kit::AddBadge(hud.leaderBoardBtn).face.Self().Hide();
     manager.notifier->Add<SpringUp>();
     scene.model.leaderBoardManager = manager;
