@@ -49,10 +49,17 @@ void CheckButton(const VisibleItem& item, const Area& freeArea, Faults& faults) 
     if (!TakesAFinger(item)) faults.push_back("covered or too small: " + item.object->Path());
 }
 
+/// A row that is pinned over a list has a solid face of its own, which hides the rows that scroll beneath it.
+bool IsPinnedOver(const Object& upper, const Object& lower) {
+    if (!lower.FindInParents<ScrollView>() || upper.FindInParents<ScrollView>()) return false;
+    const Ref<Image> face = upper.FindInParents<Image>();
+    return face && face->shape.face.a * face->color.a == 1 && !lower.IsInside(face->Self());
+}
+
 Faults FaultsOf(const std::vector<VisibleItem>& items) {
     const Area freeArea{{0, 0}, Vec2(Display::Size()) - Vec2{0, kBannerHeight * UiSystem::Scale()}};
     Faults faults;
-    std::vector<std::pair<Area, std::string>> inks;
+    std::vector<std::pair<Area, Ref<Object>>> inks;
     for (const VisibleItem& item : items) {
         if (item.button) CheckButton(item, freeArea, faults);
         if (item.text.empty()) continue;
@@ -60,10 +67,11 @@ Faults FaultsOf(const std::vector<VisibleItem>& items) {
         const Area ink = InkOf(item.object->Get<Text>()).Within(item.rect);
         if (item.clipped) faults.push_back("does not fit: " + path);
         if (!ink.Empty() && !freeArea.Contains(ink.max)) faults.push_back("under the banner: " + path);
-        for (const auto& [otherInk, otherPath] : inks) {
-            if (ink.Overlaps(otherInk)) faults.push_back("overlap: " + path + " and " + otherPath);
+        for (const auto& [otherInk, other] : inks) {
+            if (!ink.Overlaps(otherInk) || IsPinnedOver(*item.object, *other)) continue;
+            faults.push_back("overlap: " + path + " and " + other->Path());
         }
-        inks.emplace_back(ink, path);
+        inks.emplace_back(ink, item.object);
     }
     return faults;
 }
