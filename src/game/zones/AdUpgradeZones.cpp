@@ -1,5 +1,6 @@
 #include "game/zones/AdUpgradeZones.h"
 
+#include "game/hud/AdController.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
@@ -97,6 +98,7 @@ Routine VendingMachineUpgradeZone::Visit() {
         co_return;
     }
     WatchAd("Upgrade " + inventoryItem->Id, [this] {
+        AdController::SetTimer();
         Upgrade(PurchaseType::Ad);
         Simulation::Schedule<ADSuccessfulEvent>();
     });
