@@ -1,7 +1,7 @@
 #include "game/zones/AdUpgradeZones.h"
 
-#include "game/hud/AdController.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/hud/AdController.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
