@@ -18,7 +18,7 @@ Object& AddFullSign(Object& parent, std::string name, const Vec3& position) {
     return sign;
 }
 
-Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId) {
+Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId, Vec2 size) {
     Object& bubble = parent.AddChild(std::move(name), position).Hide();
     bubble.Add<SpringUp>();
     Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, {104, 38});

@@ -7,6 +7,7 @@ namespace Quillmont {
 /// A hidden child that says that a stack is full. It faces the camera, shows through the world, and has scale 1.
 Object& AddFullSign(Object& parent, std::string name, const Vec3& position = kZero);
 /// A hidden child that springs up with a few words of someone standing below it.
-Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId);
+Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId,
+ Vec2 size = {118, 44});
 
 } // namespace Quillmont

@@ -1,0 +1,106 @@
+#include "content/windows/BossWindows.h"
+
+#include "content/templates/Guides.h"
+#include "content/windows/PopupFrame.h"
+#include "game/boss/BossPopups.h"
+#include "game/missions/ProfileOnBoard.h"
+#include "game/stations/Juice.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kStageHeight = 220;
+constexpr size_t kMostRewards = 3;
+constexpr int kHandOrder = SettingMenu::kTutorialOrder + 1;
+constexpr int kBlockerOrder = SettingMenu::kTutorialOrder - 1;
+
+/// The boss on a stage, with what he says beside him.
+LocalizationTextMeshProComponent& AddBossSpeaking(UiParent parent, const Place& place, TextId words) {
+    const Theme& theme = Theme::Get();
+    const Image& stage = Kit::AddStage(parent, "stage", place);
+    AddImage(stage, "boss", Place::BottomLeft(-14, 8, 206, 206), Sprite::Portrait("people/boss", {.yaw = -18, .pitch = 8}));
+    Image& tip = AddShape(stage, "tip", Place::Left(166, 14, 24, 24), {.face = theme.ink, .radius = 4});
+    tip.Self().SetLocalEuler({0, 0, 45});
+    const Image& bubble = Kit::AddPanel(stage, "bubble", Place::Fill(176, 20, 14, 36));
+    return AddLocalizedText(bubble, "words", Place::Fill(14, 8, 14, 12), std::move(words), theme.body.Sized(23));
+}
+
+/// Only its own button closes it: any other way out would strand a mission.
+RectTransform& AddBossFrame(Popup& popup, TextId title, float height) {
+    const PopupFrame frame = AddPopupFrame(popup, std::move(title), height);
+    frame.close.Self().Hide();
+    popup.enableEscape = false;
+    return frame.body;
+}
+
+void BuildCeoPopup(Object& root) {
+    auto& popup = root.Add<CEOPopup>();
+    const RectTransform& body = AddBossFrame(popup, "Boss", 384);
+    AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossBookZoneNarration");
+    AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay")
+        .button->onClickAuthored.Add(popup, &CEOPopup::OnCloseNaration);
+}
+
+StarterBossRewardPopup::Row AddRewardTile(UiParent row, size_t index) {
+    const Theme& theme = Theme::Get();
+    const Image& face = AddShape(row, fmt::format("reward{}", index), Place::Sized(146, 140), theme.row);
+    return {face.Self(), AddImage(face, "icon", Place::Top(0, 8, 84, 84)),
+            AddText(face, "amount", Place::BottomBand(10, 40, 6), "", theme.heading)};
+}
+
+void BuildRewardPopup(Object& root) {
+    auto& popup = root.Add<StarterBossRewardPopup>();
+    const RectTransform& body = AddBossFrame(popup, "BossReward", 540);
+    popup.description = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), {});
+    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 16, 140), {.spacing = Kit::kGap});
+    for (size_t index = 0; index < kMostRewards; ++index) popup.items.push_back(AddRewardTile(row, index));
+
+    const MyButton& claim = AddPlainButton(body, "claim", Place::Bottom(0, 6, 260, 76), WordIDs::Claim);
+    claim.button->onClickAuthored.Add(popup, &GiftPopup::Claim);
+    popup.claimBtn = claim.Self();
+    popup.cAnim = AddCurrencyAnim(popup);
+    popup.handHint = AddTutorialHand(claim, kHandOrder);
+    popup.handHint->Get<RectTransform>().SetAnchoredPosition({84, 0});
+    claim.button->onClickAuthored.Add(popup, [hand = popup.handHint] { hand->Hide(); });
+}
+
+void AddInvitation(ProfileOnBoard& guide, Object& settingsButton) {
+    guide.panel = Kit::AddDimmer(guide, "invitation").Self();
+    RectTransform& card = AddRect(guide.panel, "card", Place::Center(0, 40, 480, kStageHeight));
+    card.SetMirroring(Mirroring::WithLanguage).Self().Add<SpringUp>();
+    AddBossSpeaking(card, Place::Fill(), "ProfileInvitation");
+
+    Button& open =
+        Kit::AddIconButton(guide.panel, "profile", settingsButton.Get<RectTransform>().GetPlace(), Sprite("gear"));
+    open.onClickAuthored.Add(guide, &ProfileOnBoard::ShowFlow);
+    open.onClickAuthored.Add(guide, &ProfileOnBoard::NextStep);
+    guide.settingBtn = open.Self();
+}
+
+} // namespace
+
+void RegisterBossWindows() {
+    RegisterWindow<CEOPopup>(WindowType::BossPopup, BuildCeoPopup);
+    RegisterWindow<StarterBossRewardPopup>(
+        WindowType::BossRewardPopup, BuildRewardPopup,
+        [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
+}
+
+ProfileOnBoard& AddProfileWalkthrough(Object& root, Object& settingsButton) {
+    auto& guide = root.AddChild("profileWalkthrough").Hide().Add<ProfileOnBoard>();
+    AddScreenCanvas(guide.Self(), kBlockerOrder);
+    AddInvitation(guide, settingsButton);
+    Image& blocker = Kit::AddDimmer(guide, "blocker");
+    blocker.color.a /= 2;
+    guide.blocker = blocker.Self().Hide();
+
+    Image& plate = Kit::AddPanel(guide, "caption", Place::Bottom(0, 110, 460, 64));
+    plate.blocksPointer = false;
+    guide.caption = AddLocalizedText(plate, "text", Place::Fill(12, 4, 12, 9), {}, Theme::Get().body.Sized(24));
+    guide.captions = {"ProfileStepOpen", "ProfileStepEdit", "ProfileStepName", "ProfileStepLogo", "ProfileStepSave"};
+    guide.hand = AddTutorialHand(guide, kHandOrder);
+    guide.ResetBtnList();
+    return guide;
+}
+
+} // namespace Quillmont

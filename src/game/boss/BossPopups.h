@@ -1,0 +1,93 @@
+#pragma once
+
+#include "game/kernel/Kinds.h"
+#include "game/kernel/Rewards.h"
+#include "packages/windows/Popup.h"
+
+#include <vector>
+
+namespace Engine {
+class Image;
+}
+
+namespace Quillmont {
+
+class CurrencyAnim;
+class LocalizationTextMeshProComponent;
+
+/// What the boss has to say when he has come for the player.
+class CEOPopup final : public WindowWithResult<> {
+public:
+    /// Sends both on their way.
+    void OnCloseNaration();
+};
+
+/// A window with a gift that can be claimed once.
+class GiftPopup : public WindowWithResult<> {
+public:
+    void Claim();
+
+    Ref<Object> claimBtn;
+    Ref<CurrencyAnim> cAnim;
+
+protected:
+    virtual Routine PayOut() = 0;
+    /// Flies icons from `source` to their bar, and credits the reward as they arrive.
+    Routine Give(RewardData reward, Ref<Object> source, std::string label);
+
+private:
+    bool _claimed = false;
+};
+
+/// The boss's reward at one of the fixed points of the missions; claiming it ends that mission.
+class StarterBossRewardPopup final : public GiftPopup {
+public:
+    struct Row {
+        Ref<Object> object;
+        Ref<Image> icon;
+        Ref<Text> amount;
+    };
+
+    void Initialized(BossRewardType type);
+
+    Ref<LocalizationTextMeshProComponent> description;
+    Ref<Object> handHint;
+    std::vector<Row> items;
+
+private:
+    Routine PayOut() override;
+    void EndMission() const;
+
+    std::optional<BossRewardData> _data;
+};
+
+/// A boss's reward of one fixed amount, after which the player has control again.
+class FixedRewardPopup : public GiftPopup {
+protected:
+    FixedRewardPopup(RewardData reward, std::string label, float lingerSeconds)
+        : _reward(reward), _label(std::move(label)), _lingerSeconds(lingerSeconds) {}
+
+private:
+    Routine PayOut() override;
+
+    RewardData _reward;
+    std::string _label;
+    float _lingerSeconds;
+};
+
+class BossGemRewardPopup final : public FixedRewardPopup {
+public:
+    BossGemRewardPopup() : FixedRewardPopup({RewardType::Gem, 5}, "BossRewardForJoyRoom", 1) {}
+};
+
+class HRBossRewardPopup final : public FixedRewardPopup {
+public:
+    HRBossRewardPopup() : FixedRewardPopup({RewardType::Cash, 3500}, "CashBossRewardForHR", 0.5f) {}
+};
+
+namespace WindowHelper {
+void ShowBossPopup(WindowShowType rule);
+void ShowBossRewardPopup(WindowShowType rule, BossRewardType type);
+} // namespace WindowHelper
+
+} // namespace Quillmont

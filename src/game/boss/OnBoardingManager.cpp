@@ -1,0 +1,61 @@
+#include "game/boss/OnBoardingManager.h"
+
+#include "engine/render/Camera.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossRoom.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/player/PlayerMovementController.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kCallSeconds = 3;
+constexpr float kHeadStart = 0.5f;
+
+} // namespace
+
+void OnBoardingManager::OnEnabled() {
+    WhileEnabled(CallingBossEvent::OnExecute(), &OnBoardingManager::StartOnboarding);
+    WhileEnabled(ComingBossEvent::OnExecute(), &OnBoardingManager::OnSpawnBoss);
+    WhileEnabled(MoveTowardStorageEvent::OnExecute(), &OnBoardingManager::MovePlayerTowardStorage);
+    WhileEnabled(MoveTowardTargetEvent::OnExecute(),
+                 [this](const MoveTowardTargetEvent& move) { MovePlayerTowardTarget(move.targetIndex); });
+}
+
+void OnBoardingManager::StartOnboarding() {
+    After(kCallSeconds, [] {
+        CurrentOffice()._DontShowInterstatial = true;
+        Simulation::Schedule<ComingBossEvent>().boss = BossRoomController::Instance()->boss;
+    });
+}
+
+void OnBoardingManager::OnSpawnBoss(const ComingBossEvent& coming) {
+    boss = coming.boss;
+    if (!boss) return;
+    bossCamera->follow = bossCamera->lookAt = boss->Self();
+    bossCamera->Self().Show();
+    player->PlayerCantControll();
+    boss->MoveTowardPlayer();
+}
+
+bool OnBoardingManager::NarrationRuns() const {
+    return boss && boss->AwaitsNarration();
+}
+
+void OnBoardingManager::MovePlayerTowardStorage() {
+    if (!NarrationRuns()) return;
+    CurrentOffice()._DontShowInterstatial = false;
+    MovePlayerTowardTarget(kBookZoneTarget);
+}
+
+void OnBoardingManager::MovePlayerTowardTarget(int targetIndex) {
+    if (!NarrationRuns()) return;
+    boss->MoveTowardTarget(*bossPositionTarget.at(size_t(targetIndex)));
+    After(kHeadStart, [this, target = playerTargetPosition.at(size_t(targetIndex))] {
+        player->SwitchToAIMode();
+        player->MovePlayerToTarget(target, [walker = player] { walker->SwitchToManualMode(); });
+    });
+}
+
+} // namespace Quillmont
