@@ -15,6 +15,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/localization/LocalizationManager.h"
+#include "content/windows/BossWindows.h"
 
 namespace Quillmont {
 
@@ -24,6 +25,7 @@ void RegisterContent() {
     RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
     RegisterDialogWindows();
+    RegisterBossWindows();
     RegisterExchangeWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();

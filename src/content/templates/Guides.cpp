@@ -107,7 +107,7 @@ MissionBar& AddMissionBar(Object& hud) {
     const TileParts tile = Kit::AddTile(card, "tile", Place::Left(9, 2, 53, 53), Sprite("star"), Tone::Teal);
     bar.iconTile = tile.face.Self();
     bar.icon = tile.icon;
-    bar.description = AddLocalizedText(card, "description", Place::Fill(), {}, theme.body.Sized(20));
+    bar.description = AddLocalizedText(card, "description", Place::Fill(), {}, theme.body.Sized(22));
     bar.description->Self().Add<BarTextFitter>(bar);
 
     const BarParts progress = Kit::AddBar(card, "progress", Place::Fill(72, 38, 14, 13));
@@ -121,7 +121,7 @@ MissionBar& AddMissionBar(Object& hud) {
 Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     Object& hand = AddRect(parent, "hand", Place::Sized(0, 0)).SetMirroring(Mirroring::Never).Self();
     hand.Add<Canvas>(CanvasSpace::Screen, sortingOrder);
-    Image& picture = AddImage(hand, "picture", Place::Center(10, -kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
+    Image& picture = AddImage(hand, "picture", Place::Center(9, 12 - kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
     picture.blocksPointer = false;
     picture.Self().Add<Bobbing>(Vec3(5, -16, 0), kTapSeconds);
     return hand;

@@ -21,12 +21,12 @@ Object& AddFullSign(Object& parent, std::string name, const Vec3& position) {
 Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId, Vec2 size) {
     Object& bubble = parent.AddChild(std::move(name), position).Hide();
     bubble.Add<SpringUp>();
-    Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, {104, 38});
+    Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, size);
     canvas.hiddenByWorld = false;
     Image& tip = AddShape(canvas, "tip", Place::Bottom(0, -7, 18, 18), {.face = Theme::Get().ink, .radius = 3});
     tip.Self().SetLocalEuler({0, 0, 45});
     const Image& face = Kit::AddPanel(canvas, "plate", Place::Fill());
-    TextStyle words = Theme::Get().name;
+    TextStyle words = Theme::Get().name.Wrapped();
     words.size = 18;
     AddLocalizedText(face, "text", Place::Fill(8, 2, 8, 6), std::string(textId), words);
     return bubble;

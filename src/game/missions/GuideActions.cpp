@@ -5,6 +5,12 @@
 #include "game/kernel/messages/UpgradeMessages.h"
 #include "game/sound/AudioManager.h"
 #include "game/storage/StorageManager.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossPopups.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/MissionMessages.h"
 
 namespace Quillmont {
 
@@ -31,6 +37,35 @@ void GuideActions::ShopBtnState(bool shown) {
 
 void GuideActions::CustomBtnState(bool shown) {
     MainPanel::ActiveCustomBtn()(shown);
+}
+
+void GuideActions::GetStartedReward() {
+    WindowHelper::ShowBossRewardPopup(WindowShowType::OVER_CURRENT, BossRewardType::StartedReward);
+}
+
+void GuideActions::GetRewardAfterUnlockDesk2() {
+    WindowHelper::ShowBossRewardPopup(WindowShowType::OVER_CURRENT, BossRewardType::AfterDesk2Reward);
+}
+
+void GuideActions::GetRewardAfterUnlockHr() {
+    WindowHelper::ShowBossRewardPopup(WindowShowType::REPLACE_CURRENT, BossRewardType::AfterHrReward);
+}
+
+void GuideActions::ComeBossForBookZone() {
+    Simulation::Schedule<CallingBossEvent>();
+PlayerprefManager::SetBossTargetIndex(kBookZoneTarget);
+}
+
+void GuideActions::ShowBoosetr() {
+    CurrentOffice().boosterController->CheckRevenueToStart();
+}
+
+void GuideActions::ShowFeverBooster() {
+    CurrentOffice().boosterController->ShowBooster(BoosterName::FeverMode);
+}
+
+void GuideActions::ShowSkateBooster() {
+    CurrentOffice().boosterController->ShowBooster(BoosterName::Scooter);
 }
 
 void GuideActions::ShowPrinterUpgradeZone() {

@@ -14,6 +14,16 @@ struct GuideActions {
     static void ShopBtnState(bool shown);
     static void CustomBtnState(bool shown);
 
+    static void GetStartedReward();
+    static void GetRewardAfterUnlockDesk2();
+    static void GetRewardAfterUnlockHr();
+    static void ComeBossForBookZone();
+
+    /// Starts the rotation of offers.
+    static void ShowBoosetr();
+    static void ShowFeverBooster();
+    static void ShowSkateBooster();
+
     static void ShowPrinterUpgradeZone();
     static void ShowDeskUpgradeZone();
     static void StartTransportStorage();

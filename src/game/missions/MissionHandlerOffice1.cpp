@@ -5,6 +5,9 @@
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "packages/economy/Economy.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 
@@ -33,6 +36,13 @@ void MissionHandlerOffice1::OnEnabled() {
 }
 
 void MissionHandlerOffice1::OnFirstFrame() {
+    if (Store::GetInt("GetStartRewardOffice2") == 1 && PlayerprefManager::GetRate() == 0) {
+        WindowController::ShowDialogAsync(WindowType::RateusPopup, WindowShowType::OVER_CURRENT);
+    }
+    StartMissions();
+}
+
+void MissionHandlerOffice1::StartMissions() {
     const int count = int(missionCreator->missionModel.size());
     if (count <= 1) {
         for (int index = 0; index < count; ++index) missionCreator->AfterThisMissionAction(index);
@@ -42,6 +52,12 @@ void MissionHandlerOffice1::OnFirstFrame() {
     missionCreator->Initialized();
     CheckInventory();
     missionCreator->ShowNextMissionIfHas();
+}
+
+void MissionHandlerOffice1::ProfileTutorial() {
+    OfficeModel& office = CurrentOffice();
+    Instantiate(bossTemplate, office.spawnPoint->Position(), office.spawnPoint->Rotation());
+    office._IsProfileTutorial = office._DontShowInterstatial = true;
 }
 
 void MissionHandlerOffice1::CheckInventory() {

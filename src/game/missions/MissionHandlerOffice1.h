@@ -2,6 +2,7 @@
 
 #include "game/missions/MissionCreator.h"
 #include "packages/economy/EconomyItems.h"
+#include "engine/scene/Template.h"
 
 namespace Quillmont {
 
@@ -17,17 +18,22 @@ public:
     bool CanShowDeskUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradeDesk); }
     /// Counts one full truck, also before its mission has come up.
     void Fill4TruckMission();
+    /// Sends the boss to greet a new player.
+    void ProfileTutorial();
 
     Ref<MissionCreator> missionCreator;
     Ref<PlayerInventoryItem> printerInventoryItem; ///< The first printer.
     Ref<PlayerInventoryItem> deskInventoryItem;    ///< The first desk.
     Ref<PlayerInventoryItem> deskInventoryItem2;   ///< The second.
     Ref<Object> printer1Pos, desk1Pos;             ///< The two ends of a delivery trip.
+    Template bossTemplate;
+    Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
 
 private:
     void OnCreated() override { Instance() = this; }
     void OnEnabled() override;
     void OnFirstFrame() override;
+    void StartMissions();
     /// Passes the missions that what the player owns shows to be behind him.
     void CheckInventory();
     template <class Trigger>

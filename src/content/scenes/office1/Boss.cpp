@@ -19,8 +19,8 @@ namespace {
 
 constexpr float kBossSpeed = 6;
 constexpr float kTalkingDistance = 2.6f;
-constexpr Vec3 kBubblePlace{0, 7.2f, 0};
-constexpr Vec2 kBubbleSize{290, 100};
+constexpr Vec3 kBubblePlace{0, 6.6f, 0};
+constexpr Vec2 kBubbleSize{236, 88};
 constexpr int kCameraPriority = 20;
 
 /// Returns his speech bubble.

@@ -4,6 +4,13 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
+#include "content/templates/Guides.h"
+#include "engine/ui/Button.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/BoosterZone.h"
+#include "game/hud/MainPanel.h"
+#include "game/tutorial/TutorialActions.h"
+#include "packages/economy/Configuration.h"
 
 namespace Quillmont {
 namespace {
@@ -14,6 +21,29 @@ void RevealButton(MissionModel& mission, void (*setShown)(bool)) {
         setShown(true);
         GuideActions::MissionBtnState(true);
     });
+}
+
+void HoldBackButton(MissionModel& mission, Ref<Button> button) {
+    mission.actionBeforeArraiveTut.emplace_back([button] { button->interactable = false; });
+    mission.actionAfterArriveTut.emplace_back([button] { button->interactable = true; });
+}
+
+/// An offer has its place only once it is made, which is before the pointer is shown.
+void PointAtOffer(MissionModel& mission, Object& offer) {
+    mission.tutorialPoint = offer.AddChild("missionPoint");
+}
+
+/// A tutorial of one unseen step, which lets desk items break once the player owns that item.
+void StartBreakageWith(Object& root, std::string_view itemId) {
+    auto& tutorial = root.Add<TutorialCreator>();
+    for (Ref<Tutorial>& view : tutorial.tutList) {
+        view = root.AddChild("view").Hide().Add<Tutorial>();
+        AddPointer(*view);
+    }
+    root.Add<TutorialController>().tutorialCreator = tutorial;
+    auto& action = root.Add<UnlockMagazinePrinterTutorial>();
+    action.itemToUnlock = action.itemToRemoveUnlockZone = Configuration::Load().GetPlayerInventoryItem(itemId);
+    action.tutorialID = tutorial.tutorialModels.emplace_back(std::make_shared<TutorialModel>())->Id = "breakage";
 }
 
 void EndOnArrival(MissionModel& mission, const Area& area) {
@@ -33,6 +63,17 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     const auto justIn = [&](MissionID id, auto action) { mission(id).actionJustInTut.emplace_back(action); };
     const auto lasting = [&](MissionID id, auto action) { mission(id).actionAfterArriveTut.emplace_back(action); };
 
+    justIn(ChooseOfficeName, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ProfileTutorial(); });
+    HoldBackButton(mission(GetStartReward), scene.model.mainPanel->settingBtn->Get<Button>());
+    justIn(GetStartReward, GuideActions::GetStartedReward);
+    justIn(GetRewardAfterUnlockHr, GuideActions::GetRewardAfterUnlockHr);
+    justIn(GetRewardAfterUnlockDesk2, GuideActions::GetRewardAfterUnlockDesk2);
+    justIn(ComeBossBookzone, GuideActions::ComeBossForBookZone);
+    justIn(FreeSkate, GuideActions::ShowSkateBooster);
+    lasting(FreeSkate, GuideActions::ShowBoosetr);
+    justIn(FreeFeverMode, GuideActions::ShowFeverBooster);
+    PointAtOffer(mission(FreeSkate), scene.model.boosterController->scooterZone->Self());
+    PointAtOffer(mission(FreeFeverMode), scene.model.boosterController->feverModeZone->Self());
     justIn(UnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(true); });
     justIn(GetRewardAfterUnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(false); });
     lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
@@ -42,6 +83,7 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
+    StartBreakageWith(scene.root.AddChild("breakageTutorial"), "desk3");
 }
 
 } // namespace Quillmont

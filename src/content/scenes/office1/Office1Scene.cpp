@@ -28,6 +28,7 @@
 #include "game/services/DesignEventSendData.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Economy.h"
+#include "content/scenes/office1/Boss.h"
 
 namespace Quillmont {
 namespace {
@@ -98,6 +99,7 @@ void BuildOffice1(Object& root) {
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
+    BuildBoss(scene, missions);
     BuildMissionList(scene, missions);
 }
 

@@ -17,6 +17,7 @@
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
+#include "game/boss/BossPopups.h"
 
 namespace Quillmont {
 namespace {
@@ -80,6 +81,10 @@ void UnlockNewItem::Execute() {
 void EndMissionEvent::Raise(MissionID mission) {
     if (const Ref<MissionCreator> missions = MissionCreator::Instance()) missions->SecureEnd(mission);
     Simulation::Schedule<EndMissionEvent>(kMissionEndDelay).ID = mission;
+}
+
+void OpenCeoPopupEvent::Execute() {
+    WindowHelper::ShowBossPopup(WindowShowType::OVER_CURRENT);
 }
 
 void UnlockNextOffice::Execute() {

@@ -78,6 +78,8 @@ struct MoveTowardTargetEvent final : Message<MoveTowardTargetEvent> {
 };
 
 /// The boss opens his popup.
-struct OpenCeoPopupEvent final : Message<OpenCeoPopupEvent> {};
+struct OpenCeoPopupEvent final : Message<OpenCeoPopupEvent> {
+    void Execute() override;
+};
 
 } // namespace Quillmont
