@@ -5,6 +5,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/AdBreak.h"
 #include "content/windows/BoosterWindows.h"
+#include "content/windows/BossWindows.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
@@ -15,7 +16,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/localization/LocalizationManager.h"
-#include "content/windows/BossWindows.h"
 
 namespace Quillmont {
 

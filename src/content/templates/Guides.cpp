@@ -20,7 +20,7 @@ constexpr float kBobSeconds = 0.45f;
 constexpr int kGlancePriority = 10;
 constexpr float kGlanceSeconds = 1.7f;
 constexpr float kLineHeight = 0.15f;
-constexpr float kChevronSize = 1.1f;
+constexpr float kChevronSize = 1.3f;
 constexpr float kChevronSpeed = 2;
 constexpr float kHandSize = 84;
 constexpr float kTapSeconds = 0.4f;
@@ -121,7 +121,8 @@ MissionBar& AddMissionBar(Object& hud) {
 Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     Object& hand = AddRect(parent, "hand", Place::Sized(0, 0)).SetMirroring(Mirroring::Never).Self();
     hand.Add<Canvas>(CanvasSpace::Screen, sortingOrder);
-    Image& picture = AddImage(hand, "picture", Place::Center(9, 12 - kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
+    Image& picture =
+        AddImage(hand, "picture", Place::Center(9, 12 - kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
     picture.blocksPointer = false;
     picture.Self().Add<Bobbing>(Vec3(5, -16, 0), kTapSeconds);
     return hand;

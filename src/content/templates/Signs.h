@@ -8,6 +8,6 @@ namespace Quillmont {
 Object& AddFullSign(Object& parent, std::string name, const Vec3& position = kZero);
 /// A hidden child that springs up with a few words of someone standing below it.
 Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId,
- Vec2 size = {104, 38});
+                        Vec2 size = {104, 38});
 
 } // namespace Quillmont

@@ -18,7 +18,8 @@ constexpr int kBlockerOrder = SettingMenu::kTutorialOrder - 1;
 LocalizationTextMeshProComponent& AddBossSpeaking(UiParent parent, const Place& place, TextId words) {
     const Theme& theme = Theme::Get();
     const Image& stage = Kit::AddStage(parent, "stage", place);
-    AddImage(stage, "boss", Place::BottomLeft(-14, 8, 206, 206), Sprite::Portrait("people/boss", {.yaw = -18, .pitch = 8}));
+    AddImage(stage, "boss", Place::BottomLeft(-14, 8, 206, 206),
+             Sprite::Portrait("people/boss", {.yaw = -18, .pitch = 8}));
     Image& tip = AddShape(stage, "tip", Place::Left(166, 14, 24, 24), {.face = theme.ink, .radius = 4});
     tip.Self().SetLocalEuler({0, 0, 45});
     const Image& bubble = Kit::AddPanel(stage, "bubble", Place::Fill(176, 20, 14, 36));

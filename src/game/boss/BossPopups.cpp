@@ -99,19 +99,19 @@ Routine StarterBossRewardPopup::PayOut() {
 
 void StarterBossRewardPopup::EndMission() const {
     switch (_data->type) {
-    case BossRewardType::StartedReward:
-        PlayerprefManager::SetFirstTime("false");
-        Store::SetInt("first_interaction_of_the_game", 1);
-        return EndMissionEvent::Raise(MissionID::GetStartReward);
-    case BossRewardType::AfterDesk2Reward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockDesk2);
-    case BossRewardType::AfterHrReward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockHr);
-    case BossRewardType::JoyroomReward: return EndMissionEvent::Raise(MissionID::GetJoyroomReward);
-    case BossRewardType::StartedRewardOffice2:
-        Store::SetInt("GetStartRewardOffice2", 1);
-        return EndMissionEvent::Raise(MissionID::GetStartRewardOff2);
-    case BossRewardType::StartedRewardOffice3:
-        Store::SetInt("GetStartRewardOffice3", 1);
-        return EndMissionEvent::Raise(MissionID::GetStartRewardOff3);
+        case BossRewardType::StartedReward:
+            PlayerprefManager::SetFirstTime("false");
+            Store::SetInt("first_interaction_of_the_game", 1);
+            return EndMissionEvent::Raise(MissionID::GetStartReward);
+        case BossRewardType::AfterDesk2Reward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockDesk2);
+        case BossRewardType::AfterHrReward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockHr);
+        case BossRewardType::JoyroomReward: return EndMissionEvent::Raise(MissionID::GetJoyroomReward);
+        case BossRewardType::StartedRewardOffice2:
+            Store::SetInt("GetStartRewardOffice2", 1);
+            return EndMissionEvent::Raise(MissionID::GetStartRewardOff2);
+        case BossRewardType::StartedRewardOffice3:
+            Store::SetInt("GetStartRewardOffice3", 1);
+            return EndMissionEvent::Raise(MissionID::GetStartRewardOff3);
     }
 }
 

@@ -1,16 +1,16 @@
 #include "game/missions/GuideActions.h"
 
-#include "game/hud/MainPanel.h"
-#include "game/kernel/Office1Model.h"
-#include "game/kernel/messages/UpgradeMessages.h"
-#include "game/sound/AudioManager.h"
-#include "game/storage/StorageManager.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
+#include "game/hud/MainPanel.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/UpgradeMessages.h"
+#include "game/sound/AudioManager.h"
+#include "game/storage/StorageManager.h"
 
 namespace Quillmont {
 
@@ -53,7 +53,7 @@ void GuideActions::GetRewardAfterUnlockHr() {
 
 void GuideActions::ComeBossForBookZone() {
     Simulation::Schedule<CallingBossEvent>();
-PlayerprefManager::SetBossTargetIndex(kBookZoneTarget);
+    PlayerprefManager::SetBossTargetIndex(kBookZoneTarget);
 }
 
 void GuideActions::ShowBoosetr() {

@@ -1,12 +1,12 @@
 #include "game/missions/MissionHandlerOffice1.h"
 
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "packages/economy/Economy.h"
-#include "game/kernel/OfficeModel.h"
-#include "game/kernel/PlayerprefManager.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/scene/Template.h"
 #include "game/missions/MissionCreator.h"
 #include "packages/economy/EconomyItems.h"
-#include "engine/scene/Template.h"
 
 namespace Quillmont {
 

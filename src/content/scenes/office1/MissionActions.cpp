@@ -1,14 +1,14 @@
 #include "content/scenes/office1/MissionActions.h"
 
-#include "game/missions/GuideActions.h"
-#include "game/missions/MissionBar.h"
-#include "game/missions/MissionHandlerOffice1.h"
-#include "game/missions/MissionMarks.h"
 #include "content/templates/Guides.h"
 #include "engine/ui/Button.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/hud/MainPanel.h"
+#include "game/missions/GuideActions.h"
+#include "game/missions/MissionBar.h"
+#include "game/missions/MissionHandlerOffice1.h"
+#include "game/missions/MissionMarks.h"
 #include "game/tutorial/TutorialActions.h"
 #include "packages/economy/Configuration.h"
 

@@ -2,6 +2,7 @@
 
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
+#include "content/scenes/office1/Boss.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/Hud.h"
 #include "content/scenes/office1/MissionList.h"
@@ -28,7 +29,6 @@
 #include "game/services/DesignEventSendData.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Economy.h"
-#include "content/scenes/office1/Boss.h"
 
 namespace Quillmont {
 namespace {

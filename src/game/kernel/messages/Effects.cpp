@@ -2,6 +2,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/Template.h"
+#include "game/boss/BossPopups.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/OfficeModel.h"
@@ -17,7 +18,6 @@
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
-#include "game/boss/BossPopups.h"
 
 namespace Quillmont {
 namespace {
