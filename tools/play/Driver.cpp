@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/kernel/Balance.h"
+#include "packages/economy/Configuration.h"
 #include "play/ObjectPaths.h"
 #include "play/Walker.h"
 
@@ -57,6 +58,9 @@ void Driver::PrepareSave() {
     if (_options.tickets) Store::SetInt(NameOf(RevenueType::skipitcurrency), *_options.tickets);
     for (const std::string& id : _options.owned) Store::SetInt(id, 1);
     if (!_options.mission.empty()) StoreMissionsBefore(EnumNamed<MissionID>(_options.mission));
+    if (_options.everythingBought) {
+        for (const auto& item : Configuration::Load().GetPlayerInventoryItems()) Store::SetInt(item.Id, 1);
+    }
     for (const auto& [key, value] : _options.store) Store::Set(key, value);
     for (const auto& [name, content] : _options.files) Files::Write(name, content);
 }

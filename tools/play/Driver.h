@@ -21,6 +21,7 @@ struct PlayOptions {
     std::optional<int> tickets;
     std::vector<std::string> owned; ///< Inventory ids.
     std::string mission = "End";    ///< Every mission before it is done; empty for a new game.
+    bool everythingBought = false;  ///< Owns every item that the economy knows.
     Store::Entries store;
     std::map<std::string, std::string> files; ///< In the data folder, by name.
     Settings::Overrides settings;             ///< Such as {"language", "Persian"}.

@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/kernel/FadeWall.h"
 
 namespace Quillmont {
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float kObstacleHeight = 3;
 constexpr float kDoorModelWidth = 4;
+constexpr float kFadeDepth = 0.6f; ///< How near behind a wall the player's body comes before it fades.
+constexpr Color kFadedWall{1, 1, 1, 0.45f};
 constexpr float kLawnSide = 300; ///< Far beyond what any camera sees.
 
 // Floors overlap, so each kind is drawn at a height of its own. Rugs and marks begin at 0.014.
@@ -61,9 +64,20 @@ void AddDoor(Object& room, const DoorLayout& door) {
     if (shut) AddModel(object.AddChild("leaves").SetLocalScale({door.width / kDoorModelWidth, 1, 1}), "stations/door");
 }
 
-void AddWall(Object& walls, std::string name, const Area& line, Mesh mesh) {
-    AddMesh(walls.AddChild(std::move(name)), std::move(mesh));
+/// Only a wall that runs across the view can hide anybody.
+void MakeFading(MeshRenderer& wall, const Area& line) {
+    if (line.size.x == 0) return;
+    const Area behind{line.center + kForward * (kFadeDepth / 2), line.size.x, kFadeDepth};
+    wall.Self().Add<BoxCollider>(behind.Size(kObstacleHeight), behind.center).SetTrigger(true);
+    auto& fade = wall.Self().Add<FadeWall>();
+    fade.baseMaterial = std::make_shared<Material>();
+    fade.fadeMaterial = std::make_shared<Material>(Material{.color = kFadedWall});
+    wall.SetMaterial(fade.baseMaterial);
+}
+
+MeshRenderer& AddWall(Object& walls, std::string name, const Area& line, Mesh mesh) {
     AddObstacle(walls, "wall_solid", WallFootprint(line));
+    return AddMesh(walls.AddChild(std::move(name)), std::move(mesh));
 }
 
 } // namespace
@@ -83,7 +97,7 @@ void AddRooms(Object& parent, const OfficeLayout& layout) {
 void AddWalls(Object& parent, const OfficeLayout& layout) {
     Object& walls = parent.AddChild("walls");
     for (const Area& line : layout.Walls("tall")) AddWall(walls, "tall_wall", line, TallWallMesh(line));
-    for (const Area& line : layout.Walls("low")) AddWall(walls, "low_wall", line, LowWallMesh(line));
+    for (const Area& line : layout.Walls("low")) MakeFading(AddWall(walls, "low_wall", line, LowWallMesh(line)), line);
 }
 
 void AddGrounds(Object& parent, const OfficeLayout& layout) {

@@ -12,7 +12,8 @@ namespace {
 constexpr float kModelWidth = 4;
 constexpr float kHeight = 3;
 constexpr float kSinkSeconds = 0.6f;
-constexpr float kDoorReach = 2.5f; ///< To either side.
+constexpr float kDoorReach = 2.5f;       ///< To either side.
+constexpr float kDoorHeightScale = 0.6f; ///< Low enough to read the floor behind it.
 constexpr float kDoorSeconds = 0.3f;
 constexpr Vec3 kDoorOpen{0, -95, 0};
 
@@ -40,7 +41,9 @@ void AddBlocker(Object& parent, const std::string& itemId, const DoorLayout& ope
 void AddSwingDoor(Object& parent, const DoorLayout& opening) {
     Object& doorway = AddOpening(parent, "swing_door", opening);
     AddTrigger(doorway, {opening.width, kHeight, 2 * kDoorReach});
-    auto& model = AddModel(doorway.AddChild("model").SetLocalScale(opening.width / kModelWidth), "stations/door");
+    const float widening = opening.width / kModelWidth;
+    auto& model =
+        AddModel(doorway.AddChild("model").SetLocalScale({widening, kDoorHeightScale, widening}), "stations/door");
 
     auto& door = doorway.Add<Door>();
     door.obj = model.Part("left");

@@ -22,6 +22,7 @@ constexpr Color kRed{1, 0, 0, 1};
 } // namespace
 
 void UnlockZoneView::OnCreated() {
+    Self().SetRotation(kNoRotation); // Upright for the camera, however its station is turned.
     originalScale = Self().LocalScale();
     normalButtonColor = _borderFiller->color;
 }

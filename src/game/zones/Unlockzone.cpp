@@ -30,14 +30,16 @@ bool IsOwned(const Ref<PlayerInventoryItem>& item) {
 } // namespace
 
 void Unlockzone::OnEnabled() {
-    WhileEnabled(UnlockNewItem::OnExecute(), [this] {
-        if (IsRequirenmentUnlocked()) SetZone();
-    });
+    WhileEnabled(UnlockNewItem::OnExecute(), &Unlockzone::CheckIfRequirenmentUnlocked);
     if (IsADZone()) {
         WhileEnabled(CheckHasTicketEvent::OnExecute(), &Unlockzone::SetZone);
         WhileEnabled(ADAvailableEvent::OnExecute(), &Unlockzone::SetZone);
     }
     SetZone();
+}
+
+void Unlockzone::CheckIfRequirenmentUnlocked() {
+    if (IsRequirenmentUnlocked()) SetZone();
 }
 
 bool Unlockzone::IsUnlocked() const {
@@ -56,11 +58,19 @@ void Unlockzone::SetZone() {
     } else if (IsADZone()) {
         ShowTicketOrAd();
     } else if (Price().Amount != 0) {
-        paidCash = Store::GetInt(PaidKey());
-        SetPrice();
+        PayZone();
     } else {
-        view->SetFreeZone(inventoryItem->Id.find("hr") != std::string::npos ? "Unlock hr" : "Unlock manager");
+        FreeZone();
     }
+}
+
+void Unlockzone::PayZone() {
+    paidCash = Store::GetInt(PaidKey());
+    SetPrice();
+}
+
+void Unlockzone::FreeZone() {
+    view->SetFreeZone(inventoryItem->Id.find("hr") != std::string::npos ? "Unlock hr" : "Unlock manager");
 }
 
 void Unlockzone::SetPrice() {
@@ -158,7 +168,10 @@ void Unlockzone::UnlockWithAd() {
 }
 
 void Unlockzone::Buy() {
-    if (Economy::BuyInventoryItem(inventoryItem) != Economy::Result::Successful) return;
+    if (Economy::BuyInventoryItem(inventoryItem) == Economy::Result::Successful) OnUnlockingItem();
+}
+
+void Unlockzone::OnUnlockingItem() {
     Simulation::Schedule<CheckHasTicketEvent>();
     Store::Delete(PaidKey());
     Simulation::Schedule<UnlockItem>().item = inventoryItem;

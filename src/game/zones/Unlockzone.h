@@ -42,6 +42,9 @@ private:
     std::optional<PurchaseType> MoneyType() const;
     int64_t Funds() const;
     std::string PaidKey() const { return inventoryItem->Id + "Paid"; }
+    void CheckIfRequirenmentUnlocked();
+    void PayZone();
+    void FreeZone();
     void SetPrice();
     void ShowLackOfFunds();
 
@@ -52,6 +55,7 @@ private:
     void UnlockWithAd();
 
     void Buy();
+    void OnUnlockingItem();
     void Unlocked();
     void Retire(Ref<Object> item);
     void SendLogEvent(PurchaseType type) const;

@@ -12,6 +12,7 @@
 namespace Quillmont {
 namespace {
 
+constexpr Vec3 kAuthorOffset{0, 0, -1.3f}; ///< Keeps his head off the price of the zone behind him.
 constexpr float kArrivalSeconds = 0.7f;
 constexpr float kArrivalGap = 0.1f;
 
@@ -22,7 +23,7 @@ void AddWaitingAuthors(Object& parent, const OfficeLayout& layout) {
                                      {"musicDesk", "musician"},
                                      {"comicDesk", "comic_hero"}}) {
         const StationLayout station = layout.Station(desk);
-        Object& author = parent.AddChild(look).SetPose(station.position, station.rotation);
+        Object& author = parent.AddChild(look).SetPose(station.position + kAuthorOffset, station.rotation);
         author.Add<CharacterLocation>().inventoryItem = Configuration::Load().GetPlayerInventoryItem(station.id);
         AddFigure(author, look, "clerk");
     }

@@ -54,6 +54,9 @@ void BuildTheme(Object& scenery) {
     auto& theme = scenery.Add<GameThemeSetter>();
     theme._gameThemeDatas = Data::Load("data/Themes.json").As<std::vector<GameThemeDataHolder>>();
     theme.ground = scenery.FindChild("hall/floor")->Get<MeshRenderer>();
+    for (Object* room : scenery.Children()) {
+        if (const auto floor = room->FindChild("floor")) theme.surfaces.emplace("floor", floor->Get<MeshRenderer>());
+    }
     for (Object* wall : scenery.FindChild("walls")->Children()) {
         if (const auto mesh = wall->Find<MeshRenderer>()) theme.surfaces.emplace(wall->name, mesh);
     }

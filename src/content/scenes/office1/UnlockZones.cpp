@@ -2,7 +2,7 @@
 
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
-#include "engine/motion/Tween.h"
+#include "game/stations/Juice.h"
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
 
@@ -11,7 +11,6 @@ namespace {
 
 /// Smaller than the painted square, which keeps the buyer clear of the new station.
 constexpr float kTriggerSide = 3;
-constexpr float kEntranceSeconds = 0.45f;
 
 /// One line of the roster.
 struct Offer {
@@ -19,14 +18,6 @@ struct Offer {
     UnlockZoneIcon icon = UnlockZoneIcon::None;
     MissionID mission = MissionID::None; ///< The one that the purchase ends.
     std::vector<std::string_view> requirements = {};
-};
-
-/// Makes its object grow out of the floor whenever it is shown.
-class GrowsWhenShown final : public Component {
-    void OnEnabled() override {
-        Tween::KillAll(Self());
-        Tween::Scale(Self().SetLocalScale({0, 1, 0}), kOne, kEntranceSeconds).Ease(Ease::OutBack);
-    }
 };
 
 PlayerInventoryItem& Item(std::string_view id) {
@@ -63,7 +54,7 @@ private:
         Object& wrapper = _zones.AddChild(id, area.center);
         Object& parent = wrapper.AddChild("offer");
         Object& graphic = parent.AddChild("graphic");
-        graphic.Add<GrowsWhenShown>();
+        graphic.Add<SpringUp>();
         UnlockZoneView& view = AddZoneSquare(graphic, area.size.x);
 
         Kind& zone = AddZone<Kind>(parent, "zone", {kZero, kTriggerSide, kTriggerSide});
