@@ -50,8 +50,16 @@ HackerCounter& AddCountdown(Object& root) {
     return counter;
 }
 
-void AddCraftZone(VendingMachine_Gem& machine, const Area& area) {
-    auto& craft = AddZone<GemCraftZone>(machine.Self(), "craft", area);
+/// Turned back from the machine's facing, so that its picture is upright. `area` is in the world.
+template <class ZoneType>
+ZoneType& AddRingZone(Object& root, std::string name, const StationLayout& layout, const Area& area) {
+    auto& zone = AddZone<ZoneType>(root, std::move(name), layout.Local(area));
+    zone.Self().SetLocalRotation(glm::conjugate(layout.rotation));
+    return zone;
+}
+
+void AddCraftZone(VendingMachine_Gem& machine, const StationLayout& layout, const Area& area) {
+    auto& craft = AddRingZone<GemCraftZone>(machine.Self(), "craft", layout, area);
     craft.parent = machine;
     craft.zone = craft.Self().Get<Collider>();
     craft.zone->SetEnabled(false);
@@ -75,8 +83,8 @@ void BuildCashMachine(Object& root, const StationLayout& layout) {
     machine._tokenHolder = pile.holder;
     machine.makeToken = pile.maker;
 
-    const Area area = layout.LocalZone("upgrade");
-    auto& ring = AddZone<VendingMachineUpgradeZone>(root, "upgrade", area);
+    const Area area = layout.Zone("upgrade");
+    auto& ring = AddRingZone<VendingMachineUpgradeZone>(root, "upgrade", layout, area);
     ring.view = AddZoneRing(ring.Self(), area.size.x);
     ring.vm = models;
     ring.confettiPs = AddEffect(root.AddChild("burst", Look().Get<Vec3>("confetti")), "upgrade_burst");
@@ -90,13 +98,13 @@ void BuildGemMachine(Object& root, const StationLayout& layout, const Area& craf
     ThumpOn(body, machine.OnDrop, "gem");
     machine._tokenHolder = AddGemPile(root, layout, machine);
     machine.hackerCounter = AddCountdown(root);
-    AddCraftZone(machine, layout.Local(craftArea));
+    AddCraftZone(machine, layout, craftArea);
 }
 
 void BuildExchangeMachine(Object& root, const StationLayout& layout) {
     AddSignedModel(AddBody(root.Add<ExchangeMachine>(), layout), "stations/exchange_machine");
-    const Area area = layout.LocalZone("window");
-    auto& zone = AddZone<ExchangeZone>(root, "window", area);
+    const Area area = layout.Zone("window");
+    auto& zone = AddRingZone<ExchangeZone>(root, "window", layout, area);
     zone.view = AddWindowRing(zone.Self(), area.size.x, "exchange");
 }
 

@@ -15,6 +15,7 @@ namespace Quillmont {
 namespace {
 
 constexpr Vec3 kQuarterTurn{0, 90, 0};
+constexpr float kSignScale = 0.75f * kWorldCanvasScale;
 constexpr int kTruckCameraPriority = 10;
 
 Data Look() {
@@ -22,7 +23,7 @@ Data Look() {
 }
 
 Image& AddBoxSign(Object& parent, const Vec3& position, float width) {
-    Canvas& canvas = AddWorldCanvas(parent, "sign", position, {width, 48});
+    Canvas& canvas = AddWorldCanvas(parent, "sign", position, {width, 48}, CanvasSpace::FacingCamera, kSignScale);
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     AddImage(plate, "icon", Place::Left(7, 2, 34, 34), Sprite("box"));
     return plate;
@@ -42,9 +43,9 @@ BoxStorage& AddRack(Object& parent, const Area& area) {
 
 StorageView& AddStorageView(Object& parent) {
     Object& root = parent.AddChild("view");
-    const BarParts bar =
-        Kit::AddBar(AddBoxSign(root, Look().Get<Vec3>("sign"), 180), "bar", Place::Fill(46, 8, 10, 12));
+    const BarParts bar = Kit::AddBar(AddBoxSign(root, Look().Get<Vec3>("sign"), 180), "bar", Place::Fill(46, 5, 8, 9));
     auto& view = root.Add<StorageView>();
+    bar.label.SetStyle(Theme::Get().price.Sized(26));
     view.AmountTxt = bar.label;
     view.progress = bar.fill;
     return view;

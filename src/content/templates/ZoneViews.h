@@ -6,7 +6,7 @@
 
 namespace Quillmont {
 
-// Each adds the child "view" at the parent's origin, upright for the camera however the parent is turned.
+// Each adds the child "view" at the parent's origin. It is upright for the camera if the parent is not turned.
 
 /// A square with a dashed border, a pictogram and a price band, which fills from the bottom.
 UnlockZoneView& AddZoneSquare(Object& parent, float side);

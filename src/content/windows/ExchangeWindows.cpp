@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kTradeHeight = 116;
 
+TextStyle Leading() {
+    return Theme::Get().name.Aligned(TextAlign::Start);
+}
+
 struct Amount {
     Image& icon;
     Text& text;
@@ -20,7 +24,7 @@ struct Amount {
 Amount AddAmount(const Image& card, std::string name, float x, Sprite icon = {}, std::string text = {}) {
     const RectTransform& cell = AddRect(card, std::move(name), Place::TopLeft(x, 10, 140, 44));
     return {AddImage(cell, "icon", Place::Left(0, 0, 44, 44), std::move(icon)),
-            AddText(cell, "amount", Place::Fill(50, 0, 0, 0), std::move(text), Theme::Get().name)};
+            AddText(cell, "amount", Place::Fill(50, 0, 0, 0), std::move(text), Leading())};
 }
 
 template <class Row>
@@ -47,7 +51,7 @@ Row& AddTrade(ExchangePopup& popup, const LayoutGroup& rows, std::string name, T
 
 void AddBonus(ExchangePopup& popup, const LayoutGroup& rows) {
     const Image& card = AddShape(rows, "bonus", Place::TopBand(0, 104), Theme::Get().well);
-    AddLocalizedText(card, "name", Place::BottomLeft(18, 10, 300, 34), "ExchangeBonus", Theme::Get().name);
+    AddLocalizedText(card, "name", Place::BottomLeft(18, 10, 300, 34), "ExchangeBonus", Leading());
     AddAmount(card, "cash", 16, Sprite("cash"), fmt::format("+{}", popup.cashReward));
     AddAmount(card, "tickets", 204, Sprite("ticket"), fmt::format("+{}", popup.ticketReward));
     const MyButton& advert = AddAdButton(card, "advert", Place::Right(12, 0, 108, 80));
