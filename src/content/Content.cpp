@@ -11,6 +11,8 @@
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/SettingsWindow.h"
+#include "content/windows/StationUpgradeWindows.h"
+#include "content/windows/UpgradeWindows.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -26,6 +28,8 @@ void RegisterContent() {
     Scenes::Register("Office1", BuildOffice1);
     RegisterDialogWindows();
     RegisterBossWindows();
+    RegisterUpgradeWindows();
+    RegisterStationUpgradeWindows();
     RegisterExchangeWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();

@@ -19,7 +19,7 @@ constexpr int kBody = -1;
 constexpr std::string_view kKeys[] = {"parts", "model",    "shape",  "name",    "into",   "hidden", "repeat",  "at",
                                       "turn",  "scale",    "colour", "colours", "lit",    "shadow", "receive", "size",
                                       "bevel", "segments", "top",    "bottom",  "height", "sides",  "radius",  "rings",
-                                      "sweep", "length",   "tube",   "inner",   "points", "depth"};
+                                      "sweep", "length",   "tube",   "inner",   "points", "depth", "pose"};
 
 std::string FileOf(std::string_view key) {
     return fmt::format("models/{}.json", key);
@@ -136,6 +136,12 @@ private:
         if (node.Has("model")) Include(node["model"], scope);
         if (node.Has("parts"))
             for (const Data& member : node["parts"].Items()) ReadMember(member, scope);
+        if (node.Has("pose")) TurnParts(node["pose"]);
+    }
+
+    void TurnParts(const Data& pose) {
+        for (const Data& joint : pose.Items())
+            _parts[FindPart(joint["part"])].rotation = Euler(joint.Get<Vec3>("turn"));
     }
 
     void OpenPart(const Data& node, Scope& scope) {

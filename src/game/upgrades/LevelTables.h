@@ -102,7 +102,7 @@ public:
     /// The top level.
     int MxLevel() const { return int(_rows.size()); }
     float GetValueAtLevel(int level) const { return RowAt(level).value; }
-    /// The cash price of reaching the level, not of leaving it; 0 if an advert does.
+    /// The cash price of reaching the level, not of leaving it; 0 is free.
     int GetPriceAtLevel(int level) const { return RowAt(level).price; }
 
 private:

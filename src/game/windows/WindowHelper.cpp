@@ -1,5 +1,6 @@
 #include "game/windows/WindowHelper.h"
 
+#include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 
@@ -8,6 +9,10 @@ namespace Quillmont {
 void WindowHelper::ReportOpening(std::string_view event) {
     AnalyticsController::SendEvent(event);
     FirebaseManager::LogEvent(event);
+}
+
+void WindowHelper::ReportAdvertOffer(std::string_view window) {
+    if (AdsController::IsRewardAvailable()) AnalyticsController::RewardAdOffer("Max", window);
 }
 
 void WindowHelper::ShowOkDialog(const std::string& title, const std::string& content, const OkPopup::OnResult& onResult,

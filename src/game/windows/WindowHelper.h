@@ -13,6 +13,8 @@ namespace Quillmont::WindowHelper {
 
 /// Sends the event to the analytics providers and to the direct logger.
 void ReportOpening(std::string_view event);
+/// Tells analytics that the window offers an advert, if one is ready.
+void ReportAdvertOffer(std::string_view window);
 
 /// Makes a window of that kind, reports `event` if there is one, fills the window and shows it. A window that the
 /// rule refuses is returned too, and is gone by the end of the frame.

@@ -5,6 +5,7 @@
 #include "content/templates/Guides.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/upgrades/HelperUpgradePopup.h"
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
@@ -109,6 +110,10 @@ void StoreMissionsBefore(MissionID id) {
     for (auto entry = entries.begin(); entry != last; ++entry) {
         PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
     }
+    // The helpers' window ends these two only at the matching step of its tutorial.
+    const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
+                     PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));
+    PlayerprefManager::SetCommandIndex(HelperUpgradePopup::kTutorialKey, step);
 }
 
 } // namespace Quillmont
