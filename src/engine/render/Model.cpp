@@ -19,7 +19,7 @@ constexpr int kBody = -1;
 constexpr std::string_view kKeys[] = {"parts", "model",    "shape",  "name",    "into",   "hidden", "repeat",  "at",
                                       "turn",  "scale",    "colour", "colours", "lit",    "shadow", "receive", "size",
                                       "bevel", "segments", "top",    "bottom",  "height", "sides",  "radius",  "rings",
-                                      "sweep", "length",   "tube",   "inner",   "points", "depth", "pose"};
+                                      "sweep", "length",   "tube",   "inner",   "points", "depth",  "pose"};
 
 std::string FileOf(std::string_view key) {
     return fmt::format("models/{}.json", key);

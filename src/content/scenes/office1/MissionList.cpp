@@ -5,10 +5,10 @@
 #include "content/templates/Guides.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/PlayerprefManager.h"
-#include "game/upgrades/HelperUpgradePopup.h"
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
+#include "game/upgrades/HelperUpgradePopup.h"
 #include "packages/economy/Configuration.h"
 
 namespace Quillmont {
