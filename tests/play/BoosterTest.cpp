@@ -101,6 +101,7 @@ TEST(Boosters, AllSixAreOfferedInTurnAndGrantedOnceByTicketOrAdvert) {
             EXPECT_FALSE(play.Zone(name).showPoint);
         }
         EXPECT_EQ(play.Tickets(), tickets ? tickets - 5 : 0);
+        EXPECT_TRUE(play.RunUntil([&] { return play.Offered(VipHelper); }, 80)) << "once he is back from his tour";
     }
 }
 
@@ -152,6 +153,29 @@ TEST(Boosters, AFreeFirstUseOutlastsItsDisplayTimeAndAGiftFromElsewhere) {
         EXPECT_TRUE(play.RunUntil([&] { return play.Offered(name); }, 200)) << "it joins the rotation";
         play.Restart();
         EXPECT_FALSE(BoosterController::IsHeldBack(name));
+    }
+}
+
+TEST(Boosters, TheirMissionsOfferTheFreeOnesAlsoAfterARestart) {
+    for (const auto& [name, mission] : {std::pair{Scooter, "FreeSkate"}, {FeverMode, "FreeFeverMode"}}) {
+        Play play({.mission = mission});
+        play.Wait(3);
+        play.Restart();
+        play.Wait(3);
+        play.StandIn("boosters/" + NameOf(name));
+        play.Tap("body/free");
+        play.Wait(1);
+        EXPECT_EQ(PlayerprefManager::GetMissionIsDone(mission), 1) << mission;
+    }
+}
+
+// A free offer behind a rope would hold its mission up for good.
+TEST(Boosters, EveryPointCanBeReachedBeforeAnyRoomIsBought) {
+    Play play({.mission = "UnlockPrinter2"});
+    play.Wait(5);
+    for (const Object* point : Service().boosterPointsParent->Children()) {
+        play.WalkTo(point->Position());
+        EXPECT_LT(glm::distance(Flat(CurrentOffice().player->Self().Position()), point->Position()), 0.5f);
     }
 }
 

@@ -19,7 +19,7 @@ constexpr float kTriggerRadius = 1.3f;
 constexpr Vec2 kRingSize{116, 116};
 constexpr float kRingWidth = 15;
 constexpr Vec3 kPrizeRest{0, 0.5f, 0};
-constexpr Vec3 kPrizeBesideVip{-2.3f, 0.5f, 0};
+constexpr Vec3 kBesideVip{-2.8f, 0, 0};
 constexpr float kPrizeLean = 20; ///< Degrees away from the camera, like the figures.
 constexpr float kBobHeight = 0.4f;
 constexpr float kBobSeconds = 0.9f;
@@ -71,8 +71,11 @@ BoosterZoneObject& AddZone(Object& parent, BoosterName name) {
     offer.indicator->SetEnabled(false);
 
     Object& active = root.AddChild("active");
-    AddModel(active.AddChild("base"), "boosters/base", {{"pad", look.colour}});
-    offer.prize = AddPrize(active, look, name == BoosterName::VipHelper ? kPrizeBesideVip : kPrizeRest);
+    // The VIP helper stands on a mark of his own.
+    const bool isVip = name == BoosterName::VipHelper;
+    const Vec3 spot = isVip ? kBesideVip : kZero;
+    if (!isVip) AddModel(active.AddChild("base"), "boosters/base", {{"pad", look.colour}});
+    offer.prize = AddPrize(active, look, spot + kPrizeRest);
     Object& spent = root.AddChild("spent").Hide();
     AddModel(spent, "boosters/base", {{"pad", kSpentPad}});
     offer.activeObject = {active};

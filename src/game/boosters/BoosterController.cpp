@@ -18,7 +18,6 @@ using enum BoosterName;
 
 constexpr int kExtensionSeconds = 60;
 constexpr float kUseReportDelay = 1;
-constexpr float kMissionEndDelay = 0.1f;
 constexpr Vec3 kDoubleIncomePileGrowth{1, 2, 1};
 
 template <class M>
@@ -111,6 +110,12 @@ void BoosterController::OnDestroyed() {
 
 bool BoosterController::IsHeldBack(BoosterName name) {
     return PendingFirstUse(name) != nullptr;
+}
+
+void BoosterController::SkipFirstUse(MissionID mission) {
+    for (const FirstUse& use : kFirstUses) {
+        if (use.mission == mission) Store::SetInt(use.key, 1);
+    }
 }
 
 int BoosterController::DurationOf(BoosterName name) const {
@@ -249,7 +254,7 @@ void BoosterController::TakeFirstUse(BoosterName name) {
     if (!use) return;
     Store::SetInt(use->key, 1);
     boosterQueu.push_back(name);
-    Simulation::Schedule<EndMissionEvent>(kMissionEndDelay).ID = use->mission;
+    EndMissionEvent::Raise(use->mission);
 }
 
 void BoosterController::Activate(BoosterName name) {

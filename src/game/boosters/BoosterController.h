@@ -4,6 +4,7 @@
 
 #include "game/kernel/Declarations.h"
 #include "game/kernel/Kinds.h"
+#include "game/kernel/MissionID.h"
 #include "game/kernel/TuningRecords.h"
 
 namespace Quillmont {
@@ -38,6 +39,8 @@ public:
     /// Whether the booster's free first use in this office is still to come. Until then it stays out of the rotation,
     /// and its offer, once made, stays open.
     static bool IsHeldBack(BoosterName name);
+    /// For prepared saves: stores the free use that ends this mission, if one does, as taken.
+    static void SkipFirstUse(MissionID mission);
     /// In seconds; 0 for what is not timed.
     int DurationOf(BoosterName name) const;
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Time.h"
 #include "engine/motion/Tween.h"
 #include "engine/ui/EdgeMarker.h"
 #include "game/boosters/BoosterController.h"
@@ -34,24 +33,18 @@ void RingZone::OnTriggerEnter(Collider& body) {
 void RingZone::OnTriggerExit(Collider& body) {
     if (!collidePermission || !body.Self().Find<Player>()) return;
     unlockroueine.Stop();
-    ADtimeCounter = 0;
-    view->ResetFillVisual(0, 1);
+    ResetStand();
 }
 
 void RingZone::ResetView() {
+    ResetStand();
     view->ResetFillAmount();
-    ADtimeCounter = 0;
 }
 
 Routine RingZone::Fill() {
-    while (ADtimeCounter < 1) {
-        co_await Seconds(deltaTimeFiller);
-        // The offer may have been taken in another way, after which a leaving player no longer stops this.
-        if (!collidePermission) co_return;
-        ADtimeCounter += Time::Delta();
-        view->ResetFillVisual(ADtimeCounter, 1);
-    }
-    OnFilled();
+    co_await Stand();
+    // The offer may have closed meanwhile, after which a leaving player no longer stops the fill.
+    if (collidePermission) OnFilled();
 }
 
 BoosterZone::BoosterZone() {

@@ -3,8 +3,7 @@
 
 #include <string>
 
-#include "game/kernel/Kinds.h"
-#include "game/stacks/Zone.h"
+#include "game/zones/StandZone.h"
 
 namespace Engine {
 class EdgeMarker;
@@ -12,30 +11,21 @@ class EdgeMarker;
 
 namespace Quillmont {
 
-class UnlockZoneView;
-
 /// A zone whose ring fills while the player is in it, and empties when he leaves.
-class RingZone : public Zone {
+class RingZone : public StandZone {
 public:
     void OnTriggerEnter(Collider& body) override;
     void OnTriggerExit(Collider& body) override;
     void ResetView();
 
-    Ref<UnlockZoneView> view;
     bool collidePermission = true;
 
 protected:
     virtual void OnFilled() {}
 
-    /// The wait between two steps. A step adds one frame's time, however long it took.
-    float deltaTimeFiller = 0;
-
 private:
     void OnEnabled() override { ResetView(); }
     Routine Fill();
-
-    RoutineHandle unlockroueine;
-    float ADtimeCounter = 0; ///< The ring is full at 1.
 };
 
 /// Opens a booster's popup once its ring is full, or hands over the suitcase.

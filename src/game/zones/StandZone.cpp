@@ -22,7 +22,7 @@ Routine StandZone::Stand(Ref<Player> mustStandStill) {
     while (!HasStood() && (!mustStandStill || mustStandStill->Stopped())) {
         ADtimeCounter += Time::Delta();
         view->ResetFillVisual(ADtimeCounter, kStandSeconds);
-        co_await NextFrame();
+        co_await Seconds(deltaTimeFiller);
     }
 }
 

@@ -35,6 +35,7 @@ protected:
     virtual void OnAdError();
 
     RoutineHandle unlockroueine;
+    float deltaTimeFiller = 0; ///< Seconds between two steps of the fill. A step adds one frame's time all the same.
 
 private:
     float ADtimeCounter = 0; ///< Seconds stood during this visit.

@@ -3,6 +3,7 @@
 #include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/UnlockZones.h"
 #include "content/templates/Guides.h"
+#include "game/boosters/BoosterController.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/missions/MissionBar.h"
@@ -109,6 +110,7 @@ void StoreMissionsBefore(MissionID id) {
     if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
     for (auto entry = entries.begin(); entry != last; ++entry) {
         PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
+        BoosterController::SkipFirstUse(IdOf(*entry));
     }
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
