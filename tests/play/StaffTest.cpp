@@ -1,0 +1,256 @@
+#include <gmock/gmock.h>
+
+#include "engine/navigation/NavAgent.h"
+#include "game/boosters/BoosterPopup.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/messages/UpgradeMessages.h"
+#include "game/stacks/ItemPools.h"
+#include "game/staff/BoxZoneHelper.h"
+#include "game/staff/HRRoom.h"
+#include "game/staff/Helper.h"
+#include "game/staff/StorageHelper.h"
+#include "game/staff/VipHelper.h"
+#include "game/stations/Printer.h"
+#include "game/stations/WhiteBooksToCharBooks.h"
+#include "support/Soak.h"
+
+namespace Quillmont {
+namespace {
+
+using enum OfficeDataName;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::vector<std::string> kSmallOffice{"printer_100", "printer_1500", "desk1", "desk2", "hr"};
+const std::vector<std::string> kBookHall{"bookPart", "printer_5k_part2", "binder1", "scienceDesk", "deliveryTable"};
+
+PlayOptions Owning(std::vector<std::string> items, const std::vector<std::string>& more = {}) {
+    items.insert(items.end(), more.begin(), more.end());
+    return {.owned = std::move(items)};
+}
+
+Office1Model& Office() {
+    return Simulation::GetModel<Office1Model>();
+}
+
+void Buy(OfficeDataName upgrade) {
+    CurrentOffice().upgradeSystem->Buy(upgrade, UpgradeSystem::Payment::Ad);
+}
+
+bool IsIn(const StaffMember& staff, std::string_view state) {
+    return staff.Self().Get<StaffGraph>().CurState().ends_with(fmt::format("::{}", state));
+}
+
+bool Reaches(Play& play, const StaffMember& staff, std::string_view state, double limitSeconds = 60) {
+    return play.RunUntil([&] { return IsIn(staff, state); }, limitSeconds);
+}
+
+std::vector<Ref<Helper>> WorkingHelpers() {
+    std::vector<Ref<Helper>> helpers = Scenes::FindAll<Helper>();
+    std::erase_if(helpers, [](const Ref<Helper>& helper) { return !helper->stateMachine->IsEnabled(); });
+    return helpers;
+}
+
+int HelpersHeadingToPrinters() {
+    int count = 0;
+    for (const Ref<Printer>& printer : Office().printersZoneList) count += printer->helperCounter;
+    return count;
+}
+
+TEST(HRRoom, HiresCandidatesInTurnAndRemembersThem) {
+    Play play{Owning(kSmallOffice)};
+    Buy(HelperHireLevel); // Before any candidate has come.
+    play.Wait(1.5);
+    EXPECT_EQ(WorkingHelpers().size(), 1u);
+
+    const Ref<HelperBase> next = CurrentOffice().hrRoom->helperList.front();
+    const Vec3 waitingAt = next->Self().Position();
+    play.Wait(5);
+    EXPECT_EQ(next->Self().Position(), waitingAt);
+    Buy(HelperHireLevel);
+    EXPECT_TRUE(Reaches(play, *next, "SendPaperState"));
+
+    play.Restart();
+    play.Wait(1.5);
+    EXPECT_EQ(Scenes::FindAll<Helper>().size(), 10u);
+    EXPECT_EQ(WorkingHelpers().size(), 2u);
+    EXPECT_EQ(CurrentOffice().hrRoom->helperList.size(), 3u);
+}
+
+TEST(PaperHelpers, ShareOutThePrintersAndTheDesks) {
+    Play play{Owning(kSmallOffice)};
+    play.Wait(8);
+    Buy(HelperHireLevel);
+    Buy(HelperHireLevel);
+    play.Wait(0.5);
+    for (const Ref<Printer>& printer : Office().printersZoneList) EXPECT_EQ(printer->helperCounter, 1);
+    for (const Ref<Table>& desk : Office().tableZoneList)
+        EXPECT_TRUE(play.RunUntil([&] { return desk->paperHolder->HasPaper(); }, 20)) << desk->inventoryID;
+}
+
+TEST(PaperHelpers, OneWhoStandsAtThePrinterAlreadyStillLoads) {
+    Play play{Owning({"printer_100", "desk1"})};
+    play.Wait(1.5);
+    const Ref<HelperBase> candidate = CurrentOffice().hrRoom->helperList.front();
+    candidate->Self().SetPosition(Office().printersZoneList.at(0)->_table->_tableZone->Self().Position());
+    play.Wait(0.5);
+    Buy(HelperHireLevel);
+    EXPECT_TRUE(Reaches(play, *candidate, "SendPaperState"));
+}
+
+TEST(Helpers, EachKindFollowsUpgradesAndFeverInItsOwnWay) {
+    Play play{Owning(kBookHall, {"bindingHelper", "storageHelper"})};
+    play.Wait(1.5);
+    const UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+    const Helper& paper = *Scenes::Find<Helper>();
+    const BoxZoneHelper& binding = *Scenes::Find<BoxZoneHelper>();
+    const StorageHelper& storage = *Scenes::Find<StorageHelper>();
+    const VipHelper& vip = *Scenes::Find<VipHelper>();
+    const auto capacities = [&] {
+        play.Frames(2);
+        return std::array{paper._paperHolder->capacity, binding._paperHolder->capacity, binding._boxHolder->capacity,
+                          storage._boxHolder->capacity, vip._paperHolder->capacity};
+    };
+    const int first = upgrades.helperData.capacity;
+    const int top = upgrades.GetHelperMaxModel().Capacity.Value;
+    const int vips = CurrentOffice().helperScooterData.capacity;
+
+    Buy(HelperCapacityLevel);
+    EXPECT_THAT(capacities(), ElementsAre(first + 1, first + 1, first, first, vips));
+    CurrentOffice().boosterController->ActiveFeverMode(3);
+    EXPECT_THAT(capacities(), ElementsAre(top, top, first, first, vips));
+    EXPECT_EQ(storage._agent->speed, upgrades.GetHelperMaxModel().Speed.Value);
+    EXPECT_TRUE(paper.feverModeParticle->IsActive());
+    Buy(HelperCapacityLevel);
+    EXPECT_THAT(capacities(), ElementsAre(top, first + 1, first, first, vips));
+    play.Wait(6);
+    EXPECT_THAT(capacities(), ElementsAre(first + 2, first + 2, first, first, vips));
+    EXPECT_EQ(storage._agent->speed, upgrades.GetHelperModel().Speed.Value);
+    EXPECT_EQ(vip._agent->speed, CurrentOffice().helperScooterData.speed);
+}
+
+TEST(Helpers, FeverBeforeTheFirstFrameStillLeavesRoomForBoxes) {
+    Play play;
+    const BoxZoneHelper& helper = Office().boxZoneBoxZoneHelperFactory.Create();
+    ActiveFeverModeEvent::OnExecute()({});
+    play.Frames();
+    EXPECT_EQ(helper._boxHolder->capacity, CurrentOffice().upgradeSystem->helperData.capacity);
+    EXPECT_EQ(helper._paperHolder->capacity, CurrentOffice().upgradeSystem->GetHelperMaxModel().Capacity.Value);
+}
+
+TEST(BoxZoneHelper, FetchesBoxesAfterEveryThirdDeliveryEvenIfHeMiscounted) {
+    Play play{Owning(kBookHall, {"bindingHelper"})};
+    play.Wait(1);
+    BoxZoneHelper& helper = *Scenes::Find<BoxZoneHelper>();
+    const auto paperTripsBeforeBoxes = [&] {
+        int trips = 0;
+        while (trips < 9 && !IsIn(helper, "MoveToReciveBoxState")) {
+            if (!Reaches(play, helper, "SelectMoveState")) return -1;
+            play.Frames(4);
+            ++trips;
+        }
+        return Reaches(play, helper, "SendBoxState") ? trips : -1;
+    };
+    EXPECT_EQ(paperTripsBeforeBoxes(), 3);
+    // Crossing the machine's zone on the way to a desk counts as well.
+    EXPECT_THAT(paperTripsBeforeBoxes(), testing::AnyOf(2, 3));
+    helper.stateMachine->moveSendPaperPrinterCounter = 4;
+    EXPECT_EQ(paperTripsBeforeBoxes(), 1);
+}
+
+TEST(StorageHelper, KeepsABoxThatTheTargetHasNoRoomFor) {
+    Play play{Owning(kBookHall, {"bindingHelper", "storageHelper"})};
+    play.Wait(1);
+    StorageHelper& helper = *Scenes::Find<StorageHelper>();
+    EXPECT_TRUE(IsIn(helper, "IdleInStorageState"));
+    ASSERT_TRUE(Reaches(play, helper, "SendBookState", 180));
+
+    const int carried = helper._boxHolder->Count();
+    ASSERT_GT(carried, 0);
+    helper.Transport(Scenes::Root().AddChild("full").Add<BoxHolder>());
+    EXPECT_EQ(helper._boxHolder->Count(), carried);
+    EXPECT_TRUE(play.RunUntil([&] { return helper._boxHolder->IsEmpty(); }));
+}
+
+struct VipHelperTest : testing::Test {
+    VipHelperTest() { play.Wait(0.5); }
+
+    template <class Message>
+    void Send() {
+        Simulation::Schedule<Message>();
+        play.Frames(2);
+    }
+
+    Play play{Owning(kSmallOffice)};
+    VipHelper& vip = *Scenes::Find<VipHelper>();
+};
+
+TEST_F(VipHelperTest, RestsThenVisitsEveryStopAndComesBack) {
+    const Vec3 seat = vip.Self().Position();
+    play.Wait(9);
+    EXPECT_TRUE(IsIn(vip, "VIpHelperIdleState"));
+    EXPECT_FALSE(vip.cloak->IsActive());
+    for (const Object* stop : CurrentOffice().envPointsParent->Children())
+        ASSERT_TRUE(play.RunUntil([&] { return vip.IsWithin(1.1f, stop->Position()); }, 30));
+    EXPECT_TRUE(vip.cloak->IsActive());
+    EXPECT_TRUE(Reaches(play, vip, "VIpHelperIdleState"));
+    EXPECT_TRUE(vip.IsWithin(0.01f, seat));
+}
+
+TEST_F(VipHelperTest, ATapOffersHisBoosterAndHeWaitsForTheAnswer) {
+    play.WalkTo(vip.Self().Position() + Vec3(-5, 0, 0));
+    ASSERT_TRUE(Reaches(play, vip, "VIpHelperIdleState", 90));
+    play.Tap("vip_helper/figure/hands");
+    play.Wait(12);
+    ASSERT_TRUE(CurrentOffice().boosterController->popup);
+    EXPECT_TRUE(IsIn(vip, "VIpHelperIdleState"));
+    play.Back();
+    EXPECT_TRUE(Reaches(play, vip, "MoveToEnvironmentState", 2));
+}
+
+TEST_F(VipHelperTest, GoesHomeWithEmptyHandsWheneverTheBoosterEnds) {
+    for (const char* state : {"MoveToRecivePaperZoneState", "RecievePaperState", "MoveToSendPapaerZoneState"}) {
+        SCOPED_TRACE(state);
+        Send<ActiveVipHelperEvent>();
+        ASSERT_TRUE(Reaches(play, vip, state));
+        Send<DeactiveVipHelperEvent>();
+        ASSERT_TRUE(Reaches(play, vip, "VIpHelperIdleState"));
+        EXPECT_TRUE(vip._paperHolder->IsEmpty());
+        EXPECT_EQ(HelpersHeadingToPrinters(), 0);
+    }
+}
+
+TEST_F(VipHelperTest, GoesHomeAlsoIfTheBoosterEndsAsHeReachesThePrinter) {
+    // On one of these frames the lock and the arrival fire together.
+    for (int frames = 0; frames < 8; ++frames) {
+        Send<ActiveVipHelperEvent>();
+        ASSERT_TRUE(Reaches(play, vip, "MoveToRecivePaperZoneState"));
+        Send<DeactiveVipHelperEvent>();
+        play.Frames(frames);
+        vip.Self().SetPosition(vip.stateMachine->selectedPrinter->_table->_tableZone->Self().Position());
+        ASSERT_TRUE(Reaches(play, vip, "VIpHelperIdleState")) << frames;
+    }
+}
+
+TEST_F(VipHelperTest, GoesToWorkFromTheFirstFrameOfAnyRest) {
+    for (const char* state : {"MoveToEnvironmentState", "MoveToVIPLockZoneState", "VIpHelperIdleState"}) {
+        SCOPED_TRACE(state);
+        ASSERT_TRUE(Reaches(play, vip, state, 120));
+        ActiveVipHelperEvent::OnExecute()({});
+        ASSERT_TRUE(Reaches(play, vip, "SendPaperState"));
+        EXPECT_EQ(vip._agent->speed, CurrentOffice().helperScooterData.speed);
+        Send<DeactiveVipHelperEvent>();
+    }
+}
+
+TEST(Staff, KeepWorkingUnattendedAndLeaveNothingBehind) {
+    Soak soak(1);
+    const Soak::Stretch first = soak.Run(180);
+    const Soak::Stretch second = soak.Run(180);
+    EXPECT_THAT(first.stalled, IsEmpty());
+    EXPECT_THAT(second.stalled, IsEmpty());
+    EXPECT_THAT(second.least.GrownSince(first.least), IsEmpty());
+}
+
+} // namespace
+} // namespace Quillmont
