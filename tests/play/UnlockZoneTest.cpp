@@ -9,6 +9,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
+#include "game/stations/Worker.h"
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
@@ -121,6 +122,12 @@ TEST(UnlockZone, ARoomIsShutUntilItIsBoughtAndOpenFromThenOn) {
         play.Restart();
         EXPECT_TRUE(open());
     }
+}
+
+TEST(UnlockZone, ARebuiltFourWorkerDeskIsMannedWithNoOtherDeskInTheOffice) {
+    Play play{{.owned = {"papertomoney4worker_2500"}}};
+    play.Wait(0.5);
+    EXPECT_EQ(Scenes::FindAll<Worker>().size(), 4);
 }
 
 struct AdvertZoneCase {

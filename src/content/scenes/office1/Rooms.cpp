@@ -1,5 +1,7 @@
 #include "content/scenes/office1/Rooms.h"
 
+#include "engine/render/Camera.h"
+#include "game/zones/DialogZones.h"
 #include "content/layout/Scenery.h"
 #include "content/templates/Blockers.h"
 #include "content/templates/Figure.h"
@@ -13,6 +15,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kCatSpeed = 1.8f;
+constexpr Vec3 kRoomCameraOffset{0, 16, -14};
 
 // The zone that sells this room lies inside it, so the rope runs behind that zone and not across the door.
 void AddManagerRoom(Office1Scene& scene) {
@@ -20,6 +23,30 @@ void AddManagerRoom(Office1Scene& scene) {
     AddSwingDoor(scene.root, scene.layout.Room("manager").doors.at(0));
     const Area rope = scene.layout.Prop("managerRope");
     AddBlocker(scene.root, "manager", {rope.center, rope.size.x, 0, DoorLayout::Kind::Shut}, "stations/lock_line");
+}
+
+/// A hidden rig that looks at `subject` from nearer than the game's view.
+Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
+    Object& target = parent.AddChild(std::move(name), subject);
+    auto& rig = target.AddChild("rig").Hide().Add<CameraRig>();
+    rig.priority = 1;
+    rig.follow = rig.lookAt = target;
+    rig.offset = kRoomCameraOffset;
+    return rig.Self();
+}
+
+template <class Ring>
+void AddDialogRing(Office1Scene& scene, const std::string& station, std::string_view icon) {
+    const Area area = scene.layout.Station(station).Zone("window");
+    AddWindowRing(AddZone<Ring>(scene.root, station + "_ring", area).Self(), area.size.x, icon);
+}
+
+void AddDialogRings(Office1Scene& scene) {
+    AddDialogRing<HelperUpgradeZone>(scene, "hr", "hire");
+    AddDialogRing<ManagerUpgradeZone>(scene, "manager", "shoe");
+    AddDialogRing<SupplyUpgradeZone>(scene, "supply", "monitor");
+    scene.office1.helperCam = AddRoomCamera(scene.root, "helperCam", scene.layout.Room("hr").area.center);
+    scene.office1.managerCam = AddRoomCamera(scene.root, "managerCam", scene.layout.Room("manager").area.center);
 }
 
 void AddVipRing(Office1Scene& scene) {
@@ -46,6 +73,7 @@ void BuildRooms(Office1Scene& scene) {
     AddBlocker(scene.root, "hr", scene.layout.Room("hr").doors.at(0), "stations/lock_line");
     AddManagerRoom(scene);
     AddFurniture(scene.root, scene.layout.Station("supply"), "stations/supply_shelf");
+    AddDialogRings(scene);
     AddVipRing(scene);
     AddCat(scene.root.AddChild("cat_round"), scene.layout.Points("cat"));
 }
