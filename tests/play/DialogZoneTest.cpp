@@ -19,7 +19,9 @@ TEST(DialogZone, ItsWindowAndCameraLastAsLongAsTheVisit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ring);
         Play play{{.owned = {"hr", "manager"}}};
-        const auto cameraShown = [&c] { return c.camera && (Simulation::GetModel<Office1Model>().*c.camera)->IsActive(); };
+        const auto cameraShown = [&c] {
+            return c.camera && (Simulation::GetModel<Office1Model>().*c.camera)->IsActive();
+        };
         play.StandIn(c.ring, 1);
         EXPECT_TRUE(WindowController::IsDialogShowing(c.window));
         EXPECT_EQ(cameraShown(), c.camera != nullptr);

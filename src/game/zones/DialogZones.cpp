@@ -1,11 +1,11 @@
 #include "game/zones/DialogZones.h"
 
+#include "game/kernel/Office1Model.h"
+#include "game/player/Player.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
 #include "game/upgrades/TableItemsUpgradePopup.h"
 #include "game/upgrades/UpgradePlayerPopup.h"
-#include "game/kernel/Office1Model.h"
-#include "game/player/Player.h"
 #include "game/windows/WindowHelper.h"
 
 namespace Quillmont {

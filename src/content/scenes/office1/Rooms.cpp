@@ -1,14 +1,14 @@
 #include "content/scenes/office1/Rooms.h"
 
-#include "engine/render/Camera.h"
-#include "game/zones/DialogZones.h"
 #include "content/layout/Scenery.h"
 #include "content/templates/Blockers.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "game/zones/AdUpgradeZones.h"
+#include "game/zones/DialogZones.h"
 #include "game/zones/Props.h"
 
 namespace Quillmont {
