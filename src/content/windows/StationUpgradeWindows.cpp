@@ -13,6 +13,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStageHeight = 240;
+constexpr float kHorizon = 0.46f; ///< High enough for a low, wide desk to stand on the floor.
 constexpr float kGainHeight = 72;
 constexpr float kButtonHeight = 78;
 constexpr int kHandOrder = 13;
@@ -20,6 +21,7 @@ constexpr int kHandOrder = 13;
 /// The model in use, small, and an arrow to the next one, which is large and breathes.
 void AddPictures(BaseUpgradeManager& manager, UiParent body) {
     const Image& stage = Kit::AddStage(body, "stage", Place::TopBand(0, kStageHeight));
+    stage.Self().FindChild("floor")->Get<Image>().SetFill(kHorizon);
     manager.currentIcon = AddImage(stage, "current", Place::Left(8, -34, 150, 150));
     AddImage(stage, "arrow", Place::Left(160, -20, 50, 50), Sprite("chevron")).mirrors = true;
     manager.icon = AddImage(stage, "next", Place::Right(18, -4, 226, 226));
