@@ -9,6 +9,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/upgrades/HelperUpgradePopup.h"
+#include "game/upgrades/ManagerUpgradePopup.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "game/upgrades/UpgradePlayerPopup.h"
 #include "packages/analytics/AnalyticsRecords.h"
@@ -260,6 +261,22 @@ TEST(SupplyWindow, APurchaseRefillsAllRowsAndTheTopLevelEndsTheSale) {
     EXPECT_EQ(upgrades.monitordata.Level, 2);
     EXPECT_EQ(upgrades.fandata.Level, 4);
     EXPECT_EQ(upgrades.keyboardData.Level, 1);
+}
+
+TEST(WorkerSpeedRow, TakesOnlyCashThatIsThereAndOffersAnAdvertInSpiteOfTickets) {
+    Play play{{.cash = 100, .tickets = 1}};
+    WindowHelper::ShowManagerUpgradeDialog("", "", {}, WindowShowType::OVER_CURRENT);
+    play.Wait(0.6);
+    LevelOffer offer = CurrentOffice().upgradeSystem->GetManagerModel().Speed;
+    std::string pressed;
+    const RowActions actions{[&] { pressed += "cash "; }, [&] { pressed += "advert "; }, [&] { pressed += "ticket "; }};
+    for (const int price : {101, 100, 0}) {
+        offer.NextPrice = price;
+        play.Find("rows/speed").Get<ManagerUpgradeItem>().ShowWorkerSpeed(offer, actions);
+        play.Frames();
+        play.Tap("speed/actions");
+    }
+    EXPECT_EQ(pressed, "cash advert ");
 }
 
 TEST(UpgradeChooser, TellsOnceWhichButtonClosedIt) {

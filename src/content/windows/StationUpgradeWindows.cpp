@@ -13,7 +13,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStageHeight = 240;
-constexpr float kHorizon = 0.46f; ///< High enough for a low, wide desk to stand on the floor.
+constexpr float kHorizon = 0.52f; ///< High enough for a low, wide desk to stand on the floor.
 constexpr float kGainHeight = 72;
 constexpr float kButtonHeight = 78;
 constexpr int kHandOrder = 13;
@@ -24,7 +24,7 @@ void AddPictures(BaseUpgradeManager& manager, UiParent body) {
     stage.Self().FindChild("floor")->Get<Image>().SetFill(kHorizon);
     manager.currentIcon = AddImage(stage, "current", Place::Left(8, -34, 150, 150));
     AddImage(stage, "arrow", Place::Left(160, -20, 50, 50), Sprite("chevron")).mirrors = true;
-    manager.icon = AddImage(stage, "next", Place::Right(18, -4, 226, 226));
+    manager.icon = AddImage(stage, "next", Place::Right(18, -10, 216, 216));
     Tween::Scale(manager.icon->Self(), 1.05f, 0.8f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
 }
 

@@ -49,6 +49,14 @@ void UpgradeRow::ShowDeskItem(const TableItemDataUpgradeModel& table, int level,
     BindAdvert(table, actions);
 }
 
+void UpgradeRow::ShowWorkerSpeed(const LevelOffer& offer, const RowActions& actions) {
+    ShowPlain(offer, actions);
+    price->SetIntractable(Balance::GetCash() >= offer.NextPrice);
+    if (!ticket->Self().IsActive()) return;
+    ticket->ButtonState(false);
+    ad->ButtonState(true);
+}
+
 void UpgradeRow::ShowNotForSale() {
     HideButtons();
     LightStars(0);

@@ -30,6 +30,8 @@ public:
     void ShowThemed(const LevelOffer& offer, const RowActions& actions, bool initialTime);
     /// Sold for cash and for an advert, side by side.
     void ShowDeskItem(const TableItemDataUpgradeModel& table, int level, const RowActions& actions);
+    /// Like a plain row, but it takes no tickets, and cash only from a player who has enough.
+    void ShowWorkerSpeed(const LevelOffer& offer, const RowActions& actions);
     /// No buttons and no stars.
     void ShowNotForSale();
 
