@@ -28,7 +28,15 @@ void LoadIfExist(const std::string& fileName, TuningAsset<Record>& asset) {
 } // namespace
 
 void DataSetter::SetData() {
+    SetGamePlayData();
+    SetBindingMechineData();
+}
+
+void DataSetter::SetGamePlayData() {
     LoadIfExist("GameplayData", *gamePlayDataSO);
+}
+
+void DataSetter::SetBindingMechineData() {
     LoadIfExist("BindingMechineData", *bindingMechineDataSo);
 }
 

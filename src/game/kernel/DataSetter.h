@@ -9,6 +9,8 @@ namespace Quillmont {
 class DataSetter final : public Component {
 public:
     void SetData();
+    void SetGamePlayData();
+    void SetBindingMechineData();
 
     Ref<GamePlayDataSO> gamePlayDataSO;
     Ref<BindingMechineDataSo> bindingMechineDataSo;

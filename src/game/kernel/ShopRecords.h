@@ -55,6 +55,8 @@ struct ShopSpecialPack {
     std::string Icon;
     ShopSpecialItemData itemData;
     ShopOfferItemData offerData;
+
+    const RewardData* GetShopItemData(RewardType reward) const { return itemData.GetShopItemData(reward); }
 };
 
 struct InAppOfferPack {
@@ -65,6 +67,8 @@ struct InAppOfferPack {
     std::string smallIcon;
     std::string backIcon;
     std::string bigIcon;
+
+    const RewardData* GetShopItemData(RewardType reward) const { return itemData.GetShopItemData(reward); }
 };
 
 struct BoosterPack {
@@ -82,6 +86,12 @@ struct Custom_Offer {
     std::string Description;
     PurchaseData purchaseData;
     Ref<PlayerInventoryItem> InventoryItem;
+};
+
+/// One offer: a pack or a cosmetic item.
+struct offerItemData {
+    ShopSpecialPack item;
+    Custom_Offer esItem;
 };
 
 struct OfferSO {

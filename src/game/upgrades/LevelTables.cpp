@@ -27,13 +27,14 @@ LevelTable<T>::LevelTable(const Data& data, std::string_view valueName) : _label
         if (row.Get<int>("level") != GetMaxLevel() + 1) row.Fail("levels must run 1, 2, 3 and so on");
         _rows.push_back({valueName.empty() ? T{} : row.Get<T>(valueName), row.Get<int>("NextPrice")});
     }
+    if (_rows.empty()) data.Fail("the table has no rows");
 }
 
 template <class T>
 LevelModel<T> LevelTable<T>::GetModel(int level) const {
     const int top = GetMaxLevel();
-    if (level < 1 || level > top) return {{_labels, top - 1, top + 1, kUndefined}, kUndefined};
-    const Row& row = _rows[level - 1];
+    const Row& row = _rows[std::clamp(level, 1, top) - 1];
+    if (level < 1 || level > top) return {{_labels, top - 1, top + 1, kUndefined}, row.value};
     return {{_labels, top - 1, level, row.nextPrice}, row.value};
 }
 

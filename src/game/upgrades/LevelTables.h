@@ -36,7 +36,7 @@ struct LevelModel : LevelOffer {
 template <class T>
 class LevelTable {
 public:
-    /// The value and the price of a level that has no row.
+    /// The price of a level that has no row.
     static constexpr int kUndefined = -1;
 
     /// Reads `data/upgrades/<key>.json`, whose rows keep their value under `valueName`, if they have one.
@@ -44,7 +44,7 @@ public:
 
     int GetMaxLevel() const { return int(_rows.size()); }
     int GetPrice(int level) const { return GetModel(level).NextPrice; }
-    /// Without a row for the level, a model that stands past the end.
+    /// Without a row for the level, a model that stands past the end but keeps the nearest row's value.
     LevelModel<T> GetModel(int level) const;
     LevelModel<T> GetMaxModel() const { return GetModel(GetMaxLevel()); }
 

@@ -12,7 +12,10 @@
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Configuration.h"
+#include "packages/economy/Economy.h"
 #include "support/Play.h"
 #include "support/Reports.h"
 
@@ -52,6 +55,30 @@ TEST(Office, LeavingItKeepsItsRecordAndPendingMessages) {
     Scenes::Load("Office1");
     play.Frames();
     EXPECT_EQ(Store::GetInt("OpenNextOffice"), 1);
+}
+
+TEST(Office, EveryKindOfProgressSurvivesAKill) {
+    Play play{{.cash = 130}};
+    play.StandIn("zones/printer_100");
+    CurrentOffice().upgradeSystem->Buy(OfficeDataName::ManagerCapacityLevel, UpgradeSystem::Payment::Ad);
+    PlayerprefManager::SetRate(4);
+    play.Frames();
+    play.KillAndRestart();
+    EXPECT_EQ(play.Cash(), 30);
+    EXPECT_TRUE(Economy::HasItemInInventory("printer_100"));
+    EXPECT_EQ(DataManager::GetOfficeInt(1, OfficeDataName::ManagerCapacityLevel), 2);
+    EXPECT_EQ(PlayerprefManager::GetRate(), 4);
+}
+
+TEST(Office, ASpawnHandsOverControlAfterAFifthOfASecond) {
+    Play play;
+    play.Wait(1);
+    Simulation::Schedule<DisablePlayerInput>();
+    Simulation::Schedule<PlayerSpawn>();
+    play.Wait(0.15);
+    EXPECT_FALSE(CurrentOffice().player->canControllByUser);
+    play.Wait(0.1);
+    EXPECT_TRUE(CurrentOffice().player->canControllByUser);
 }
 
 TEST(Office, InputMessagesDoNothingOnceThePlayerIsGone) {

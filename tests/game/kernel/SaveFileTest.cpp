@@ -1,13 +1,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/upgrades/UpgradeSystem.h"
+#include "support/Mutator.h"
 #include "support/TestRuntime.h"
 
 namespace Quillmont {
@@ -25,12 +25,6 @@ struct SaveFile : testing::Test {
         setter.bindingMechineDataSo = DataAsset<BindingMechineDataSo>("BindingMechineData");
         setter.SetData();
         return setter.gamePlayDataSO->data;
-    }
-
-    static std::string Mutated(std::string text) {
-        const char* const kPieces[] = {"", "-", "99999999999", "1e999", ".5", "\"", "[", "}", "null", "\xff", "7"};
-        const int at = Random::Range(0, int(text.size()));
-        return text.replace(at, Random::Range(0, 4), kPieces[Random::Range(0, int(std::size(kPieces)))]);
     }
 
     TestRuntime runtime;
@@ -101,11 +95,12 @@ TEST_F(SaveFile, NoMutationOfTheFilesStopsAnOfficeFromStarting) {
     DataManager::Initialized();
     Runtime::Get<UpgradeSystem>().SetAllData(office);
     const std::string save = *Files::Read("Data");
+    Mutator mutate;
     testing::internal::CaptureStderr();
     for (int round = 0; round < 300; ++round) {
-        Files::Write("Data", Mutated(save));
-        Files::Write("GameplayData", Mutated(R"({"PrinterMaxPaper":20,"EachPaperIncome":5})"));
-        Files::Write("BindingMechineData", Mutated(R"({"speedUpInit":2.0,"growthRate":-0.5})"));
+        Files::Write("Data", mutate(save));
+        Files::Write("GameplayData", mutate(R"({"PrinterMaxPaper":20,"EachPaperIncome":5})"));
+        Files::Write("BindingMechineData", mutate(R"({"speedUpInit":2.0,"growthRate":-0.5})"));
         EXPECT_NO_THROW({
             ApplyTuning();
             DataManager::Initialized();
