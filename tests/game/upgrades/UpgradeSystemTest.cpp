@@ -107,7 +107,8 @@ TEST_F(Upgrades, TablesEndInAMarkerAndAreMaxedAtTheirLastRow) {
     const int top = table.GetMaxLevel();
     EXPECT_EQ(table.GetModel(top).MaxLevel, top - 1);
     const auto marker = table.GetModel(top + 5);
-    EXPECT_EQ(std::tuple(marker.Level, marker.Value, marker.NextPrice), std::tuple(top + 1, table.GetMaxModel().Value, -1));
+    EXPECT_EQ(std::tuple(marker.Level, marker.Value, marker.NextPrice),
+              std::tuple(top + 1, table.GetMaxModel().Value, -1));
     EXPECT_EQ(table.GetModel(0).Value, table.GetModel(1).Value);
 
     for (int step = 0; step < System().GetVendingMachineMaxLevel(); ++step) {
