@@ -60,6 +60,40 @@ TEST(AdBreak, CountsDownAndPaysOneGrowingRewardForEachBreak) {
     }
 }
 
+TEST(AdBreak, ItsRewardIsPaidOnceWhateverCutsItShort) {
+    const std::function<void(Break&)> cases[]{
+        [](Break& play) { play.Tap("claim"), play.Restart(); },
+        [](Break& play) { play.Tap("claim"), play.KillAndRestart(); },
+        [](Break&) { WindowController::ShowDialogAsync(WindowType::SettingPopup, WindowShowType::REPLACE_CURRENT); },
+    };
+    for (const auto& cutShort : cases) {
+        Break play;
+        play.StayAway(301);
+        ASSERT_TRUE(play.AwaitReward());
+        play.Wait(0.6);
+        cutShort(play);
+        play.Wait(2);
+        play.Restart();
+        play.Wait(0.5);
+        EXPECT_EQ(play.Cash(), 400);
+        EXPECT_EQ(Revenue::GetTotalRevenue(), 400);
+    }
+}
+
+TEST(AdBreak, NoneFollowsUntilAMinuteAfterTheLastRewardIsClaimed) {
+    Break play;
+    play.StayAway(301);
+    ASSERT_TRUE(play.AwaitReward());
+    play.StayAway(1000);
+    play.Wait(0.6);
+    EXPECT_FALSE(play.CountsDown());
+    play.Tap("claim");
+    play.StayAway(58);
+    EXPECT_FALSE(play.CountsDown());
+    play.StayAway(3);
+    EXPECT_TRUE(play.CountsDown());
+}
+
 TEST(AdBreak, AnotherAdvertPutsItOffOnlyWhenItIsNear) {
     for (const auto& [watchedAfter, dueAfter] : {std::pair(150, 146), {280, 60}, {301, 60}}) {
         SCOPED_TRACE(watchedAfter);

@@ -102,6 +102,23 @@ TEST(LeaderBoard, ACupPaysOnceHoweverOftenItIsTappedAndAlsoWhenTheWindowCloses) 
     EXPECT_EQ(board.ClaimableCups(), 1);
 }
 
+TEST(LeaderBoard, WhatACupStillOwesAtAKillIsPaidAtTheNextStart) {
+    const double beforeTheGems = 0, beforeTheTickets = 2;
+    for (const double seconds : {beforeTheGems, beforeTheTickets}) {
+        Board board;
+        const CupInfo cup = LeaderBoardData::Load().cups.at(1);
+        board.CatchUpWith(cup.rank);
+        board.Open();
+        board.Tap(cup.cupName + "/cup");
+        board.Wait(seconds);
+        ASSERT_LT(board.Tickets(), cup.ticketReward);
+        board.KillAndRestart();
+        board.Wait(0.2);
+        EXPECT_EQ(board.Gems(), cup.gemReward);
+        EXPECT_EQ(board.Tickets(), cup.ticketReward);
+    }
+}
+
 TEST(LeaderBoard, ThePlayersRowIsPinnedToTheEdgeThatItLiesBeyond) {
     Board board;
     board.CatchUpWith(20);

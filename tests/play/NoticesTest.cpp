@@ -106,6 +106,13 @@ TEST(RateUs, StoresTheStarsAndOpensTheStoreOnceFromThreeUp) {
     }
 }
 
+TEST(RateUs, IsAskedAtTheStartOnlyAfterTheSecondOfficesGiftAndUntilItIsAnswered) {
+    for (const auto& [gift, stars, asked] : {std::tuple(0, 0, false), {1, 0, true}, {1, 2, false}}) {
+        Play play{{.store = {{"GetStartRewardOffice2", gift}, {"RateUsPopup", stars}}}};
+        EXPECT_EQ(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::RateusPopup); }, 4), asked);
+    }
+}
+
 TEST(Offline, AMissingAdvertBlacksTheOfficeOutUntilThePlayerReconnects) {
     Play play{{.settings = {{"ads.noFill", true}}}};
     const auto askForAdvert = [&] {
@@ -133,6 +140,31 @@ TEST(Offline, AMissingAdvertBlacksTheOfficeOutUntilThePlayerReconnects) {
     play.Tap("InternetPopup/reconnect");
     play.Wait(0.5);
     EXPECT_TRUE(isPlayable());
+}
+
+TEST(Offline, TheNoticeSparesAWindowThatMustBeAnsweredAndReturnsIfItIsReplaced) {
+    Play play{{.settings = {{"network.reachable", false}}}};
+    const auto show = [&](WindowType kind) {
+        WindowController::ShowDialogAsync(kind, WindowShowType::REPLACE_CURRENT);
+        play.Wait(1);
+    };
+    show(WindowType::SettingPopup);
+    AdsController::ShowRewardVideo([] {}, [] {}, "test");
+    play.Wait(1);
+    play.Tap("InternetPopup/reconnect");
+    play.Wait(1);
+    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::SettingPopup));
+
+    play.Tap("SettingPopup/close");
+    AdsController::ShowRewardVideo([] {}, [] {}, "test");
+    play.Wait(1);
+    show(WindowType::RateusPopup);
+    play.Back();
+    play.Wait(1);
+    play.Tap("InternetPopup/reconnect");
+    play.Wait(1);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+    EXPECT_TRUE(Scenes::Find<Joystick>());
 }
 
 } // namespace

@@ -1,24 +1,16 @@
 #include "game/exchange/ExchangeManager.h"
 
 #include "game/kernel/Balance.h"
+#include "game/kernel/OwedPay.h"
 
 namespace Quillmont {
 namespace {
 
 constexpr int64_t kLargestAmount = std::numeric_limits<int>::max();
 
-void Credit(RevenueType currency, int amount, const std::string& reason) {
-    switch (currency) {
-        case RevenueType::moneycurrency: return Balance::IncreamentCash(amount, reason);
-        case RevenueType::gemcurrency: return Balance::IncreamentGem(amount, reason);
-        case RevenueType::skipitcurrency: return Balance::IncreamentSkipIt(amount, reason);
-    }
-}
-
-bool Charge(RevenueType currency, int amount, const std::string& reason) {
-    if (currency == RevenueType::moneycurrency) return Balance::DecreamentCash(amount, reason);
-    if (currency == RevenueType::gemcurrency) return Balance::DecreamentGem(amount, reason);
-    return Balance::DecreamentSkipIt(amount, reason);
+// Reports count the bonus among the daily rewards.
+OwedPay Bonus(RevenueType currency) {
+    return {currency, "DailyRewards"};
 }
 
 } // namespace
@@ -51,13 +43,20 @@ void ExchangeManager::Settle(ExchangeType type, int amount) const {
     const int charge = amount - amount % terms.price;
     const int credit = GetExchangeAmount(type, amount);
     if (Balance::Get(terms.from) < charge || Balance::Get(terms.to) + credit > kLargestAmount) return;
-    Credit(terms.to, credit, terms.reason);
-    Charge(terms.from, charge, terms.reason);
+    Balance::Increament(terms.to, credit, terms.reason);
+    Balance::Decreament(terms.from, charge, terms.reason);
 }
 
 void ExchangeManager::PayBonus(int cash, int tickets) {
-    After(kDelaySeconds, [cash] { Balance::IncreamentCash(cash, "DailyRewards"); });
-    After(2 * kDelaySeconds, [tickets] { Balance::IncreamentSkipIt(tickets, "DailyRewards"); });
+    Bonus(RevenueType::moneycurrency).Promise(cash);
+    Bonus(RevenueType::skipitcurrency).Promise(tickets);
+    After(kDelaySeconds, [cash] { Bonus(RevenueType::moneycurrency).Pay(cash); });
+    After(2 * kDelaySeconds, [tickets] { Bonus(RevenueType::skipitcurrency).Pay(tickets); });
+}
+
+void ExchangeManager::OnFirstFrame() {
+    Bonus(RevenueType::moneycurrency).PayAll();
+    Bonus(RevenueType::skipitcurrency).PayAll();
 }
 
 } // namespace Quillmont

@@ -31,6 +31,7 @@ public:
     Ref<ExchangeSo> data;
 
 private:
+    void OnFirstFrame() override;
     void Settle(ExchangeType type, int amount) const;
 };
 

@@ -108,13 +108,17 @@ void ExchangePopup::CurrencyAnimGem(const Object& from, int number) {
 
 void ExchangePopup::AdsReward() {
     const auto pay = [self = Ref<ExchangePopup>(this), cash = cashReward, tickets = ticketReward] {
-        Simulation::Schedule<UseExchangeEvent>();
-        Manager().PayBonus(cash, tickets);
+        RewardEX(cash, tickets);
         if (self) self->ShowBonus();
         Simulation::Schedule<ADSuccessfulEvent>();
     };
     AdsController::ShowRewardVideo(
-        pay, [] { Simulation::Schedule<ADErrorEvent>(); }, "free_prize2");
+        pay, [] { Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false; }, "free_prize2");
+}
+
+void ExchangePopup::RewardEX(int cash, int tickets) {
+    Simulation::Schedule<UseExchangeEvent>();
+    Manager().PayBonus(cash, tickets);
 }
 
 void ExchangePopup::ShowBonus() {

@@ -61,6 +61,8 @@ public:
 private:
     void OnEnabled() override { InitializeRows(); }
     void InitializeRows();
+    /// Needs no window, since the advert may outlast it.
+    static void RewardEX(int cash, int tickets);
     void ShowBonus();
     void Fly(RevenueType currency, int count, const Object& from);
 };

@@ -41,7 +41,7 @@ void GemCraftPopup::AdBtnClick() {
         Simulation::Schedule<ADSuccessfulEvent>();
     };
     AdsController::ShowRewardVideo(
-        pay, [] { Simulation::Schedule<ADErrorEvent>(); }, "GemCraft");
+        pay, [] { Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false; }, "GemCraft");
 }
 
 void GemCraftPopup::ClickAction() {

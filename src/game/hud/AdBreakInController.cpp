@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "game/hud/AdController.h"
 #include "game/hud/IntertialRewardPopup.h"
-#include "game/kernel/Balance.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/OwedPay.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "packages/ads/AdEventListener.h"
@@ -20,6 +20,14 @@ constexpr int kFirstReward = 400;
 constexpr float kLastNumberSeconds = 0.05f;
 /// A break that is nearer than this is put off by any other advert.
 constexpr double kNearSeconds = 120;
+
+std::string RewardLabel() {
+    return "Interstitial_" + NameOf(CurrentOffice().officeInitData->officeName);
+}
+
+OwedPay BreakPay() {
+    return {RevenueType::moneycurrency, RewardLabel()};
+}
 
 } // namespace
 
@@ -38,9 +46,12 @@ void AdBreakInController::OnEnabled() {
 void AdBreakInController::OnFirstFrame() {
     endTime = Time::WallClock() + initComeBreakInTime;
     AdController::SetTimer();
+    BreakPay().PayAll();
 }
 
 void AdBreakInController::OnUpdate() {
+    // Whoever has not claimed the last reward is away: no breaks pile up, and none greets him when he returns.
+    if (rewardAmount > 0 && endTime - Time::WallClock() < extraTime) endTime = Time::WallClock() + extraTime;
     if (!IsShowAdBreaker && IsDue()) _countDown = StartRoutine(CountDown());
 }
 
@@ -84,10 +95,16 @@ void AdBreakInController::AfterAd() {
     WindowHelper::ShowInterstitialRewardPopup(rewardAmount, {}, WindowShowType::STACK);
 }
 
-void AdBreakInController::GetReward() {
-    const std::string label = "Interstitial_" + NameOf(CurrentOffice().officeInitData->officeName);
-    Balance::IncreamentCash(rewardAmount, label);
-    FirebaseManager::LogEvent(fmt::format("income{}{}{}", label, NameOf(RevenueType::moneycurrency), rewardAmount));
+void AdBreakInController::ClaimReward(float delay) {
+    const int amount = std::exchange(rewardAmount, 0);
+    if (amount == 0) return;
+    BreakPay().Promise(amount);
+    After(delay, [this, amount] { GetReward(amount); });
+}
+
+void AdBreakInController::GetReward(int amount) {
+    BreakPay().Pay(amount);
+    FirebaseManager::LogEvent(fmt::format("income{}{}{}", RewardLabel(), NameOf(RevenueType::moneycurrency), amount));
 }
 
 void AdBreakInController::AdErrorPanel(const ADErrorEvent& error) {

@@ -29,8 +29,8 @@ public:
 /// It also tells the player when an advert that he asked for is not ready.
 class AdBreakInController final : public Component {
 public:
-    /// Pays for the break that was watched last.
-    void GetReward();
+    /// Pays for the break that was watched last, that many seconds from now.
+    void ClaimReward(float delay);
 
     float initComeBreakInTime = 300; ///< Seconds from one break to the next.
     float extraTime = 60;            ///< Seconds of peace after another advert, when a break was near.
@@ -47,13 +47,14 @@ private:
     Routine CountDown();
     bool IsDue() const;
     void AfterAd();
+    void GetReward(int amount);
     void OnRewardVideoShown();
     void StopCountDown();
     void AdErrorPanel(const ADErrorEvent& error);
 
     DateTime endTime;
     RoutineHandle _countDown;
-    int rewardAmount = 0;
+    int rewardAmount = 0;         ///< 0 once it has been claimed.
     bool IsShowAdBreaker = false; ///< Stays set after a failed break, until any advert has been watched.
 };
 

@@ -27,10 +27,13 @@ void IntertialRewardPopup::Claim() {
     if (!StartLeaving()) return;
     cAnim->ShowCurrencyAnim(kFlyingIcons, ShowAdBtn->Self(), CurrentOffice().cashPos);
     AudioManager::Vibrate();
-    // On the controller, so that a window which replaces this one cannot cancel the payment.
-    AdBreakInController& adBreak = *CurrentOffice().adBreakInController;
-    adBreak.After(kFlightSeconds, [&adBreak] { adBreak.GetReward(); });
+    CurrentOffice().adBreakInController->ClaimReward(kFlightSeconds);
     ClosePopup(kFlightSeconds);
+}
+
+void IntertialRewardPopup::OnClose() {
+    CurrentOffice().adBreakInController->ClaimReward(0);
+    WindowWithResult::OnClose();
 }
 
 void IntertialRewardPopup::ClosePopup(float delay) {

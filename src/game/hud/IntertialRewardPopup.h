@@ -12,7 +12,7 @@ class CurrencyAnim;
 
 enum class IntertialRewardResult { Close, Open };
 
-/// Announces the cash for an ad break. Claiming it is the only way out.
+/// Announces the cash for an ad break. Claiming it is the only way out; if another window replaces it, it pays anyway.
 class IntertialRewardPopup final : public WindowWithResult<IntertialRewardResult> {
 public:
     void FillPopup(int earnMoney);
@@ -23,6 +23,7 @@ public:
     Ref<CurrencyAnim> cAnim;
 
 private:
+    void OnClose() override;
     /// The card goes at once, and the window `delay` seconds later.
     void ClosePopup(float delay);
 };

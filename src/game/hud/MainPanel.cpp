@@ -48,12 +48,12 @@ Notification<bool>& MainPanel::ActiveMissionBtn() {
 }
 
 void MainPanel::OnEnabled() {
-    WhileEnabled(ActiveMapBtns(), [this](bool shown) { SetShown(mapBtn, shown); });
-    WhileEnabled(ActiveInitBtns(), [this](bool shown) { SetShown(missionBtn, shown); });
-    WhileEnabled(ActiveLeaderBoardBtn(), [this](bool shown) { SetShown(leaderBoardBtn, shown); });
+    WhileEnabled(ActiveMapBtns(), &MainPanel::EnbaleMapButton);
+    WhileEnabled(ActiveInitBtns(), &MainPanel::EnbaleInitBtns);
+    WhileEnabled(ActiveLeaderBoardBtn(), &MainPanel::EnableLeaderBtn);
     WhileEnabled(ActiveCustomBtn(), &MainPanel::CustomBtnState);
     WhileEnabled(ActiveShopBtn(), &MainPanel::EnableShopButton);
-    WhileEnabled(ActiveMissionBtn(), &MainPanel::RefreshLayout);
+    WhileEnabled(ActiveMissionBtn(), &MainPanel::EnableMissionBtn);
 
     WhileEnabled(ComingBossEvent::OnExecute(), &MainPanel::HideBtns);
     WhileEnabled(ComeBackBossEvent::OnExecute(), &MainPanel::ShowBtns);

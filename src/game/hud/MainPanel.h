@@ -49,6 +49,10 @@ public:
 private:
     void OnEnabled() override;
     void OnFirstFrame() override;
+    void EnbaleMapButton(bool shown) { SetShown(mapBtn, shown); }
+    void EnbaleInitBtns(bool shown) { SetShown(missionBtn, shown); }
+    void EnableLeaderBtn(bool shown) { SetShown(leaderBoardBtn, shown); }
+    void EnableMissionBtn() { RefreshLayout(); }
     void EnableShopButton(bool shown);
     void RefreshLayout();
     static void SetShown(Ref<Object> object, bool shown);

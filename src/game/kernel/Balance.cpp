@@ -33,6 +33,14 @@ int64_t Balance::Get(RevenueType type) {
     return Economy::GetPlayerBalance(GetCurrencyDefinition(type).Id)->Balance;
 }
 
+void Balance::Increament(RevenueType type, int amount, const std::string& label) {
+    switch (type) {
+        case moneycurrency: return IncreamentCash(amount, label);
+        case gemcurrency: return IncreamentGem(amount, label);
+        case skipitcurrency: return IncreamentSkipIt(amount, label);
+    }
+}
+
 void Balance::IncreamentCash(int amount, const std::string& label) {
     Credit(moneycurrency, amount, label, "Cash");
     Simulation::Schedule<TokenGetEvent>().currency = AmountOf(moneycurrency, amount);
@@ -46,6 +54,11 @@ void Balance::IncreamentGem(int amount, const std::string& label) {
 void Balance::IncreamentSkipIt(int amount, const std::string& label) {
     Simulation::Schedule<CheckHasTicketEvent>();
     Credit(skipitcurrency, amount, label, "SkipIt");
+}
+
+bool Balance::Decreament(RevenueType type, int amount, const std::string& label) {
+    if (type == moneycurrency) return DecreamentCash(amount, label);
+    return type == gemcurrency ? DecreamentGem(amount, label) : DecreamentSkipIt(amount, label);
 }
 
 bool Balance::DecreamentCash(int amount, const std::string& label) {

@@ -18,11 +18,13 @@ public:
     static int64_t GetGem() { return Get(RevenueType::gemcurrency); }
     static int64_t GetTicket() { return Get(RevenueType::skipitcurrency); }
 
+    static void Increament(RevenueType type, int amount, const std::string& label);
     static void IncreamentCash(int amount, const std::string& label);
     static void IncreamentGem(int amount, const std::string& label);
     static void IncreamentSkipIt(int amount, const std::string& label);
 
     // False, with nothing taken, when the balance does not cover the amount.
+    static bool Decreament(RevenueType type, int amount, const std::string& label);
     static bool DecreamentCash(int amount, const std::string& label);
     static bool DecreamentGem(int amount, const std::string& label);
     static bool DecreamentSkipIt(int amount, const std::string& label);

@@ -2,10 +2,10 @@
 
 #include "engine/ui/Ui.h"
 #include "game/hud/CurrencyAnim.h"
-#include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
+#include "game/leaderboard/LeaderBoardManager.h"
 #include "game/leaderboard/RankRewardButton.h"
 #include "game/settings/ProfileList.h"
 
@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kLastRank = 50;
 constexpr float kFlightSeconds = 1;
-constexpr const char* kRewardLabel = "RankRewards";
 
 int StarterRevenue() {
     if (PlayerprefManager::GetFirstOpeningLeaderBoard() == 0) {
@@ -88,12 +87,12 @@ Routine LeaderBoardController::ShowRewardsAnim(Ref<LeaderBoardController> board,
     if (cup.gemReward > 0) {
         if (board) board->ShowClaimAnim(*start, "gem", cup.gemReward, CurrentOffice().gemPos);
         co_await Seconds(kFlightSeconds);
-        Balance::IncreamentGem(cup.gemReward, kRewardLabel);
+        LeaderBoardManager::CupPay(RevenueType::gemcurrency).Pay(cup.gemReward);
     }
     if (cup.ticketReward > 0) {
         if (board) board->ShowClaimAnim(*start, "ticket", cup.ticketReward, CurrentOffice().ticketPos);
         co_await Seconds(kFlightSeconds);
-        Balance::IncreamentSkipIt(cup.ticketReward, kRewardLabel);
+        LeaderBoardManager::CupPay(RevenueType::skipitcurrency).Pay(cup.ticketReward);
     }
     if (board) board->closeBtn->Show();
 }

@@ -24,6 +24,11 @@ void LeaderBoardManager::OnEnabled() {
     CheckLeaderBoard();
 }
 
+void LeaderBoardManager::OnFirstFrame() {
+    CupPay(RevenueType::gemcurrency).PayAll();
+    CupPay(RevenueType::skipitcurrency).PayAll();
+}
+
 void LeaderBoardManager::CheckLeaderBoard() {
     const int first = PlayerprefManager::GetFirstOpeningLeaderBoard();
     if (first <= 0) return;

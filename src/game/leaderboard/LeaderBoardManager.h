@@ -1,6 +1,7 @@
 // What leads the player to the leaderboard: the HUD's badge, the ring on the floor and the introduction.
 #pragma once
 
+#include "game/kernel/OwedPay.h"
 #include "game/leaderboard/CompanyInfo.h"
 #include "game/stacks/Zone.h"
 
@@ -16,12 +17,16 @@ public:
     void ShowNotification() { notifier->Show(); }
     void HideNotification() { notifier->Hide(); }
 
+    /// What the cups owe in that currency.
+    static OwedPay CupPay(RevenueType currency) { return {currency, "RankRewards"}; }
+
     std::vector<CompanyInfo> leaderBoardRankRewardList; ///< For each cup, the rival to catch up with.
     std::vector<CupInfo> cups;
     Ref<Object> notifier;
 
 private:
     void OnEnabled() override;
+    void OnFirstFrame() override;
     void CheckLeaderBoard();
 };
 

@@ -34,6 +34,8 @@ void RankRewardButton::claimReward() {
     AnalyticsController::RankRewardsEvent(cupInfo.cupName);
     FirebaseManager::LogEvent("Get RankReward" + cupInfo.cupName);
     PlayerprefManager::SetRankReward(1, cupInfo.cupName);
+    LeaderBoardManager::CupPay(RevenueType::gemcurrency).Promise(cupInfo.gemReward);
+    LeaderBoardManager::CupPay(RevenueType::skipitcurrency).Promise(cupInfo.ticketReward);
     CurrentOffice().leaderBoardManager->StartRoutine(Claim(this, cupInfo));
 }
 

@@ -8,6 +8,11 @@
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
+namespace {
+
+constexpr float kNoticeReturnSeconds = 0.2f;
+
+} // namespace
 
 void InternetPopup::ReconnectBtn() {
     Simulation::Schedule<ReconnectInternetEvent>();
@@ -19,16 +24,33 @@ void InternetConnectionChecker::OnEnabled() {
     WhileEnabled(RewardedInterstitialEventListener::Instance().OnRequestToShow,
                  &InternetConnectionChecker::CheckInternet);
     WhileEnabled(ReconnectInternetEvent::OnExecute(), &InternetConnectionChecker::CheckReconnectInternet);
+    WhileEnabled(WindowController::Events().OnScreenClear, &InternetConnectionChecker::RestoreNotice);
 }
 
 void InternetConnectionChecker::CheckInternet() {
     if (Reachability::IsReachable()) return;
+    _offline = true;
     dirLight->color = Color::Hex(0);
-    WindowController::ShowDialogAsync(WindowType::InternetPopup, WindowShowType::REPLACE_CURRENT);
+    ShowNotice();
     joyStick->Hide();
 }
 
+void InternetConnectionChecker::ShowNotice() {
+    // A window that the player may not dismiss still has work to do, such as a gift that ends a mission.
+    const Ref<Window> current = WindowController::CurrentWindow();
+    const bool mustReturn = current && !current->enableEscape && current->Type() != WindowType::InternetPopup;
+    WindowController::ShowDialogAsync(WindowType::InternetPopup,
+                                      mustReturn ? WindowShowType::STACK : WindowShowType::REPLACE_CURRENT);
+}
+
+void InternetConnectionChecker::RestoreNotice() {
+    After(kNoticeReturnSeconds, [this] {
+        if (_offline && !WindowController::IsDialogShowing()) ShowNotice();
+    });
+}
+
 void InternetConnectionChecker::CheckReconnectInternet() {
+    _offline = false;
     dirLight->color = kDaylight;
     joyStick->Show();
     MaxAdsProxy::ReloadAds();

@@ -29,6 +29,11 @@ public:
 
 private:
     void OnEnabled() override;
+    void ShowNotice();
+    /// Brings the notice back after another window has replaced it, since its button is the only way out of the dark.
+    void RestoreNotice();
+
+    bool _offline = false;
 };
 
 } // namespace Quillmont

@@ -77,6 +77,11 @@ void AdControllerBase::OnEnabled() {
 }
 
 void AdControllerBase::OnFirstFrame() {
+    SubscribeEvents();
+    LoadAd();
+}
+
+void AdControllerBase::SubscribeEvents() {
     AdCallbacks& callbacks = AdMediation::Current().Callbacks(_kind);
     Listen(callbacks.loaded, &AdControllerBase::OnLoaded);
     Listen(callbacks.loadFailed, &AdControllerBase::OnLoadFailed);
@@ -86,7 +91,6 @@ void AdControllerBase::OnFirstFrame() {
         _onScreen = false;
         OnHidden(ad);
     });
-    LoadAd();
 }
 
 bool AdControllerBase::IsAvailable() const {
@@ -126,7 +130,7 @@ void AdControllerBase::FailRequest() {
 void AdControllerBase::OnLoaded(const AdInfo& ad) {
     _retryAttempt = 0;
     _loadedAdInfo = ad;
-    if (IsAvailable()) ScheduleAvailableEvent();
+    ScheduleIfVideoADReady();
     eventListener.OnAdLoaded();
     Report(_reports.load, ad.networkName, fmt::format("LoadAD_{}", _reports.suffix));
     Log::Info(Printable(ad.description));
@@ -157,14 +161,14 @@ void AdControllerBase::OnDisplayFailed(const AdError& error, const AdInfo& ad) {
 MaxRewardedAdsController::MaxRewardedAdsController()
     : AdControllerBase(AdKind::Rewarded, kRewardedReports, RewardedAdsEventListener::Instance()) {}
 
-void MaxRewardedAdsController::OnFirstFrame() {
+void MaxRewardedAdsController::SubscribeEvents() {
     Listen(AdMediation::Current().Callbacks(AdKind::Rewarded).rewardReceived,
            &MaxRewardedAdsController::OnRewardReceived);
-    AdControllerBase::OnFirstFrame();
+    AdControllerBase::SubscribeEvents();
 }
 
-void MaxRewardedAdsController::ScheduleAvailableEvent() {
-    Simulation::Schedule<ADAvailableEvent>().isADAvalable = true;
+void MaxRewardedAdsController::ScheduleIfVideoADReady() {
+    if (IsAvailable()) Simulation::Schedule<ADAvailableEvent>().isADAvalable = true;
 }
 
 void MaxRewardedAdsController::ReportLoadFailed(const AdError& error) {
@@ -188,17 +192,17 @@ void MaxRewardedAdsController::OnHidden(const AdInfo& ad) {
 MaxRewardedInterstitialController::MaxRewardedInterstitialController()
     : AdControllerBase(AdKind::Interstitial, kInterstitialReports, RewardedInterstitialEventListener::Instance()) {}
 
-void MaxRewardedInterstitialController::OnFirstFrame() {
+void MaxRewardedInterstitialController::SubscribeEvents() {
     AdCallbacks& callbacks = AdMediation::Current().Callbacks(AdKind::Interstitial);
     Listen(callbacks.loaded, [] { Log::Info("OnRewardedAdLoadedEvent"); });
     Listen(callbacks.loadFailed, [] { Log::Info("OnRewardedAdLoadFailedEvent"); });
     Listen(callbacks.hidden, [] { Log::Info("OnRewardedAdHiddenEvent"); });
     Listen(callbacks.displayFailed, [] { Log::Info("OnRewardedAdFailedToDisplayEvent"); });
-    AdControllerBase::OnFirstFrame();
+    AdControllerBase::SubscribeEvents();
 }
 
-void MaxRewardedInterstitialController::ScheduleAvailableEvent() {
-    Simulation::Schedule<RewardedInterstitialAvailableEvent>().isADAvalable = true;
+void MaxRewardedInterstitialController::ScheduleIfVideoADReady() {
+    if (IsAvailable()) Simulation::Schedule<RewardedInterstitialAvailableEvent>().isADAvalable = true;
 }
 
 void MaxRewardedInterstitialController::ReportLoadFailed(const AdError& error) {

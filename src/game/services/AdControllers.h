@@ -24,8 +24,8 @@ public:
 protected:
     AdControllerBase(AdKind kind, const AdReports& reports, AdEventListener& listener);
 
-    void OnFirstFrame() override;
-    virtual void ScheduleAvailableEvent() = 0;
+    virtual void SubscribeEvents();
+    virtual void ScheduleIfVideoADReady() = 0;
     virtual void ReportLoadFailed(const AdError& error) = 0;
     virtual void OnHidden(const AdInfo& ad) = 0;
     void PayRequest();
@@ -40,6 +40,7 @@ private:
     };
 
     void OnEnabled() override;
+    void OnFirstFrame() override;
     void OnLoaded(const AdInfo& ad);
     void OnLoadFailed(const AdError& error);
     void OnDisplayed(const AdInfo& ad);
@@ -60,8 +61,8 @@ public:
     MaxRewardedAdsController();
 
 private:
-    void OnFirstFrame() override;
-    void ScheduleAvailableEvent() override;
+    void SubscribeEvents() override;
+    void ScheduleIfVideoADReady() override;
     void ReportLoadFailed(const AdError& error) override;
     void OnHidden(const AdInfo& ad) override;
     void OnRewardReceived(const AdInfo& ad);
@@ -73,8 +74,8 @@ public:
     MaxRewardedInterstitialController();
 
 private:
-    void OnFirstFrame() override;
-    void ScheduleAvailableEvent() override;
+    void SubscribeEvents() override;
+    void ScheduleIfVideoADReady() override;
     void ReportLoadFailed(const AdError& error) override;
     void OnHidden(const AdInfo& ad) override;
 };

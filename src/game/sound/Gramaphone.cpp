@@ -22,7 +22,16 @@ void Gramaphone::OnFirstFrame() {
 }
 
 void Gramaphone::ToggleMusic() {
-    AudioManager::SetMusicOn(!AudioManager::IsMusicOn());
+    AudioManager::IsMusicOn() ? MusicOff() : MusicON();
+}
+
+void Gramaphone::MusicON() {
+    AudioManager::SetMusicOn(true);
+    GramAnimController();
+}
+
+void Gramaphone::MusicOff() {
+    AudioManager::SetMusicOn(false);
     GramAnimController();
 }
 

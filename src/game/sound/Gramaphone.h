@@ -14,6 +14,8 @@ namespace Quillmont {
 class Gramaphone final : public Component {
 public:
     void ToggleMusic();
+    void MusicON();
+    void MusicOff();
 
     Ref<Animator> gramAnim;
     Ref<ParticleSystem> notesPS;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
+#include "packages/services/DeviceServices.h"
 #include "packages/services/ServiceReplies.h"
 
 namespace Corvex {
@@ -39,10 +40,14 @@ void LocalAdMediation::Initialize(const AdUnits&) {
     ServiceReplies::Post(*this, [this] { initialized(!switches.initFails); });
 }
 
+bool LocalAdMediation::HasFill() const {
+    return !switches.noFill && Reachability::IsReachable();
+}
+
 void LocalAdMediation::Load(AdKind kind) {
     ServiceReplies::Post(*this, [this, kind] {
         if (IsReady(kind)) return;
-        if (switches.noFill) return Callbacks(kind).loadFailed(NoFill());
+        if (!HasFill()) return Callbacks(kind).loadFailed(NoFill());
         _ready[size_t(kind)] = true;
         Callbacks(kind).loaded(InfoOf(kind));
     });
@@ -99,7 +104,7 @@ void LocalAdMediation::SetBannerShown(bool shown) {
 
 void LocalAdMediation::RefreshBanner() {
     _banner->nextLoad = Time::RealNow() + switches.bannerRefresh;
-    if (switches.noFill) return bannerFailed(NoFill());
+    if (!HasFill()) return bannerFailed(NoFill());
     const AdInfo info{kNetwork, switches.bannerRevenue, "local-banner", "BANNER",
                       "a local banner for " + _banner->placement};
     bannerLoaded(info);

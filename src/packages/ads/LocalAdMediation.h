@@ -63,6 +63,7 @@ private:
     };
 
     void Run(Phase phase) override;
+    bool HasFill() const;
     void Display(AdKind kind);
     void PlayOn();
     void Finish(AdKind kind, bool watchedToEnd);
