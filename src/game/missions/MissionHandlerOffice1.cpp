@@ -8,6 +8,8 @@
 #include "game/kernel/messages/StationMessages.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovementController.h"
 
 namespace Quillmont {
 
@@ -31,6 +33,7 @@ void MissionHandlerOffice1::OnEnabled() {
     WhileEnabled(PlayerTransportingBox::OnExecute(), [this] {
         if (missionCreator->IsCurrent(DeliverBooksToStorage)) Count();
     });
+    WhileEnabled(MissionStart::OnExecute(), &MissionHandlerOffice1::SkipPickUpIfCarrying);
     WhileEnabled(PrinterInteraction::OnExecute(), &MissionHandlerOffice1::OnPaperTaken);
     WhileEnabled(PlayerTransportingPaper::OnExecute(), &MissionHandlerOffice1::OnPaperDelivered);
 }
@@ -69,6 +72,12 @@ void MissionHandlerOffice1::CheckInventory() {
         const auto mission = missionCreator->GetMissionModel(id);
         if (mission && Economy::HasItemInInventory(item)) mission->missionSo->isDone = true;
     }
+}
+
+// A player whose hands are full already would be sent to a printer that gives him nothing.
+void MissionHandlerOffice1::SkipPickUpIfCarrying() {
+    if (!missionCreator->IsCurrent(DeliverPapers2Times)) return;
+    if (!CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) OnPaperTaken();
 }
 
 void MissionHandlerOffice1::OnPaperTaken() {

@@ -38,6 +38,7 @@ private:
     void CheckInventory();
     template <class Trigger>
     void EndOn(MissionID id);
+    void SkipPickUpIfCarrying();
     void OnPaperTaken();
     void OnPaperDelivered(const PlayerTransportingPaper& delivery);
     void CountTrip();

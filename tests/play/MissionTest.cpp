@@ -1,0 +1,324 @@
+#include "content/scenes/office1/MissionList.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StationMessages.h"
+#include "game/localization/LocalizationComponents.h"
+#include "game/missions/GuideLineController.h"
+#include "game/missions/MissionBar.h"
+#include "game/missions/MissionHandlerOffice1.h"
+#include "game/player/PlayerMovementController.h"
+#include "packages/economy/Economy.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+#include "support/Reports.h"
+
+namespace Quillmont {
+namespace {
+
+using enum MissionID;
+
+MissionCreator& Missions() {
+    return *MissionCreator::Instance();
+}
+
+bool Reaches(Play& play, MissionID id, double seconds = 8) {
+    return play.RunUntil([id] { return Missions().IsCurrent(id); }, seconds);
+}
+
+Vec3 Pointer() {
+    return Missions().GetCurrentMissionObject()->_point->GetPoint().Position();
+}
+
+bool IsShown(Play& play, std::string_view path) {
+    return play.Find(path).IsActiveInHierarchy();
+}
+
+bool HasControl() {
+    return CurrentOffice().player->canControllByUser;
+}
+
+void FollowPointer(Play& play, double seconds = 2) {
+    play.WalkTo(Pointer());
+    play.Wait(seconds);
+}
+
+/// Waits for the window to settle first.
+void TapWhenSettled(Play& play, std::string_view path) {
+    play.Wait(1);
+    play.Tap(path);
+}
+
+void Earn(Play& play, int amount) {
+    Simulation::Schedule<TokenGetEvent>().currency =
+        Economy::CreateCurrencyInstance(Balance::GetCurrencyDefinition(RevenueType::moneycurrency), amount);
+    play.Frames(2);
+}
+
+void MeetTheBossAndNameTheCompany(Play& play) {
+    ASSERT_TRUE(play.RunUntil([&] { return IsShown(play, "profileWalkthrough"); }, 15));
+    TapWhenSettled(play, "invitation/profile");
+    play.Wait(1);
+    play.Back();
+    play.Tap("music/toggle");
+    EXPECT_TRUE(IsShown(play, "profile/edit")) << "only the control that is pointed at may answer";
+    TapWhenSettled(play, "profile/edit");
+    TapWhenSettled(play, "editor/field");
+    play.Type("Inkwell");
+    TapWhenSettled(play, "logo3");
+    TapWhenSettled(play, "editor/save");
+    EXPECT_EQ(PlayerprefManager::GetCompanyName(), "Inkwell");
+    EXPECT_EQ(PlayerprefManager::GetCompanyIcon(), 3);
+}
+
+TEST(LongMissions, LeadANewcomerFromTheGreetingToHisFirstHelper) {
+    Play play{{.mission = ""}};
+    ASSERT_NO_FATAL_FAILURE(MeetTheBossAndNameTheCompany(play));
+    ASSERT_TRUE(Reaches(play, GetStartReward));
+    TapWhenSettled(play, "claim");
+
+    for (const MissionID id : {UnlockPrinter1, UnlockDesk1, DeliverPapers2Times, CollectMoney}) {
+        ASSERT_TRUE(Reaches(play, id)) << NameOf(id);
+        for (int leg = 0; leg < 6 && Missions().IsCurrent(id); ++leg) FollowPointer(play, 3);
+    }
+    ASSERT_TRUE(Reaches(play, DeliverPapers1));
+    for (int trip = 0; trip < 6 && Missions().IsCurrent(DeliverPapers1); ++trip) {
+        play.StandIn("points/tripStart", 5);
+        FollowPointer(play, 3);
+    }
+    ASSERT_TRUE(Reaches(play, HireHelper));
+    FollowPointer(play, 3);
+    EXPECT_LT(Distance(Pointer(), play.Find("points/HireHelper2").Position()), 0.1f) << "on to the room's ring";
+    FollowPointer(play);
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::HelperUpgrade));
+}
+
+TEST(Missions, RevealTheirZonesInTurnAndKeepThemShown) {
+    Play play{{.mission = "UnlockDesk1"}};
+    ASSERT_TRUE(Reaches(play, UnlockDesk1));
+    EXPECT_TRUE(play.Sees("Unlock the first desk"));
+    std::vector<std::string> shown;
+    for (const Object* zone : play.Find("zones").Children()) {
+        if (zone->IsActive()) shown.push_back(zone->name);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"printer_100", "desk1"}));
+    EXPECT_LT(Distance(Flat(CurrentOffice().guideLine->Path->points.back()), play.Find("zones/desk1").Position()), 0.5f);
+
+    StoreMissionsBefore(End);
+    play.Restart();
+    ASSERT_TRUE(Reaches(play, End));
+    EXPECT_FALSE(IsShown(play, "missionBar"));
+    for (const Object* zone : play.Find("zones").Children()) EXPECT_TRUE(zone->IsActive()) << zone->name;
+
+    PlayerprefManager::SetMissionIsDone(1, "End");
+    play.Restart();
+    play.Wait(2);
+    EXPECT_FALSE(Missions().GetCurrentMission());
+}
+
+TEST(Missions, EveryTextFitsTheBarInBothLanguages) {
+    for (const char* language : {"English", "Persian"}) {
+        Play play{{.mission = "DeliverPapers1", .settings = {{"language", language}}}};
+        ASSERT_TRUE(Reaches(play, DeliverPapers1));
+        play.Frames(2);
+        LocalizationTextMeshProComponent& description = *Missions().missionBar->description;
+        for (const auto& mission : Missions().missionModel) {
+            description.ChangeID(NameOf(mission->ID));
+            const Text& text = description.Self().Get<Text>();
+            EXPECT_TRUE(!text.GetText().empty() && !text.Clipped()) << language << " " << NameOf(mission->ID);
+        }
+    }
+}
+
+TEST(Missions, APurchaseCutShortByAKillStillEndsItsMission) {
+    Play play{{.cash = 100, .mission = "UnlockPrinter1"}};
+    ASSERT_TRUE(Reaches(play, UnlockPrinter1));
+    play.WalkTo(Pointer());
+    ASSERT_TRUE(play.RunUntil([] { return Economy::HasItemInInventory("printer_100"); }));
+    ASSERT_TRUE(Missions().IsCurrent(UnlockPrinter1));
+    play.KillAndRestart();
+    EXPECT_TRUE(Reaches(play, UnlockDesk1));
+}
+
+TEST(Missions, OneEndedEarlyIsPassedAndACountedOneBelowItsGoalIsNotStored) {
+    Play play{{.mission = "DeliverPapers1"}};
+    ASSERT_TRUE(Reaches(play, DeliverPapers1));
+    const Reports reports;
+    for (const MissionID id : {HireHelper, GetRewardAfterUnlockHr, UnlockOffice2, DeliverPapers1}) {
+        EndMissionEvent::Raise(id);
+        play.Frames();
+    }
+    ASSERT_TRUE(Reaches(play, UnlockDesk2));
+    EXPECT_TRUE(IsShown(play, "zones/hr"));
+    EXPECT_FALSE(WindowController::IsDialogShowing()) << "a passed mission runs no just-in action";
+    EXPECT_EQ(std::ranges::count(reports.events, "Mission:HireHelper"), 1);
+    EXPECT_EQ(std::ranges::count(reports.events, "Mission:UnlockOffice2"), 0);
+    EXPECT_EQ(PlayerprefManager::GetMissionIsDone("DeliverPapers1"), 0);
+}
+
+TEST(Missions, ACashTargetCountsOnlyWhileItIsCurrentAndOverARestart) {
+    Play play{{.mission = "UnlockManager"}};
+    ASSERT_TRUE(Reaches(play, UnlockManager));
+    const int goal = Missions().GetMissionModel(EarnCashForUnlockDesk2)->missionSo->requiredAmount;
+    Earn(play, goal);
+    EndMissionEvent::Raise(EarnCashForUnlockDesk2);
+    play.Wait(0.5);
+    Missions().EndUnlockManagerMission();
+    ASSERT_TRUE(Reaches(play, EarnCashForUnlockDesk2));
+    Earn(play, 30);
+    play.Restart();
+    ASSERT_TRUE(Reaches(play, EarnCashForUnlockDesk2));
+    EXPECT_EQ(play.TextOf("missionBar/progress"), fmt::format("30 /{}", goal));
+    Earn(play, goal);
+    EXPECT_EQ(play.TextOf("missionBar/progress"), fmt::format("{0} /{0}", goal));
+    play.Wait(0.6);
+    EXPECT_TRUE(play.Sees("Mission complete!"));
+}
+
+TEST(Missions, AGatedMissionWaitsForRevenueAndStartsOnlyOnce) {
+    Play play{{.mission = "UnlockDesk2"}};
+    ASSERT_TRUE(Reaches(play, UnlockDesk2));
+    MissionModel& reward = *Missions().GetMissionModel(GetRewardAfterUnlockDesk2);
+    reward.totalRevenue = 50;
+    reward.befourTutWaitTime = 1;
+    EndMissionEvent::Raise(UnlockDesk2);
+    play.Wait(4);
+    EXPECT_FALSE(Missions().GetCurrentMission());
+    Earn(play, 50);
+    Earn(play, 1);
+    play.Wait(2);
+    EXPECT_EQ(WindowController::Dialogs().size(), 1u);
+}
+
+template <class T>
+void Send() {
+    Simulation::Schedule<T>();
+}
+
+template <HolderName holder>
+void Deliver() {
+    Simulation::Schedule<PlayerTransportingPaper>().toHolder = holder;
+}
+
+TEST(Missions, EndOnTheirOwnDeedAndNoOther) {
+    constexpr auto toCustomers = Deliver<HolderName::TakeAwayDeskOffice1>, toDesk = Deliver<HolderName{}>;
+    const struct {
+        MissionID id;
+        void (*deed)();
+        void (*other)();
+    } cases[] = {
+        {DeliverPaperToCustomerDesk1, toCustomers, toDesk},
+        {DropPaperToBindingMachine, Send<PutPaperOnPapertToBox>, Send<PaperToBoxInteraction>},
+        {CollectRawBook, Send<PaperToBoxInteraction>, Send<PlayerTransportingRawBook>},
+        {DropRawBook, Send<PlayerTransportingRawBook>, Send<PlayerTransportingBox>},
+        {CollectBook, Send<RawBookToCharBookInteraction>, Send<PlayerTransportingBox>},
+        {DropBook, Send<PlayerTransportingBox>, toDesk},
+        {DeliverBooksToStorage, Send<PlayerTransportingBox>, Send<PlayerTransportingRawBook>},
+        {DeliverPapers2, toDesk, toCustomers},
+        {CollectGem, Send<CollectGemEvent>, Send<CollectMoneyEvent>},
+    };
+    Play play{{.mission = "UnlockCustomerDesk"}};
+    for (const auto& [id, deed, other] : cases) {
+        SCOPED_TRACE(NameOf(id));
+        StoreMissionsBefore(id);
+        play.Restart();
+        ASSERT_TRUE(Reaches(play, id));
+        const int times = std::max(Missions().GetCurrentMission()->missionSo->requiredAmount, 1);
+        for (int i = 1; i < times; ++i) deed();
+        other();
+        play.Wait(0.3);
+        EXPECT_FALSE(Missions().IsDone(id));
+        deed();
+        play.Wait(0.3);
+        EXPECT_TRUE(Missions().IsDone(id));
+    }
+}
+
+TEST(Missions, TripsCountOncePerPickUpAndAFullHandedPlayerIsSentToTheDesk) {
+    Play play{{.owned = {"printer_100", "desk1"}, .mission = "UnlockDesk1"}};
+    play.StandIn("points/tripStart", 8);
+    play.WalkTo(kZero);
+    EndMissionEvent::Raise(UnlockDesk1);
+    ASSERT_TRUE(Reaches(play, DeliverPapers2Times));
+    play.Frames(2);
+    EXPECT_EQ(Pointer(), play.Find("points/tripEnd").Position());
+    FollowPointer(play);
+    EXPECT_EQ(play.TextOf("missionBar/progress"), "1 /2");
+    EXPECT_EQ(Pointer(), play.Find("points/tripStart").Position());
+}
+
+TEST(Missions, TrucksFilledBeforeTheirMissionCount) {
+    Play play{{.mission = "HireHelper3"}};
+    ASSERT_TRUE(Reaches(play, HireHelper3));
+    for (int truck = 0; truck < 3; ++truck) MissionHandlerOffice1::Instance()->Fill4TruckMission();
+    EndMissionEvent::Raise(HireHelper3);
+    ASSERT_TRUE(Reaches(play, Fill4Truck));
+    EXPECT_EQ(play.TextOf("missionBar/progress"), "3 /4");
+    MissionHandlerOffice1::Instance()->Fill4TruckMission();
+    EXPECT_TRUE(Reaches(play, UnlockMagicDesk));
+}
+
+TEST(Missions, WalkingToTheManagersDeskEndsTheVisit) {
+    Play play{{.owned = {"hr", "manager"}, .mission = "UpgradeManager"}};
+    ASSERT_TRUE(Reaches(play, UpgradeManager));
+    play.WalkTo(Pointer() - kForward);
+    EXPECT_TRUE(Reaches(play, UnlockHackerDesk));
+}
+
+TEST(Missions, ATapOnTheBarGlancesAtTheGoalAndShowsTheWay) {
+    Play play{{.mission = "DeliverPapers1"}};
+    ASSERT_TRUE(Reaches(play, DeliverPapers1));
+    EXPECT_FALSE(IsShown(play, "guideLine"));
+    play.Tap("missionBar");
+    EXPECT_TRUE(IsShown(play, "tappedView/glance"));
+    play.Wait(2.1);
+    EXPECT_FALSE(IsShown(play, "tappedView/glance"));
+    ASSERT_TRUE(IsShown(play, "guideLine"));
+    EXPECT_LT(Distance(Flat(CurrentOffice().guideLine->Path->points.back()), Pointer()), 0.5f);
+}
+
+TEST(BossReward, PaysOnceHoweverOftenItIsTappedAndCannotBeDismissed) {
+    Play play{{.mission = "GetRewardAfterUnlockDesk2"}};
+    play.Wait(1.5);
+    play.Back();
+    play.Tap(Vec2{270, 880});
+    play.Wait(1);
+    for (int tap = 0; tap < 3; ++tap) play.Tap("claim");
+    ASSERT_TRUE(Reaches(play, UpgradePrinter1));
+    play.Wait(1);
+    EXPECT_EQ(play.Cash(), CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount);
+    EXPECT_EQ(play.Tickets(), 3);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+}
+
+TEST(Boss, FetchesThePlayerLeadsHimToTheBookHallAndGoesBack) {
+    Play play{{.mission = "ComeBossBookzone"}};
+    play.Wait(1);
+    const Vec3 seat = play.Find("bossRoom/seat").Position();
+    const auto atSeat = [&] { return play.Find("boss/figure").Parent()->Position() == seat; };
+    Send<MoveTowardStorageEvent>();
+    play.Wait(1);
+    EXPECT_TRUE(atSeat() && HasControl()) << "other windows send that message too";
+
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BossPopup); }, 20));
+    EXPECT_FALSE(HasControl());
+    TapWhenSettled(play, "follow");
+    ASSERT_TRUE(Reaches(play, UnlockPrinterInBookzone, 20));
+    EXPECT_LT(Distance(CurrentOffice().player->Self().Position(), Pointer()), 7);
+    EXPECT_FALSE(atSeat());
+    play.WalkTo(kZero);
+    ASSERT_TRUE(play.RunUntil(atSeat, 20));
+
+    Send<MoveTowardStorageEvent>();
+    play.Wait(2);
+    EXPECT_TRUE(atSeat());
+    EXPECT_LT(Distance(CurrentOffice().player->Self().Position(), kZero), 1);
+}
+
+} // namespace
+} // namespace Quillmont

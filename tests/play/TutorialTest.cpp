@@ -1,0 +1,224 @@
+#include "content/templates/Guides.h"
+#include "content/windows/PopupFrame.h"
+#include "engine/scene/Scenes.h"
+#include "game/boss/BossPopups.h"
+#include "game/boss/BossRoom.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/Revenue.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/StationMessages.h"
+#include "game/missions/MissionCreator.h"
+#include "game/missions/OnBoardPanels.h"
+#include "game/stations/Table.h"
+#include "game/tutorial/TutorialActions.h"
+#include "game/tutorial/TutorialManager.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+/// Counts the messages of one kind while it lives.
+template <class T>
+struct Heard : Referable {
+    Heard() { T::OnExecute().Add(*this, [this] { ++count; }); }
+    int count = 0;
+};
+
+Object& Spawn(std::function<void(Object&)> build) {
+    return Instantiate({"trial", std::move(build)});
+}
+
+/// Each step points at a place of its own, and reveals the child that is named after it.
+TutorialCreator& AddChain(Object& root, const std::vector<std::string>& ids) {
+    auto& chain = root.Add<TutorialCreator>();
+    for (Ref<Tutorial>& view : chain.tutList) {
+        view = root.AddChild("view").Hide().Add<Tutorial>();
+        AddPointer(*view);
+    }
+    for (const std::string& id : ids) {
+        TutorialModel& step = *chain.tutorialModels.emplace_back(std::make_shared<TutorialModel>());
+        step.Id = id;
+        step.tutorialPoint = root.AddChild("point", kForward * float(chain.tutorialModels.size()));
+        step.ShowAfterThisTutorial.emplace_back(root.AddChild(id));
+    }
+    return chain;
+}
+
+template <class T>
+void Send(Play& play) {
+    Simulation::Schedule<T>();
+    play.Frames(5);
+}
+
+TEST(Tutorial, StepsPassOnTheirMessageSkipShortOnesAndResumeAfterARestart) {
+    const auto build = [](Object& root) {
+        TutorialCreator& chain = AddChain(root, {"collect_paper", "short", "collect_money", "collect_gem"});
+        chain.tutorialModels[1]->isShortTut = true;
+        root.Add<TutorialManager>().tutorial = chain;
+    };
+    Play play;
+    play.Wait(1);
+    Spawn(build);
+    play.Frames(5);
+    Send<CollectMoneyEvent>(play);
+    EXPECT_EQ(TutorialCreator::StepIndex(), 0);
+    Send<PrinterInteraction>(play);
+    EXPECT_EQ(TutorialCreator::StepIndex(), 2);
+
+    play.Restart();
+    const Object& root = Spawn(build);
+    play.Frames(5);
+    EXPECT_TRUE(root.Get<TutorialCreator>().IsShowing("collect_money"));
+    EXPECT_TRUE(root.FindChild("short")->IsActive());
+    EXPECT_FALSE(root.FindChild("collect_gem")->IsActive());
+    EXPECT_TRUE(play.Find("guideLine").IsActive());
+    Send<CollectMoneyEvent>(play);
+    Send<CollectGemEvent>(play);
+    Send<CollectGemEvent>(play);
+    EXPECT_EQ(TutorialCreator::StepIndex(), 4);
+    EXPECT_FALSE(play.Find("guideLine").IsActive());
+}
+
+TEST(Tutorial, AChainMakesOneViewAtEachStepsPoint) {
+    Play play;
+    const Object& root = Spawn([](Object& object) { AddChain(object, {"first", "second"}); });
+    const auto& steps = root.Get<TutorialCreator>().tutorialModels;
+    steps[0]->tutorialPoint = nullptr;
+    TutorialChain chain{.tutorialTemplate = {"view", [](Object& view) { AddPointer(view.Add<Tutorial>()); }}};
+    chain.Fill(steps);
+    EXPECT_EQ(chain.Current(0)->Self().Position(), kZero);
+    EXPECT_EQ(chain.Current(1)->Self().Position(), steps[1]->tutorialPoint->Position());
+    EXPECT_EQ(chain.Current(1)->GetModel(), steps[1]);
+}
+
+TEST(Tutorial, TheRepairWalkthroughFollowsOneItemAndThenOnlyStartsTheBreaking) {
+    Play play{{.owned = {"desk1"}}};
+    play.Wait(1);
+    const Ref<Table> desk = Scenes::Find<Table>();
+    Spawn([](Object& root) {
+        TutorialCreator& chain = AddChain(root, {"pick", "take", "pickUp", "put"});
+        auto& pick = root.Add<PickFanTutorial>();
+        pick.tutorialCreator = chain;
+        TutorialAction* actions[] = {&pick, &root.Add<TakeFanToRepairStationTutorial>(),
+                                     &root.Add<PickupFixedFanTutorial>(), &root.Add<PutFixedFanOnTableTutorial>()};
+        for (size_t index = 0; TutorialAction * action : actions) {
+            action->tutorialID = chain.tutorialModels[index++]->Id;
+            action->OnTaskComplete.Add(chain, &TutorialCreator::HideTutorial);
+            action->OnLoadNextTutorial.Add(chain, &TutorialCreator::ShowNextTutorialIfHas);
+        }
+    });
+    const auto& chain = play.Find("trial").Get<TutorialCreator>();
+    Simulation::Schedule<TableIItemBreak>().table = desk;
+    play.Frames(5);
+    EXPECT_EQ(chain.tutorialModels[0]->tutorialPoint->Position(), Flat(desk->Self().Position()));
+
+    Send<PickBrokenObjectInteraction>(play);
+    EXPECT_TRUE(chain.IsShowing("pick")) << "that was another desk";
+    Simulation::Schedule<PickBrokenObjectInteraction>().table = desk;
+    play.Frames(5);
+    Send<TakeBrokenObjectToRepairInteraction>(play);
+    EXPECT_TRUE(chain.IsShowing("take")) << "the repair is still to come";
+    Send<FirstRepairInteraction>(play);
+    Send<PickupFixedObjectInteraction>(play);
+    Send<PutFixedObjecOnTableInteraction>(play);
+    EXPECT_EQ(TutorialCreator::StepIndex(), 4);
+
+    const Heard<StartItemBreaking> breaking;
+    Spawn([](Object& root) { root.Add<TutorialController>().tutorialCreator = AddChain(root, {}); });
+    play.Frames(3);
+    EXPECT_EQ(breaking.count, 1);
+}
+
+TEST(Tutorial, DeskItemsStartToBreakWithTheThirdDeskAndAtEveryStartAfter) {
+    Play play{{.cash = 100000}};
+    {
+        const Heard<StartItemBreaking> breaking;
+        play.Wait(1);
+        play.StandIn("zones/desk2", 6);
+        EXPECT_EQ(breaking.count, 0);
+        play.StandIn("zones/desk3", 6);
+        EXPECT_EQ(breaking.count, 1);
+    }
+    play.Restart();
+    const Heard<StartItemBreaking> breaking;
+    play.Wait(1);
+    EXPECT_EQ(breaking.count, 1);
+}
+
+TEST(Tutorial, AMoneyBoxPaysOnceAndCountsAsRevenue) {
+    Play play;
+    for (int visit = 0; visit < 2; ++visit) {
+        Spawn([](Object& root) {
+            AddTrigger(root, Vec3(2));
+            auto& box = root.Add<TutorialMoneyBoxContainer>();
+            box.tutorialID = "box";
+            box.currencyInBox = {"", Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 70};
+        });
+        play.Wait(0.5);
+        EXPECT_EQ(play.Cash(), 70);
+        EXPECT_EQ(Revenue::GetTotalRevenue(), 70);
+    }
+}
+
+TEST(OnBoardPanels, EndTheirMissionAndHoldBackTheirCloseButton) {
+    Play play{{.mission = "UnlockDesk1"}};
+    const Object& root = Spawn([](Object& panel) {
+        AddScreenCanvas(panel);
+        panel.Add<OnBoardUiPopUp>().id = MissionID::UnlockDesk1;
+        Image& close = Kit::AddPanel(panel, "gotIt", Place::Sized(100, 100));
+        Kit::MakeButton(close).onClick.Add(panel.Get<OnBoardUiPopUp>(), &OnBoardUiPopUp::EndMission);
+        panel.Add<CloseOnboardPopUp>().imageClose = close;
+    });
+    for (const bool answers : {false, true}) {
+        play.Wait(1.2);
+        play.Tap(Vec2{270, 480});
+        play.Wait(0.2);
+        EXPECT_EQ(root.IsActive(), !answers);
+        EXPECT_EQ(MissionCreator::Instance()->IsDone(MissionID::UnlockDesk1), answers);
+    }
+}
+
+template <class P>
+void ClaimTwice(Play& play) {
+    auto& popup = Spawn([](Object& root) {
+        auto& gift = root.Add<P>();
+        gift.claimBtn = AddPopupFrame(gift, {}, 300).body.Self();
+        gift.cAnim = AddCurrencyAnim(gift);
+    }).template Get<P>();
+    popup.Claim();
+    popup.Claim();
+    play.Wait(3);
+    EXPECT_TRUE(popup.IsClosing());
+}
+
+TEST(BossReward, TheSmallOnesPayTheirFixedAmountOnce) {
+    Play play;
+    ClaimTwice<BossGemRewardPopup>(play);
+    ClaimTwice<HRBossRewardPopup>(play);
+    EXPECT_EQ(play.Gems(), 5);
+    EXPECT_EQ(play.Cash(), 3500);
+}
+
+TEST(BossRoomTimer, CountsDownAndThenOpensItsZone) {
+    Play play;
+    const auto& timer = Spawn([](Object& root) {
+        AddScreenCanvas(root);
+        auto& countdown = root.Add<BossRoomTimer>();
+        countdown.timerValue = 3;
+        countdown.timerText = AddText(root, "time", Place::Sized(90, 40), "", {});
+        countdown.zoneText = AddText(root, "open", Place::Sized(90, 40), "", {});
+        countdown.zoneColl = AddTrigger(root.AddChild("zone"), kOne);
+        countdown.zoneColl->SetEnabled(false);
+    }).Get<BossRoomTimer>();
+    for (const char* shown : {"00:02", "00:01", "00:00"}) {
+        EXPECT_EQ(timer.timerText->GetText(), shown);
+        EXPECT_FALSE(timer.zoneColl->IsEnabled());
+        play.Wait(1.05);
+    }
+    EXPECT_TRUE(timer.zoneColl->IsEnabled());
+    EXPECT_FALSE(timer.timerText->Self().IsActive());
+}
+
+} // namespace
+} // namespace Quillmont
