@@ -4,6 +4,7 @@
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/Rewards.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"

@@ -10,10 +10,11 @@
 #include "game/kernel/messages/StationMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/missions/OnBoardPanels.h"
-#include "game/stations/Table.h"
+#include "game/stations/PaperToMoneyTable.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
 #include "support/Play.h"
+#include "packages/economy/Economy.h"
 
 namespace Quillmont {
 namespace {
@@ -95,7 +96,7 @@ TEST(Tutorial, AChainMakesOneViewAtEachStepsPoint) {
 TEST(Tutorial, TheRepairWalkthroughFollowsOneItemAndThenOnlyStartsTheBreaking) {
     Play play{{.owned = {"desk1"}}};
     play.Wait(1);
-    const Ref<Table> desk = Scenes::Find<Table>();
+    const Ref<Table> desk = Scenes::Find<PaperToMoneyTable>();
     Spawn([](Object& root) {
         TutorialCreator& chain = AddChain(root, {"pick", "take", "pickUp", "put"});
         auto& pick = root.Add<PickFanTutorial>();
@@ -153,7 +154,7 @@ TEST(Tutorial, AMoneyBoxPaysOnceAndCountsAsRevenue) {
             AddTrigger(root, Vec3(2));
             auto& box = root.Add<TutorialMoneyBoxContainer>();
             box.tutorialID = "box";
-            box.currencyInBox = {"", Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 70};
+            box.currencyInBox = Economy::CreateCurrencyInstance(Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 70);
         });
         play.Wait(0.5);
         EXPECT_EQ(play.Cash(), 70);

@@ -17,6 +17,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kTalkSeconds = 5;
+constexpr float kOnTheSpot = 0.5f;
 
 } // namespace
 
@@ -28,15 +29,15 @@ void BossController::SitDown() {
     Self().SetPose(seat.Position(), seat.Rotation());
 }
 
-Routine BossController::ChaseWithGifts(Ref<Object> target) {
+Routine BossController::ChaseWithGifts(Ref<Object> target, float distance) {
     tokenCreatorBossGift->SetEnabled(true);
     tokenCreatorBossGift->canCreate = true;
-    co_await Chase(target);
+    co_await Chase(target, distance);
     tokenCreatorBossGift->canCreate = false;
 }
 
 Routine BossController::FetchPlayer() {
-    co_await ChaseWithGifts(CurrentOffice().player->Self());
+    co_await ChaseWithGifts(CurrentOffice().player->Self(), minDistanceToTarget);
     _awaitsNarration = true;
     Simulation::Schedule<DisablePlayerInput>();
     Simulation::Schedule<OpenCeoPopupEvent>();
@@ -49,7 +50,7 @@ void BossController::MoveTowardTarget(Object& target) {
 }
 
 Routine BossController::Lead(Ref<Object> target) {
-    co_await ChaseWithGifts(target);
+    co_await ChaseWithGifts(target, kOnTheSpot);
     const bool atBookZone = PlayerprefManager::GetBossTargetIndex() == kBookZoneTarget;
     OnBoardingManager::Instance()->bossCamera->Self().Hide();
     agent->SetEnabled(false);
@@ -64,7 +65,7 @@ Routine BossController::Lead(Ref<Object> target) {
     EndMissionEvent::Raise(MissionID::ComeBossJoyroom);
     SetDialogActive(false);
     CurrentOffice().player->PlayerCanControll();
-    co_await ChaseWithGifts(BossRoomController::Instance()->initPos);
+    co_await ChaseWithGifts(BossRoomController::Instance()->initPos, kOnTheSpot);
     SitDown();
 }
 

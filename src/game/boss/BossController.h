@@ -29,7 +29,7 @@ public:
     Ref<TokenCreator_BossGift> tokenCreatorBossGift;
 
 private:
-    Routine ChaseWithGifts(Ref<Object> target);
+    Routine ChaseWithGifts(Ref<Object> target, float distance);
     Routine FetchPlayer();
     Routine Lead(Ref<Object> target);
 

@@ -15,14 +15,15 @@ constexpr float kGreetingSeconds = 4;
 
 } // namespace
 
-Routine BossFigure::Chase(Ref<Object> target) {
+Routine BossFigure::Chase(Ref<Object> target, float distance) {
     agent->SetEnabled(true);
     agent->isStopped = false;
     animator->SetBool("Sit", false);
     animator->SetBool("Walk", true);
-    while (Distance(Flat(Self().Position()), Flat(target->Position())) >= minDistanceToTarget) {
+    while (Distance(Flat(Self().Position()), Flat(target->Position())) >= distance) {
         agent->SetDestination(target->Position());
         co_await NextFrame();
+        if (!agent->HasPath()) break;
     }
     agent->isStopped = true;
     animator->SetBool("Walk", false);
@@ -35,13 +36,13 @@ void InitBoss::OnFirstFrame() {
 }
 
 Routine InitBoss::Greet() {
-    co_await Chase(CurrentOffice().player->Self());
+    co_await Chase(CurrentOffice().player->Self(), minDistanceToTarget);
     co_await Seconds(kBreathSeconds);
     bubble->Show();
     co_await Seconds(kGreetingSeconds);
     bubble->Hide();
     MissionHandlerOffice1::Instance()->profileNaration->Show();
-    co_await Chase(CurrentOffice().exitPoint);
+    co_await Chase(CurrentOffice().exitPoint, minDistanceToTarget);
     CurrentOffice().player->PlayerCanControll();
     Self().Hide();
 }

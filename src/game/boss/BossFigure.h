@@ -15,11 +15,11 @@ class BossFigure : public Component {
 public:
     Ref<NavAgent> agent;
     Ref<Animator> animator;
-    float minDistanceToTarget = 2;
+    float minDistanceToTarget = 2; ///< Kept from the player.
 
 protected:
-    /// Walks until he is near the target, which may move meanwhile.
-    Routine Chase(Ref<Object> target);
+    /// Walks until he is that near the target, which may move meanwhile, or can get no nearer.
+    Routine Chase(Ref<Object> target, float distance);
 };
 
 /// The boss who welcomes a new player, and leaves him with the profile walkthrough.
