@@ -96,7 +96,13 @@ TEST(LongMissions, LeadANewcomerFromTheGreetingToHisFirstHelper) {
     FollowPointer(play, 3);
     EXPECT_LT(Distance(Pointer(), play.Find("points/HireHelper2").Position()), 0.1f) << "on to the room's ring";
     FollowPointer(play);
-    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::HelperUpgrade));
+    TapWhenSettled(play, "hire/actions/cash");
+    ASSERT_TRUE(Reaches(play, GetRewardAfterUnlockHr));
+    TapWhenSettled(play, "claim");
+    ASSERT_TRUE(Reaches(play, UnlockDesk2));
+    play.Wait(1);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+    play.StandIn("points/CollectMoney");
 }
 
 TEST(Missions, RevealTheirZonesInTurnAndKeepThemShown) {
