@@ -277,6 +277,13 @@ TEST(Missions, WalkingToTheManagersDeskEndsTheVisit) {
     EXPECT_TRUE(Reaches(play, UnlockHackerDesk));
 }
 
+TEST(Missions, WaitingAtTheEmptyGemPileCollectsTheFirstGems) {
+    Play play{{.cash = 100000, .mission = "UnlockHackerDesk"}};
+    ASSERT_TRUE(Reaches(play, UnlockHackerDesk));
+    play.WalkTo(Pointer() + kForward);
+    EXPECT_TRUE(Reaches(play, EarnCashForUnlockMegaDesk, 20));
+}
+
 TEST(Missions, ATapOnTheBarGlancesAtTheGoalAndShowsTheWay) {
     Play play{{.mission = "DeliverPapers1"}};
     ASSERT_TRUE(Reaches(play, DeliverPapers1));

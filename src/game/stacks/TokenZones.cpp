@@ -48,6 +48,11 @@ void TokenZone::OnTriggerEnter(Collider& body) {
     Collect(*player);
 }
 
+// A player who came while the pile was empty, as its buyer does, would otherwise stand under it and get nothing.
+void TokenZone::OnTriggerStay(Collider& body) {
+    if (isInZone && !_repeat.Running()) OnTriggerEnter(body);
+}
+
 void TokenZone::OnTriggerExit(Collider& body) {
     if (!body.Self().Find<Player>()) return;
     isInZone = false;

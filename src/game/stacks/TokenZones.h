@@ -29,6 +29,7 @@ class TokenController_Gem final : public TokenController {};
 class TokenZone : public Zone {
 public:
     void OnTriggerEnter(Collider& body) override;
+    void OnTriggerStay(Collider& body) override;
     void OnTriggerExit(Collider& body) override;
 
     Ref<TokenController> _tokenController;
