@@ -48,11 +48,6 @@ void TokenZone::OnTriggerEnter(Collider& body) {
     Collect(*player);
 }
 
-// A player who came while the pile was empty, as its buyer does, would otherwise stand under it and get nothing.
-void TokenZone::OnTriggerStay(Collider& body) {
-    if (isInZone && !_repeat.Running()) OnTriggerEnter(body);
-}
-
 void TokenZone::OnTriggerExit(Collider& body) {
     if (!body.Self().Find<Player>()) return;
     isInZone = false;
@@ -115,6 +110,11 @@ Routine TokenHohlderZone::Magnet() {
 void TokenHohlderZone::CollectRemotely() {
     if (_tokenHolder->TokensAmount == 0) return;
     for (const auto& token : Credit(CurrentOffice().player->Self().Get<Player>())) ReturnToPool(*token);
+}
+
+// The buyer of the machine stands here before its first gem drops, and his mission is to collect it.
+void TokenHohlderZone_Gem::OnTriggerStay(Collider& body) {
+    if (isInZone && !IsCollecting()) OnTriggerEnter(body);
 }
 
 void TokenHohlderZone_Gem::Collect(Player& player) {

@@ -29,7 +29,6 @@ class TokenController_Gem final : public TokenController {};
 class TokenZone : public Zone {
 public:
     void OnTriggerEnter(Collider& body) override;
-    void OnTriggerStay(Collider& body) override;
     void OnTriggerExit(Collider& body) override;
 
     Ref<TokenController> _tokenController;
@@ -41,6 +40,7 @@ protected:
     virtual void CollectNewToken(Player&) {}
 
     void KeepCollecting(Player& player);
+    bool IsCollecting() const { return _repeat.Running(); }
     void Stream(Player& player, int particles);
 
 private:
@@ -70,6 +70,7 @@ public:
     Ref<TokenHolder_Gem> _tokenHolder;
 
 private:
+    void OnTriggerStay(Collider& body) override;
     void Collect(Player& player) override;
     void CollectNewToken(Player& player) override;
 };
