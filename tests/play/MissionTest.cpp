@@ -114,7 +114,8 @@ TEST(Missions, RevealTheirZonesInTurnAndKeepThemShown) {
         if (zone->IsActive()) shown.push_back(zone->name);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"printer_100", "desk1"}));
-    EXPECT_LT(Distance(Flat(CurrentOffice().guideLine->Path->points.back()), play.Find("zones/desk1").Position()), 0.5f);
+    EXPECT_LT(Distance(Flat(CurrentOffice().guideLine->Path->points.back()), play.Find("zones/desk1").Position()),
+              0.5f);
 
     StoreMissionsBefore(End);
     play.Restart();
@@ -305,7 +306,8 @@ TEST(BossReward, PaysOnceHoweverOftenItIsTappedAndCannotBeDismissed) {
     for (int tap = 0; tap < 3; ++tap) play.Tap("claim");
     ASSERT_TRUE(Reaches(play, UpgradePrinter1));
     play.Wait(1);
-    EXPECT_EQ(play.Cash(), CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount);
+    EXPECT_EQ(play.Cash(),
+              CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount);
     EXPECT_EQ(play.Tickets(), 3);
     EXPECT_FALSE(WindowController::IsDialogShowing());
 }

@@ -13,8 +13,8 @@
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
-#include "support/Play.h"
 #include "packages/economy/Economy.h"
+#include "support/Play.h"
 
 namespace Quillmont {
 namespace {
@@ -22,7 +22,9 @@ namespace {
 /// Counts the messages of one kind while it lives.
 template <class T>
 struct Heard : Referable {
-    Heard() { T::OnExecute().Add(*this, [this] { ++count; }); }
+    Heard() {
+        T::OnExecute().Add(*this, [this] { ++count; });
+    }
     int count = 0;
 };
 
@@ -154,7 +156,8 @@ TEST(Tutorial, AMoneyBoxPaysOnceAndCountsAsRevenue) {
             AddTrigger(root, Vec3(2));
             auto& box = root.Add<TutorialMoneyBoxContainer>();
             box.tutorialID = "box";
-            box.currencyInBox = Economy::CreateCurrencyInstance(Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 70);
+            box.currencyInBox =
+                Economy::CreateCurrencyInstance(Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 70);
         });
         play.Wait(0.5);
         EXPECT_EQ(play.Cash(), 70);
@@ -183,10 +186,10 @@ TEST(OnBoardPanels, EndTheirMissionAndHoldBackTheirCloseButton) {
 template <class P>
 void ClaimTwice(Play& play) {
     auto& popup = Spawn([](Object& root) {
-        auto& gift = root.Add<P>();
-        gift.claimBtn = AddPopupFrame(gift, {}, 300).body.Self();
-        gift.cAnim = AddCurrencyAnim(gift);
-    }).template Get<P>();
+                      auto& gift = root.Add<P>();
+                      gift.claimBtn = AddPopupFrame(gift, {}, 300).body.Self();
+                      gift.cAnim = AddCurrencyAnim(gift);
+                  }).template Get<P>();
     popup.Claim();
     popup.Claim();
     play.Wait(3);
@@ -204,14 +207,14 @@ TEST(BossReward, TheSmallOnesPayTheirFixedAmountOnce) {
 TEST(BossRoomTimer, CountsDownAndThenOpensItsZone) {
     Play play;
     const auto& timer = Spawn([](Object& root) {
-        AddScreenCanvas(root);
-        auto& countdown = root.Add<BossRoomTimer>();
-        countdown.timerValue = 3;
-        countdown.timerText = AddText(root, "time", Place::Sized(90, 40), "", {});
-        countdown.zoneText = AddText(root, "open", Place::Sized(90, 40), "", {});
-        countdown.zoneColl = AddTrigger(root.AddChild("zone"), kOne);
-        countdown.zoneColl->SetEnabled(false);
-    }).Get<BossRoomTimer>();
+                            AddScreenCanvas(root);
+                            auto& countdown = root.Add<BossRoomTimer>();
+                            countdown.timerValue = 3;
+                            countdown.timerText = AddText(root, "time", Place::Sized(90, 40), "", {});
+                            countdown.zoneText = AddText(root, "open", Place::Sized(90, 40), "", {});
+                            countdown.zoneColl = AddTrigger(root.AddChild("zone"), kOne);
+                            countdown.zoneColl->SetEnabled(false);
+                        }).Get<BossRoomTimer>();
     for (const char* shown : {"00:02", "00:01", "00:00"}) {
         EXPECT_EQ(timer.timerText->GetText(), shown);
         EXPECT_FALSE(timer.zoneColl->IsEnabled());

@@ -6,10 +6,10 @@
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/StationMessages.h"
-#include "packages/economy/Economy.h"
-#include "packages/windows/WindowController.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "packages/economy/Economy.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 
