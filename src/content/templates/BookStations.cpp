@@ -27,7 +27,7 @@ void AddOutput(BoxMakingTable& table, const StationLayout& layout, BookTypeOffic
     table._boxHolder = AddStack<BoxHolder>(root, "staging", staging, "one_spot");
     table._TableboxHolder = AddStack<BoxHolder>(root, "boxes", pile, "box_column");
     table._TableboxHolder->_inputBookType = type;
-    table._boxHolderZone = AddZone<BoxHolderZoneSend>(root, "send", layout.LocalZone("send"), "send");
+    table._boxHolderZone = AddZone<BoxHolderZoneSend>(root, "send", layout.LocalZone("send"), "send_box");
     SoundOn(root, table._boxHolder->OnPust, sound, Look().Get<float>("soundRange"));
 }
 
@@ -48,7 +48,8 @@ PaperToBoxTable& BuildBinder(Object& root, const StationLayout& layout) {
     const auto& upgrades = AddBinderUpgrades(root, layout, table);
     table.paperHolder =
         AddStack<PaperHolder>(root, "paper", SlotOf(upgrades, "inSlot").LocalPosition(), "paper_column");
-    table._paperHolderZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive");
+    table._paperHolderZone =
+        AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
     table._spawnPoint = root.AddChild("spawn", look.Get<Vec3>("spawn"));
     AddOutput(table, layout, table._bookType, look.Get<Vec3>("staging"), SlotOf(upgrades, "outSlot").LocalPosition(),
               "binding_machine");
@@ -75,7 +76,8 @@ WhiteBooksToCharBooks& BuildGenreDesk(Object& root, const StationLayout& layout,
     desk.whiteBookHolder = AddStack<BoxHolder>(root, "white", slot("inSlot"), "box_column");
     desk.whiteBookHolder->_inputBookType = BookTypeOffice1::WhiteBook;
     desk.whiteBookHolder->_ChangeBookType = desk._outputBookType;
-    desk._WhiteBookHolderZone = AddZone<BoxHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive");
+    desk._WhiteBookHolderZone =
+        AddZone<BoxHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_box");
     desk.lastWhiteBookPoint = root.AddChild("writing", look.Get<Vec3>("writing"));
     desk._spawnPoint = root.AddChild("spawn", slot("outSlot"));
     AddOutput(desk, layout, desk._outputBookType, slot("outSlot"), slot("outSlot"), "pop");

@@ -46,7 +46,8 @@ void AddTakeAwayDesk(Object& root, const StationLayout& layout, const Data& tuni
     auto& desk = root.AddChild("counter").Add<TakeAwayDesk>();
     desk.paperHolder = AddStack<PaperHolder>(desk.Self(), "paper", model.Part("paperSlot").LocalPosition(),
                                              "paper_column", tuning.Get<int>("deskCapacity"));
-    desk.recieveZone = AddZone<PaperHolderZoneReceive>(desk.Self(), "receive", layout.LocalZone("receive"), "receive");
+    desk.recieveZone =
+        AddZone<PaperHolderZoneReceive>(desk.Self(), "receive", layout.LocalZone("receive"), "receive_paper");
     desk.sendZone = AddZone<PaperHolderZoneSend>(desk.Self(), "send", layout.LocalZone("send"));
 }
 

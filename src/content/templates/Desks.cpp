@@ -126,7 +126,7 @@ void AddEquipment(PaperToMoneyTable& table, const StationLayout& layout, const B
 void AddPaperTray(PaperToMoneyTable& table, const StationLayout& layout, const Vec3& slot) {
     Object& root = table.Self();
     table.paperHolder = AddStack<PaperHolder>(root, "paper", slot, "paper_column");
-    table.recieveZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive");
+    table.recieveZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
     table.recieveZone->Self().FindChild("mark")->Add<SpringUp>();
 
     auto& need = root.Add<TableUI>();

@@ -21,7 +21,7 @@ PrinterTable& AddPrinterTable(Object& root, const StationLayout& layout, const D
         model.Self().LocalPosition() + model.Part("paperSlot").LocalPosition() + look.Get<Vec3>("pile");
     auto& table = object.Add<PrinterTable>();
     table.paperHolder = AddStack<PaperHolder>(object, "paper", firstPile, "paper_two_piles", 0);
-    table._tableZone = AddZone<PaperHolderZoneSend>(object, "send", layout.LocalZone("send"), "send");
+    table._tableZone = AddZone<PaperHolderZoneSend>(object, "send", layout.LocalZone("send"), "send_paper");
     return table;
 }
 

@@ -110,7 +110,7 @@ StorageManager& AddStorage(Object& parent, const OfficeLayout& layout) {
     storage.view = AddStorageView(root);
 
     const Area entry = station.LocalZone("receive");
-    storage.boxHolderZoneReceive = AddZone<BoxHolderZoneReceive>(root, "receive", entry, "receive");
+    storage.boxHolderZoneReceive = AddZone<BoxHolderZoneReceive>(root, "receive", entry, "receive_box");
     storage.storageBoxHolder =
         AddStack<BoxHolder>(root, "entry", entry.center + Look().Get<Vec3>("entry"), "box_column");
     storage.storageBoxHolder->_inputBookType = BookTypeOffice1::AllCharBooks;
