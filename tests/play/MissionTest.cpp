@@ -297,6 +297,10 @@ TEST(Missions, ATapOnTheBarGlancesAtTheGoalAndShowsTheWay) {
     EXPECT_LT(Distance(Flat(CurrentOffice().guideLine->Path->points.back()), Pointer()), 0.5f);
 }
 
+int CashOfSecondDesksReward() {
+ return CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount;
+}
+
 TEST(BossReward, PaysOnceHoweverOftenItIsTappedAndCannotBeDismissed) {
     Play play{{.mission = "GetRewardAfterUnlockDesk2"}};
     play.Wait(1.5);
@@ -306,10 +310,22 @@ TEST(BossReward, PaysOnceHoweverOftenItIsTappedAndCannotBeDismissed) {
     for (int tap = 0; tap < 3; ++tap) play.Tap("claim");
     ASSERT_TRUE(Reaches(play, UpgradePrinter1));
     play.Wait(1);
-    EXPECT_EQ(play.Cash(),
-              CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount);
+    EXPECT_EQ(play.Cash(), CashOfSecondDesksReward());
     EXPECT_EQ(play.Tickets(), 3);
     EXPECT_FALSE(WindowController::IsDialogShowing());
+}
+
+TEST(BossReward, AKillWhileItIsPaidNeitherLosesNorRepeatsIt) {
+    for (const double seconds : {0.1, 1.3}) {
+        Play play{{.mission = "GetRewardAfterUnlockDesk2"}};
+        play.Wait(1.5);
+        play.Tap("claim");
+        play.Wait(seconds);
+        play.KillAndRestart();
+        ASSERT_TRUE(Reaches(play, UpgradePrinter1));
+        EXPECT_EQ(play.Cash(), CashOfSecondDesksReward());
+        EXPECT_EQ(play.Tickets(), 3);
+    }
 }
 
 TEST(Boss, FetchesThePlayerLeadsHimToTheBookHallAndGoesBack) {

@@ -12,6 +12,8 @@
 #include "game/localization/LocalizationComponents.h"
 #include "game/sound/AudioManager.h"
 #include "game/windows/WindowHelper.h"
+#include "game/kernel/OwedPay.h"
+#include "game/missions/MissionCreator.h"
 
 namespace Quillmont {
 namespace {
@@ -25,20 +27,29 @@ struct Currency {
     RewardType type;
     const char* icon;
     Ref<Object> OfficeModel::*bar;
-    void (*credit)(int amount, const std::string& label);
+    RevenueType balance;
     const char* bossLabel;
+
+    OwedPay BossPay() const { return {balance, bossLabel}; }
 };
 
 constexpr Currency kCurrencies[] = {
-    {RewardType::Cash, "cash", &OfficeModel::cashPos, Balance::IncreamentCash, "BossRewardCash"},
-    {RewardType::Gem, "gem", &OfficeModel::gemPos, Balance::IncreamentGem, "BossRewardGem"},
-    {RewardType::Ticket, "ticket", &OfficeModel::ticketPos, Balance::IncreamentSkipIt, "BossRewardSkipIt"},
+    {RewardType::Cash, "cash", &OfficeModel::cashPos, RevenueType::moneycurrency, "BossRewardCash"},
+    {RewardType::Gem, "gem", &OfficeModel::gemPos, RevenueType::gemcurrency, "BossRewardGem"},
+    {RewardType::Ticket, "ticket", &OfficeModel::ticketPos, RevenueType::skipitcurrency, "BossRewardSkipIt"},
 };
 
 /// Null for a reward that is no currency.
 const Currency* CurrencyOf(RewardType type) {
     const auto found = std::ranges::find(kCurrencies, type, &Currency::type);
     return found == std::end(kCurrencies) ? nullptr : found;
+}
+
+MissionID MissionOf(BossRewardType type) {
+    using enum MissionID;
+    constexpr MissionID kByType[] = {GetStartReward, GetRewardAfterUnlockDesk2, GetRewardAfterUnlockHr,
+                                     GetJoyroomReward, GetStartRewardOff2, GetStartRewardOff3};
+    return kByType[size_t(type)];
 }
 
 } // namespace
@@ -59,13 +70,12 @@ void GiftPopup::Claim() {
     StartRoutine(PayOut());
 }
 
-Routine GiftPopup::Give(RewardData reward, Ref<Object> source, std::string label) {
+Routine GiftPopup::FlyIcons(RewardData reward, Ref<Object> source) {
     const Currency& currency = *CurrencyOf(reward.Type);
     cAnim->icon = Sprite(currency.icon);
     cAnim->ShowCurrencyAnim(reward.Type == RewardType::Cash ? kCashIcons : reward.Amount, *source,
                             CurrentOffice().*currency.bar);
     co_await Seconds(kFlightSeconds);
-    currency.credit(reward.Amount, label);
 }
 
 void StarterBossRewardPopup::Initialized(BossRewardType type) {
@@ -83,40 +93,44 @@ void StarterBossRewardPopup::Initialized(BossRewardType type) {
 }
 
 Routine StarterBossRewardPopup::PayOut() {
-    Store::SetInt("StartTutorial", 1);
-    for (size_t i = 0; i < _data.value().rewardData.size(); ++i) {
+    StoreClaim();
+    for (size_t i = 0; i < _data->rewardData.size(); ++i) {
         const RewardData reward = _data->rewardData[i].reward;
         if (const Currency* currency = CurrencyOf(reward.Type)) {
-            co_await Give(reward, items[i].icon->Self(), currency->bossLabel);
+            co_await FlyIcons(reward, items[i].icon->Self());
+            currency->BossPay().Pay(reward.Amount);
         }
         co_await Seconds(kPauseSeconds);
     }
-    EndMission();
+    EndMissionEvent::Raise(MissionOf(_data->type));
     handHint->Hide();
     co_await Seconds(kPauseSeconds);
     ShrinkPanel([] { Simulation::Schedule<StartTutorialEvent>(); });
 }
 
-void StarterBossRewardPopup::EndMission() const {
-    switch (_data->type) {
-        case BossRewardType::StartedReward:
-            PlayerprefManager::SetFirstTime("false");
-            Store::SetInt("first_interaction_of_the_game", 1);
-            return EndMissionEvent::Raise(MissionID::GetStartReward);
-        case BossRewardType::AfterDesk2Reward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockDesk2);
-        case BossRewardType::AfterHrReward: return EndMissionEvent::Raise(MissionID::GetRewardAfterUnlockHr);
-        case BossRewardType::JoyroomReward: return EndMissionEvent::Raise(MissionID::GetJoyroomReward);
-        case BossRewardType::StartedRewardOffice2:
-            Store::SetInt("GetStartRewardOffice2", 1);
-            return EndMissionEvent::Raise(MissionID::GetStartRewardOff2);
-        case BossRewardType::StartedRewardOffice3:
-            Store::SetInt("GetStartRewardOffice3", 1);
-            return EndMissionEvent::Raise(MissionID::GetStartRewardOff3);
+// All of it in the frame of the tap, so that a quit while the icons fly neither loses the reward nor offers it again.
+void StarterBossRewardPopup::StoreClaim() const {
+    const BossRewardType type = _data.value().type;
+    for (const BossRewardPopupData& line : _data->rewardData) {
+        if (const Currency* currency = CurrencyOf(line.reward.Type)) currency->BossPay().Promise(line.reward.Amount);
     }
+    MissionCreator::Instance()->SecureEnd(MissionOf(type));
+    Store::SetInt("StartTutorial", 1);
+    if (type == BossRewardType::StartedReward) {
+        PlayerprefManager::SetFirstTime("false");
+        Store::SetInt("first_interaction_of_the_game", 1);
+    }
+    if (type == BossRewardType::StartedRewardOffice2) Store::SetInt("GetStartRewardOffice2", 1);
+    if (type == BossRewardType::StartedRewardOffice3) Store::SetInt("GetStartRewardOffice3", 1);
+}
+
+void StarterBossRewardPopup::PayWhatIsOwed() {
+    for (const Currency& currency : kCurrencies) currency.BossPay().PayAll();
 }
 
 Routine FixedRewardPopup::PayOut() {
-    co_await Give(_reward, claimBtn, _label);
+    co_await FlyIcons(_reward, claimBtn);
+    Balance::Increament(CurrencyOf(_reward.Type)->balance, _reward.Amount, _label);
     co_await Seconds(_lingerSeconds);
     ShrinkPanel([] { Simulation::Schedule<EnablePlayerInput>(); });
 }

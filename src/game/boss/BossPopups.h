@@ -32,8 +32,8 @@ public:
 
 protected:
     virtual Routine PayOut() = 0;
-    /// Flies icons from `source` to their bar, and credits the reward as they arrive.
-    Routine Give(RewardData reward, Ref<Object> source, std::string label);
+    /// From `source` to their bar; it ends as they arrive.
+    Routine FlyIcons(RewardData reward, Ref<Object> source);
 
 private:
     bool _claimed = false;
@@ -49,6 +49,8 @@ public:
     };
 
     void Initialized(BossRewardType type);
+    /// For the start of an office: credits what was claimed but had not arrived when the game ended.
+    static void PayWhatIsOwed();
 
     Ref<LocalizationTextMeshProComponent> description;
     Ref<Object> handHint;
@@ -56,7 +58,7 @@ public:
 
 private:
     Routine PayOut() override;
-    void EndMission() const;
+    void StoreClaim() const;
 
     std::optional<BossRewardData> _data;
 };

@@ -10,6 +10,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
+#include "game/boss/BossPopups.h"
 
 namespace Quillmont {
 
@@ -42,6 +43,7 @@ void MissionHandlerOffice1::OnFirstFrame() {
     if (Store::GetInt("GetStartRewardOffice2") == 1 && PlayerprefManager::GetRate() == 0) {
         WindowController::ShowDialogAsync(WindowType::RateusPopup, WindowShowType::OVER_CURRENT);
     }
+    StarterBossRewardPopup::PayWhatIsOwed();
     StartMissions();
 }
 
