@@ -77,6 +77,19 @@ TEST(HRRoom, HiresCandidatesInTurnAndRemembersThem) {
     EXPECT_EQ(CurrentOffice().hrRoom->helperList.size(), 3u);
 }
 
+TEST(PaperHelpers, ReachADeskThatWasStillPoppingUpWhenTheySetOut) {
+    Play play{Owning({"printer_100", "desk1", "hr"})};
+    play.Wait(8);
+    Table& desk = *Office().tableZoneList.at(0);
+    desk.Self().SetLocalScale(0);
+    Buy(HelperHireLevel);
+    play.Wait(0.5);
+    const Helper& helper = *WorkingHelpers().at(0);
+    ASSERT_TRUE(play.RunUntil([&] { return helper.Self().Position().z < 5 && helper._agent->HasPath(); }, 40));
+    desk.Self().SetLocalScale(1);
+    EXPECT_TRUE(play.RunUntil([&] { return desk.paperHolder->HasPaper(); }, 15));
+}
+
 TEST(PaperHelpers, ShareOutThePrintersAndTheDesks) {
     Play play{Owning(kSmallOffice)};
     play.Wait(8);

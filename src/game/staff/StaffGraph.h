@@ -50,7 +50,7 @@ public:
 protected:
     void WalkTo(Zone& zone, StaffMember::Pose pose) {
         selectedZone = zone;
-        this->_helper.MoveToDestination(zone.Self().Position());
+        this->_helper.MoveTo(zone.Self());
         this->_helper.SetAnimation(pose);
     }
 };

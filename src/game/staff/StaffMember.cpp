@@ -8,12 +8,26 @@
 namespace Quillmont {
 
 void StaffMember::MoveToDestination(const Vec3& point) {
+    _following.Stop();
     _agent->SetEnabled(true);
     _agent->isStopped = false;
     _agent->SetDestination(point);
 }
 
+void StaffMember::MoveTo(Object& goal) {
+    MoveToDestination(goal.Position());
+    _following = StartRoutine(Follow(goal));
+}
+
+Routine StaffMember::Follow(Ref<Object> goal) {
+    while (goal) {
+        _agent->SetDestination(goal->Position());
+        co_await NextFrame();
+    }
+}
+
 void StaffMember::StopMoving() {
+    _following.Stop();
     _agent->isStopped = true;
 }
 

@@ -15,6 +15,8 @@ public:
     using Pose = AnimationController::AnimationType;
 
     void MoveToDestination(const Vec3& point);
+    /// Keeps heading for the object: a station that is still popping up has its zones in the wrong place.
+    void MoveTo(Object& goal);
     void StopMoving();
     void EnableTransporting(bool enable) { _canTransport = enable; }
     void SetAnimation(Pose pose) { _animationController->SetAnimation(pose); }
@@ -31,6 +33,11 @@ protected:
     // Each moves the top item, if there is one and it may go.
     void HandOver(PaperHolder& load, PaperHolder& target) const;
     void HandOver(BoxHolder& load, BoxHolder& target) const;
+
+private:
+    Routine Follow(Ref<Object> goal);
+
+    RoutineHandle _following;
 };
 
 } // namespace Quillmont
