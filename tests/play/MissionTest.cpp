@@ -298,7 +298,7 @@ TEST(Missions, ATapOnTheBarGlancesAtTheGoalAndShowsTheWay) {
 }
 
 int CashOfSecondDesksReward() {
- return CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount;
+    return CurrentOffice().bossRewardSo->GetData(BossRewardType::AfterDesk2Reward)->rewardData[0].reward.Amount;
 }
 
 TEST(BossReward, PaysOnceHoweverOftenItIsTappedAndCannotBeDismissed) {

@@ -6,14 +6,14 @@
 #include "game/hud/CurrencyAnim.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/OwedPay.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/localization/LocalizationComponents.h"
+#include "game/missions/MissionCreator.h"
 #include "game/sound/AudioManager.h"
 #include "game/windows/WindowHelper.h"
-#include "game/kernel/OwedPay.h"
-#include "game/missions/MissionCreator.h"
 
 namespace Quillmont {
 namespace {
@@ -47,8 +47,8 @@ const Currency* CurrencyOf(RewardType type) {
 
 MissionID MissionOf(BossRewardType type) {
     using enum MissionID;
-    constexpr MissionID kByType[] = {GetStartReward, GetRewardAfterUnlockDesk2, GetRewardAfterUnlockHr,
-                                     GetJoyroomReward, GetStartRewardOff2, GetStartRewardOff3};
+    constexpr MissionID kByType[] = {GetStartReward,   GetRewardAfterUnlockDesk2, GetRewardAfterUnlockHr,
+                                     GetJoyroomReward, GetStartRewardOff2,        GetStartRewardOff3};
     return kByType[size_t(type)];
 }
 

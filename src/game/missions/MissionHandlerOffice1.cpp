@@ -1,5 +1,6 @@
 #include "game/missions/MissionHandlerOffice1.h"
 
+#include "game/boss/BossPopups.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -10,7 +11,6 @@
 #include "game/player/PlayerMovementController.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
-#include "game/boss/BossPopups.h"
 
 namespace Quillmont {
 
