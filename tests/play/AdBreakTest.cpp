@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Joystick.h"
 #include "game/hud/AdBreakInController.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
@@ -92,6 +93,17 @@ TEST(AdBreak, NoneFollowsUntilAMinuteAfterTheLastRewardIsClaimed) {
     EXPECT_FALSE(play.CountsDown());
     play.StayAway(3);
     EXPECT_TRUE(play.CountsDown());
+}
+
+TEST(AdBreak, AFingerLiftedDuringItsAdvertLetsGoOfTheStick) {
+    Break play;
+    play.StayAway(301);
+    play.Press({270, 700});
+    play.Move({330, 700});
+    ASSERT_TRUE(play.RunUntil([] { return Runtime::Current().Suspended(); }));
+    play.Release();
+    ASSERT_TRUE(play.AwaitReward());
+    EXPECT_EQ(Scenes::Find<Joystick>()->Direction(), Vec2(0));
 }
 
 TEST(AdBreak, AnotherAdvertPutsItOffOnlyWhenItIsNear) {

@@ -1,11 +1,13 @@
 #include "content/windows/PopupFrame.h"
 #include "game/hud/ButtonHighlighter.h"
+#include "game/hud/FeedBackManager.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -66,6 +68,48 @@ TEST(Hud, AShortfallFlashesOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(shape.face, normal);
     EXPECT_EQ(gems.color, Color{});
     EXPECT_EQ(button.Self().LocalScale(), kOne);
+}
+
+TEST(Hud, CollectLabelsRiseAreFreeAgainAfterTheirFadeAndNeverQueue) {
+    Play play;
+    play.Frames();
+    FeedBackManager& labels = *CurrentOffice().feedBackManager;
+    const TokenCollectFeedback& first = *labels.listCashTokenCollect.front();
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i < labels.listCashTokenCollect.size(); ++i) labels.PlayTokenCollectFeedback(1500 + round);
+        labels.PlayTokenCollectFeedback(7);
+        labels.PlayTokenCollectFeedbackGem(3);
+        EXPECT_EQ(first._tokenText->Rect().AnchoredPosition().y, 0);
+        play.Wait(0.4);
+        EXPECT_TRUE(play.Sees(fmt::format("+{}", 1500 + round)));
+        EXPECT_TRUE(play.Sees("+3"));
+        EXPECT_FALSE(play.Sees("+7"));
+        EXPECT_GT(first._tokenText->Rect().AnchoredPosition().y, 0);
+        play.Wait(0.9);
+        EXPECT_FALSE(first.Self().IsActive());
+    }
+}
+
+TEST(Hud, SceneButtonsOpenAndCloseAWindowAndLoadAScene) {
+    Play play;
+    const auto addButton = [](const char* name, float y, int order) -> Object& {
+        const Canvas& canvas = AddScreenCanvas(Scenes::Root().AddChild("extra"), order);
+        return AddShape(canvas, name, Place::Bottom(0, y, 80, 50), Theme::Get().row).Self();
+    };
+    addButton("opener", 60, 0).Add<ButtonShowWindow>().UIToShow = WindowType::SettingPopup;
+    addButton("closer", 120, 5).Add<ButtonCloseWindow>();
+    Object& door = addButton("exit", 180, 0);
+    door.Add<GotoScene>().sceneName = "Office1";
+    door.Add<GotoSceneButton>();
+    const Ref<Object> oldScene = door;
+    for (const std::string button : {"opener", "closer", "exit"}) {
+        play.Wait(0.1);
+        EXPECT_TRUE(oldScene);
+        play.Tap(button);
+        play.Wait(1);
+        EXPECT_EQ(WindowController::IsDialogShowing(WindowType::SettingPopup), button == "opener");
+    }
+    EXPECT_FALSE(oldScene);
 }
 
 TEST(Hud, RewardIconsFlyToTheirBarAndVanish) {

@@ -142,5 +142,17 @@ TEST(Exchange, PaysTheAdvertBonusAfterItsWindowHasGone) {
     EXPECT_EQ(play.Tickets(), 1);
 }
 
+TEST(Exchange, PaysTheAdvertBonusAtTheNextStartIfTheGameEndsFirst) {
+    Play play{{.owned = {"exchange"}}};
+    Open(play, "exchange/window", WindowType::ExchangePopup);
+    play.Tap("bonus/advert");
+    play.Wait(3.3);
+    ASSERT_EQ(play.Cash(), 0);
+    play.Restart();
+    play.Wait(0.2);
+    EXPECT_EQ(play.Cash(), 100);
+    EXPECT_EQ(play.Tickets(), 1);
+}
+
 } // namespace
 } // namespace Quillmont

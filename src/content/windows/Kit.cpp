@@ -202,7 +202,7 @@ TextField& Kit::AddField(UiParent parent, std::string name, const Place& place, 
     const Place inside = Place::Fill(14, 4, 14, 4);
     auto& field = face.Self().Add<TextField>();
     field.placeholder = AddText(face, "placeholder", inside, std::move(placeholder), theme.name.Colored(theme.softInk));
-    field.label = AddText(face, "label", inside, "", theme.name.Literal());
+    field.label = AddText(face, "label", inside, "", theme.name.Literal().Overflowing(Overflow::ShowEnd));
     return field;
 }
 

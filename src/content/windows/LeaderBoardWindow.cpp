@@ -32,8 +32,9 @@ leaderboardRow& AddCompanyRow(UiParent parent, std::string name, const Place& pl
     auto& row = face.Self().Add<leaderboardRow>();
     row.rankTxt = AddText(face, "rank", Place::Left(8, 2, 42, 40), "", theme.name);
     row.iconImage = AddImage(face, "logo", Place::Left(52, 2, 46, 46));
-    row.companyNameTxt = AddText(face, "name", Place::Fill(106, 4, 132, 8), "",
-                                 theme.name.Sized(21).Aligned(TextAlign::Start).Wrapped().Literal());
+    row.companyNameTxt =
+        AddText(face, "name", Place::Fill(106, 4, 132, 8), "",
+                theme.name.Sized(21).Aligned(TextAlign::Start).Wrapped().Literal().Overflowing(Overflow::Ellipsis));
     Image& pill = AddShape(face, "revenue", Place::Right(10, 2, 106, 36), theme.counter);
     pill.blocksPointer = false;
     AddImage(pill, "cash", Place::Left(-10, 1, 38, 38), Sprite("cash"));

@@ -110,8 +110,8 @@ void BuildUpdateNotice(Object& root) {
 
     // The description comes from a server: it is shown as it is, and cut off if it is too long.
     const Image& card = AddShape(frame.body, "card", Place::Fill(0, kStageHeight + 10, 0, 88), Theme::Get().row);
-    card.Self().Add<ClipArea>();
-    notice.uiDescriptionText = AddText(card, "description", Place::Fill(14), "", Theme::Get().body.Literal());
+    notice.uiDescriptionText =
+        AddText(card, "description", Place::Fill(14), "", Theme::Get().body.Literal().Overflowing(Overflow::Ellipsis));
     notice.uiNotNowButton =
         AddPlainButton(frame.body, "notNow", Place::BottomLeft(6, 4, 204, 72), "NotNow", Tone::Grey).button;
     notice.uiUpdateButton = AddPlainButton(frame.body, "update", Place::BottomRight(6, 4, 204, 72), "UpdateNow").button;

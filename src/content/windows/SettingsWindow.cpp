@@ -17,9 +17,8 @@ void AddProfileCard(SettingMenu& menu, UiParent column) {
     menu.selectedIcon = Kit::AddTile(card, "logo", Place::Left(12, 2, 102, 104), {}, Tone::Teal).icon;
     AddLocalizedText(card, "caption", Place::Fill(126, 24, 92, 80), "YourCompany",
                      theme.note.Colored(theme.softInk).Aligned(TextAlign::Start));
-    const RectTransform& slot = AddRect(card, "nameSlot", Place::Fill(126, 52, 92, 32));
-    slot.Self().Add<ClipArea>();
-    menu.name = AddText(slot, "name", Place::Fill(), "", theme.heading.Aligned(TextAlign::Start).Literal());
+    menu.name = AddText(card, "name", Place::Fill(126, 52, 92, 32), "",
+                        theme.heading.Aligned(TextAlign::Start).Literal().Overflowing(Overflow::Ellipsis));
     menu.editBtn = Kit::AddIconButton(card, "edit", Place::Right(16, 2, 66, 68), Sprite("pencil"), Tone::Orange);
     menu.editBtn->onClickAuthored.Add(menu, &SettingMenu::OpenEditor);
 }

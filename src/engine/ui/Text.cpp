@@ -41,8 +41,9 @@ const TextLayout& Text::Layout() const {
                           .size = _style.size,
                           .smallestSize = std::min(_style.smallestSize, _style.size),
                           .wrap = _style.wraps,
+                          .overflow = _style.overflow,
                           .colorTags = _style.colorTags,
-                          .preferRightToLeft = UiSystem::RightToLeft(),
+                          .preferRightToLeft = UiSystem::RightToLeft() && _style.colorTags,
                           .alignment = {Rect().Mirrored() ? 1 - along : along, float(_style.verticalAlign) / 2}};
     if (frame != _laidOutFor) {
         _layout = TextLayout(Runtime::Get<Fonts>(), _text, frame);

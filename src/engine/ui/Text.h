@@ -19,6 +19,7 @@ struct TextStyle {
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wraps = false;
+    Overflow overflow = Overflow::Spill;
     float smallestSize = 16; ///< How far it shrinks to fit.
     bool colorTags = true;   ///< `<color=#RRGGBB>…</color>`; switch off for what the player typed.
     bool fitsWidth = false;  ///< The rectangle narrows to the text, for use in a row. Its first width is the most.
@@ -28,6 +29,8 @@ struct TextStyle {
     TextStyle Outlined(Color newOutline) const { return With(&TextStyle::outline, newOutline); }
     TextStyle Aligned(TextAlign newAlign) const { return With(&TextStyle::align, newAlign); }
     TextStyle Wrapped() const { return With(&TextStyle::wraps, true); }
+    TextStyle Overflowing(Overflow how) const { return With(&TextStyle::overflow, how); }
+    /// For what the player typed: no tags, and its first letter decides which way it reads.
     TextStyle Literal() const { return With(&TextStyle::colorTags, false); }
     TextStyle Fitted() const { return With(&TextStyle::fitsWidth, true); }
 

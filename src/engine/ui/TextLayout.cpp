@@ -146,6 +146,21 @@ private:
     std::vector<Span> _paragraphs;
 };
 
+/// As much of the text as fits with an ellipsis after it.
+TextLayout Shortened(const Fonts& fonts, std::string_view text, TextFrame frame) {
+    frame.overflow = Overflow::Spill;
+    frame.size = frame.smallestSize;
+    const auto layOut = [&](std::size_t count) {
+        return TextLayout(fonts, std::string(Utf8Prefix(text, count)) + "…", frame);
+    };
+    std::size_t fitting = 0;
+    for (std::size_t tooMany = DecodeUtf8(text).size(); tooMany - fitting > 1;) {
+        const std::size_t count = (fitting + tooMany) / 2;
+        (layOut(count).clipped ? tooMany : fitting) = count;
+    }
+    return layOut(fitting);
+}
+
 } // namespace
 
 TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextFrame& frame) {
@@ -161,6 +176,10 @@ TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextFram
             !characters.empty() && (extent.x > frame.room.x + kFitTolerance || extent.y > frame.room.y + kFitTolerance);
         if ((!clipped && !lines.splitsAWord) || size <= frame.smallestSize) break;
     }
+    if (clipped && frame.overflow == Overflow::Ellipsis) {
+        *this = Shortened(fonts, text, frame);
+        return;
+    }
     lineCount = static_cast<int>(lines.spans.size());
     characterCount = characters.size();
 
@@ -169,7 +188,9 @@ TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextFram
         const auto shaped = fonts.Shape(characters.substr(line.begin, line.end - line.begin), line.rightToLeft);
         float width = 0;
         for (const ShapedGlyph& glyph : shaped) width += glyph.advance * size;
-        glm::vec2 pen{(frame.room.x - width) * frame.alignment.x, middle - kMiddleAboveBaseline * size};
+        const bool showsEnd = frame.overflow == Overflow::ShowEnd && width > frame.room.x;
+        const float along = showsEnd ? float(!line.rightToLeft) : frame.alignment.x;
+        glm::vec2 pen{(frame.room.x - width) * along, middle - kMiddleAboveBaseline * size};
         caret = {line.rightToLeft ? pen.x : pen.x + width, middle};
         for (const ShapedGlyph& glyph : shaped) {
             const std::size_t character = line.begin + glyph.character;

@@ -12,12 +12,20 @@
 
 namespace Engine {
 
+/// What becomes of a text that does not fit even at its smallest size.
+enum class Overflow {
+    Spill,
+    Ellipsis, ///< It ends early, in "…".
+    ShowEnd,  ///< It spills at its beginning, so that the caret stays in view.
+};
+
 /// What decides where the glyphs of a text go.
 struct TextFrame {
     glm::vec2 room{};
     float size = 20;
     float smallestSize = 20;
     bool wrap = false;
+    Overflow overflow = Overflow::Spill;
     bool colorTags = true;
     bool preferRightToLeft = false; ///< Settles paragraphs that mix both directions.
     glm::vec2 alignment{0.5f};      ///< 0 is left or bottom, 1 is right or top.

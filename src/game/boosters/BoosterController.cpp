@@ -2,6 +2,7 @@
 
 #include "game/boosters/BoosterHud.h"
 #include "game/boosters/BoosterZone.h"
+#include "game/boosters/RewardCasePopup.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/BoosterMessages.h"
@@ -97,6 +98,10 @@ void BoosterController::OnCreated() {
     for (const BoosterName name : {XIncom, Scooter, FeverMode, Magnet, VipHelper, Suitcase})
         ZoneOf(name)->Self().Hide();
     tokenScaleInDeactiveXIncom = TokenScaleSO::Load().ScaleAmount;
+}
+
+void BoosterController::OnFirstFrame() {
+    SuitcaseReward::Owed().PayAll();
 }
 
 void BoosterController::OnEnabled() {

@@ -64,6 +64,7 @@ private:
 
     void OnCreated() override;
     void OnEnabled() override;
+    void OnFirstFrame() override;
     void OnDestroyed() override;
 
     Ref<BoosterZoneObject> ZoneOf(BoosterName name) const;

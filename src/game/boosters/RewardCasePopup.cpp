@@ -4,7 +4,6 @@
 #include "engine/ui/Text.h"
 #include "game/boosters/BoosterController.h"
 #include "game/hud/CurrencyAnim.h"
-#include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/sound/AudioManager.h"
@@ -31,8 +30,9 @@ void SuitcaseReward::ShowAnim(int amount) {
     ShowReward(amount);
     AudioManager::PlaySoundEffect(AudioType::Cash);
     cAnim->ShowCurrencyAnim(kFlyingIcons, *initPos, CurrentOffice().cashPos);
+    Owed().Promise(amount);
     // Not on the window, which another one may replace during the flight.
-    CurrentOffice().boosterController->After(kFlightSeconds, [amount] { Balance::IncreamentCash(amount, "Suitcase"); });
+    CurrentOffice().boosterController->After(kFlightSeconds, [amount] { Owed().Pay(amount); });
 }
 
 void RewardCasePopup::OnFirstFrame() {

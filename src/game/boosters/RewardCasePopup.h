@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/Quillmont.h"
+#include "game/kernel/OwedPay.h"
 #include "packages/windows/Popup.h"
 
 namespace Quillmont {
@@ -14,6 +15,8 @@ public:
     void ShowReward(int amount);
     /// Lets the cash fly to its bar, and pays it as it lands.
     void ShowAnim(int amount);
+
+    static OwedPay Owed() { return {RevenueType::moneycurrency, "Suitcase"}; }
 
     Ref<Text> txt;
     Ref<CurrencyAnim> cAnim;

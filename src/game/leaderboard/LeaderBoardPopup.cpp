@@ -9,20 +9,11 @@ namespace Quillmont {
 namespace {
 
 constexpr float kPinSeconds = 0.25f;
-/// More characters than any row can show.
-constexpr size_t kLongestName = 64;
-
-void ShowShortened(Text& label, const std::string& name) {
-    label.SetText(name);
-    for (size_t length = kLongestName; length > 0 && label.Clipped(); --length) {
-        label.SetText(std::string(Utf8Prefix(name, length)) + "…");
-    }
-}
 
 } // namespace
 
 void leaderboardRow::Fill(const CompanyInfo& company, int rank) {
-    ShowShortened(*companyNameTxt, company.companyName);
+    companyNameTxt->SetText(company.companyName);
     rankTxt->SetText(std::to_string(rank));
     scoreTxt->SetText(UIExtension::GetNumber(float(company.score)));
     iconImage->sprite = Sprite(company.logo);

@@ -94,5 +94,20 @@ TEST(LocalizedText, FollowsItsIdAndTheLanguageAndCatchesUpWhenShown) {
     EXPECT_EQ(shown.GetText(), "");
 }
 
+TEST(LocalizedPicture, TakesItsSpriteColourAndCaptionFromItsEntry) {
+    TestRuntime runtime;
+    Object& root = runtime.Spawn([](Object& object) { AddScreenCanvas(object); });
+    Image& image = AddImage(root, "image", Place::Sized(10, 10));
+    Text& caption = AddText(image, "caption", Place::Fill(), "", {});
+    auto& picture = image.Self().Add<LocalizationImageComponent>(ImageIDs::MusicActive);
+    picture.caption = Localize(caption);
+    const Color whenOn = image.color;
+    picture.ChangeID(ImageIDs::SfxDeactive);
+    EXPECT_EQ(image.sprite.Key(), "sound");
+    EXPECT_NE(image.color, whenOn);
+    EXPECT_GT(image.Rect().Size().x, 10);
+    EXPECT_EQ(caption.GetText(), "Off");
+}
+
 } // namespace
 } // namespace Quillmont

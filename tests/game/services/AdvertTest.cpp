@@ -66,6 +66,26 @@ TEST_F(Advert, SuspendsTheGamePaysOnceAndReloads) {
                             "LocalRewardReceived_Rw", "MaxRequestAD_Rw", "LocalHiddenAD_Rw", "LocalLoadAD_Rw"));
 }
 
+TEST_F(Advert, AnInterstitialPaysWhenItClosesAndFailsWhenItCannotBeDisplayed) {
+    Start();
+    const auto request = [this] {
+        AdsController::ShowRewardedInterstetial([this] { answers.push_back("paid"); },
+                                                [this] { answers.push_back("failed"); }, "Break");
+        WatchToTheEnd();
+    };
+    request();
+    EXPECT_THAT(DirectEvents(),
+                ElementsAre("LocalInterstetialAdShowRequestBreak", "LocalShowAD_Int_Break", "ad_impression",
+                            "MaxRequestAD_Int", "LocalHiddenAD_Int", "LocalLoadAD_Int"));
+    Local().switches.displayFails = Local().switches.noFill = true;
+    request();
+    request();
+    EXPECT_THAT(answers, ElementsAre("paid", "failed", "failed"));
+    EXPECT_THAT(DirectEvents(),
+                testing::IsSupersetOf({"LocalFailedToDisplay_IntDisplayFailed", "LocalInterstetialAdNotAvailableBreak",
+                                       "LocalWaterfall InterstetialAdLoadFailed NoFill"}));
+}
+
 TEST_F(Advert, ADoubleTapAtTimeScaleZeroKeepsTheFirstReward) {
     Start();
     Time::SetScale(0);
