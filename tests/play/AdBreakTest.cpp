@@ -1,5 +1,6 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Joystick.h"
+#include "game/boss/BossPopups.h"
 #include "game/hud/AdBreakInController.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
@@ -104,6 +105,19 @@ TEST(AdBreak, AFingerLiftedDuringItsAdvertLetsGoOfTheStick) {
     play.Release();
     ASSERT_TRUE(play.AwaitReward());
     EXPECT_EQ(Scenes::Find<Joystick>()->Direction(), Vec2(0));
+}
+
+TEST(AdBreak, AGiftThatItInterruptsIsStillPaidAndCloses) {
+    Break play;
+    WindowHelper::ShowBossRewardPopup(WindowShowType::OVER_CURRENT, BossRewardType::StartedReward);
+    play.StayAway(301);
+    play.Wait(2.8);
+    play.Tap("BossRewardPopup/claim");
+    ASSERT_TRUE(play.AwaitReward());
+    play.Wait(2);
+    play.Tap("InterstitialRewardPopup/claim");
+    EXPECT_TRUE(play.RunUntil([] { return !WindowController::IsDialogShowing(); }));
+    EXPECT_GT(play.Cash(), 400);
 }
 
 TEST(AdBreak, AnotherAdvertPutsItOffOnlyWhenItIsNear) {

@@ -123,6 +123,9 @@ TEST(LeaderBoard, ThePlayersRowIsPinnedToTheEdgeThatItLiesBeyond) {
     Board board;
     board.CatchUpWith(20);
     board.Open();
+    WindowController::ShowDialogAsync(WindowType::RateusPopup, WindowShowType::STACK);
+    board.Wait(0.6);
+    board.Close();
     auto& list = board.Find("ranking/list").Get<ScrollView>();
     const Object& pinned = board.Find("ranking/player");
     for (const auto& [firstRow, edge] : {std::pair("row1", "bottom"), {"row17", ""}, {"row30", "top"}}) {

@@ -92,7 +92,7 @@ void AdBreakInController::AfterAd() {
     const int adsCounter = PlayerprefManager::GetAdsCounter();
     rewardAmount = kFirstReward + rewardAmountInit * adsCounter;
     PlayerprefManager::SetAdsCounter(adsCounter + 1);
-    WindowHelper::ShowInterstitialRewardPopup(rewardAmount, {}, WindowShowType::STACK);
+    WindowHelper::ShowInterstitialRewardPopup(rewardAmount, {}, WindowHelper::Interrupting(WindowShowType::STACK));
 }
 
 void AdBreakInController::ClaimReward(float delay) {

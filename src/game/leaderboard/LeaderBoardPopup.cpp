@@ -19,6 +19,10 @@ void leaderboardRow::Fill(const CompanyInfo& company, int rank) {
     iconImage->sprite = Sprite(company.logo);
 }
 
+void PlayerRowSituation::OnEnabled() {
+    if (playerPoint) CheckSituationRow();
+}
+
 Routine PlayerRowSituation::KeepPinned() {
     while (true) {
         // Waiting first lets the list be laid out, and the window grow from nothing.

@@ -41,6 +41,8 @@ public:
     Ref<Object> playerRow; ///< A sibling of the two edge points.
 
 private:
+    /// Hiding the window, as an ad break does, ends the routine.
+    void OnEnabled() override;
     Routine KeepPinned();
 };
 

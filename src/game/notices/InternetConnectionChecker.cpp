@@ -3,9 +3,9 @@
 #include "engine/render/Light.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/services/MaxAdsProxy.h"
+#include "game/windows/WindowHelper.h"
 #include "packages/ads/AdEventListener.h"
 #include "packages/services/DeviceServices.h"
-#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 namespace {
@@ -36,11 +36,9 @@ void InternetConnectionChecker::CheckInternet() {
 }
 
 void InternetConnectionChecker::ShowNotice() {
-    // A window that the player may not dismiss still has work to do, such as a gift that ends a mission.
-    const Ref<Window> current = WindowController::CurrentWindow();
-    const bool mustReturn = current && !current->enableEscape && current->Type() != WindowType::InternetPopup;
+    if (WindowController::IsDialogShowing(WindowType::InternetPopup)) return;
     WindowController::ShowDialogAsync(WindowType::InternetPopup,
-                                      mustReturn ? WindowShowType::STACK : WindowShowType::REPLACE_CURRENT);
+                                      WindowHelper::Interrupting(WindowShowType::REPLACE_CURRENT));
 }
 
 void InternetConnectionChecker::RestoreNotice() {

@@ -15,6 +15,11 @@ void WindowHelper::ReportAdvertOffer(std::string_view window) {
     if (AdsController::IsRewardAvailable()) AnalyticsController::RewardAdOffer("Max", window);
 }
 
+WindowShowType WindowHelper::Interrupting(WindowShowType usualRule) {
+    const Ref<Window> current = WindowController::CurrentWindow();
+    return current && !current->enableEscape ? WindowShowType::OVER_CURRENT : usualRule;
+}
+
 void WindowHelper::ShowOkDialog(const std::string& title, const std::string& content, const OkPopup::OnResult& onResult,
                                 WindowShowType rule) {
     Show<OkPopup>(WindowType::OkPopup, rule, [&](OkPopup& popup) { popup.FullFill(title, content, onResult); });

@@ -16,6 +16,10 @@ void ReportOpening(std::string_view event);
 /// Tells analytics that the window offers an advert, if one is ready.
 void ReportAdvertOffer(std::string_view window);
 
+/// The rule for a window that interrupts the player. A current window that he cannot dismiss is left running under it:
+/// hiding or closing that one would end its routines, such as a gift's that ends a mission.
+WindowShowType Interrupting(WindowShowType usualRule);
+
 /// Makes a window of that kind, reports `event` if there is one, fills the window and shows it. A window that the
 /// rule refuses is returned too, and is gone by the end of the frame.
 template <class P>
