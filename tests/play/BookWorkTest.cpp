@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 #include "game/boosters/ActiveBoosterReaction.h"
 #include "game/boosters/StationBoosters.h"
+#include "game/kernel/Balance.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stations/FileTables.h"
@@ -13,6 +14,7 @@
 #include "game/storage/TruckController.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "packages/ads/AdsController.h"
+#include "packages/economy/Configuration.h"
 #include "support/Play.h"
 #include "support/StackRig.h"
 
@@ -66,8 +68,12 @@ std::vector<BookTypeOffice1> Shelved() {
 
 TEST(LongBookWork, IsPlayedByHandFromTheFirstPrinterToAPaidTruck) {
     // The save holds all but the last of the money, which has to be earned.
-    constexpr int kPrices = 100 + 50 + 3000 + 5000 + 3000 + 3500;
-    Play play{{.cash = kPrices - 10}};
+    Play play;
+    int prices = 0;
+    for (const char* id : {"printer_100", "desk1", "bookPart", "printer_5k_part2", "binder1", "scienceDesk"}) {
+        prices += Configuration::Load().GetPlayerInventoryItem(id)->Price->Amount;
+    }
+    Balance::IncreamentCash(prices - 10, "save");
     const auto buy = [&play](const std::string& id) {
         play.WalkTo("zones/" + id);
         ASSERT_TRUE(play.RunUntil([&id] { return Store::GetInt(id) == 1; })) << id;

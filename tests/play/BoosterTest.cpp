@@ -67,6 +67,10 @@ struct Offers : Play {
     static bool WindowShows() { return WindowController::IsDialogShowing(); }
 };
 
+int SuitcaseCash() {
+    return Data::Load("data/Suitcase.json").Get<int>("cash");
+}
+
 struct EndedMissions : Component {
     void OnEnabled() override {
         WhileEnabled(EndMissionEvent::OnExecute(), [this](const EndMissionEvent& end) { ids.push_back(end.ID); });
@@ -84,7 +88,7 @@ TEST(Boosters, AllSixAreOfferedInTurnAndGrantedOnceByTicketOrAdvert) {
             if (name == Suitcase) {
                 play.TapTwice("claim");
                 play.Wait(3);
-                EXPECT_EQ(play.Cash(), 300);
+                EXPECT_EQ(play.Cash(), SuitcaseCash());
             } else {
                 EXPECT_TRUE(play.Sees("00:05"));
                 play.TapTwice(tickets ? "body/ticket" : "body/advert");
@@ -241,7 +245,7 @@ TEST(Boosters, SuitcaseCashArrivesAlsoIfItsWindowIsClosedDuringTheFlight) {
     play.Tap("claim");
     WindowController::CloseCurrentDialog();
     play.Wait(2);
-    EXPECT_EQ(play.Cash(), 300);
+    EXPECT_EQ(play.Cash(), SuitcaseCash());
 }
 
 PlayOptions WithStations() {

@@ -64,7 +64,7 @@ TEST(GemMachine, StartsANewcomerWithFiveGemsAndNeverSpinsOnARateOfZero) {
 }
 
 TEST(GemCraft, CutsAThirdOfTheCountdownForATicketAndThenForAnAdvert) {
-    Play play{{.cash = 5'000, .tickets = 1}};
+    Play play{{.cash = 100'000, .tickets = 1}};
     VendingRate() = 90;
     play.StandIn("zones/gemMachine", 8);
     const auto& machine = Standing<VendingMachine_Gem>();

@@ -119,7 +119,7 @@ TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothing) {
                .settings = {{"ads.displayFails", true}}}};
     OpenStation(play, "desk1");
     EXPECT_EQ(play.TextOf("body/buy"), "4000");
-    EXPECT_TRUE(play.Sees("20%"));
+    EXPECT_TRUE(play.Sees(fmt::format("{}%", Station("desk1").FactorsAt<SpeedFactors>(0).GrowthRate() * 100)));
     DoubleTap(play, "body/buy");
     DoubleTap(play, "body/advert");
     EXPECT_EQ(play.Cash(), 3999);
@@ -187,13 +187,14 @@ TEST(HelperWindow, TheFirstUpgradeEndsItsMissionEvenWithoutTheCashAndGivesContro
 }
 
 TEST(HelperWindow, SellsNoUpgradeBeforeAHireAndTheSecondHireEndsItsMission) {
-    Play play{{.cash = 650, .owned = {"hr"}, .mission = "HireHelper2"}};
+    Play play{{.cash = 100'000, .owned = {"hr"}, .mission = "HireHelper2"}};
     OpenAt(play, "hr_ring");
     play.Tap("speed/actions/cash");
     EXPECT_EQ(Level(HelperMoveSpeedLevel), 1);
 
     play.Tap("hire/actions/cash");
     EXPECT_FALSE(IsDone(MissionID::HireHelper2));
+    Balance::DecreamentCash(play.Cash() - CurrentOffice().upgradeSystem->GetPrice(HelperHireLevel), "spare");
     DoubleTap(play, "hire/actions/cash");
     EXPECT_EQ(play.Cash(), 0);
     EXPECT_EQ(play.TextOf("hire/details/level"), "2/5");

@@ -5,6 +5,7 @@
 #include "content/scenes/office1/MissionList.h"
 #include "play/Command.h"
 #include "play/Monkey.h"
+#include "play/bot/Bot.h"
 
 namespace Quillmont {
 namespace {
@@ -33,6 +34,16 @@ void Skip(Request& request) {
     StoreMissionsBefore(EnumNamed<MissionID>(request.arguments[0]));
 }
 
+void PlayAsBot(Request& request) {
+    Bot bot(request.driver);
+    const bool arrived = bot.PlayUntil(EnumNamed<MissionID>(request.arguments[0]), request.Duration(1));
+    Answer& missions = request.answer["missions"] = Answer::array();
+    for (const Bot::Milestone& end : bot.Timeline()) {
+        missions.push_back({{"id", NameOf(end.id)}, {"endedAt", end.endedAt}, {"revenue", end.revenue}});
+    }
+    if (!arrived) Raise("the time ran out at {}", NameOf(Survey::Mission()));
+}
+
 } // namespace
 
 std::vector<Command> ActionCommands() {
@@ -51,6 +62,7 @@ std::vector<Command> ActionCommands() {
          }},
         {"walk", "PATH", [](Request& r) { r.driver.WalkTo(r.arguments[0]); }},
         {"monkey", "SECONDS", [](Request& r) { Monkey(r.driver).PlayFor(r.Duration(0)); }},
+        {"bot", "MISSION SECONDS", PlayAsBot},
         {"back", "", [](Request& r) { r.driver.Back(); }},
         {"type", "TEXT", [](Request& r) { r.driver.Type(r.arguments[0]); }},
         {"pause", "", [](Request& r) { r.driver.Pause(); }},

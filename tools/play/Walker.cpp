@@ -25,8 +25,8 @@ Ref<Object> Walker::FindPlayer() {
     return nullptr;
 }
 
-bool Walker::WalkTo(const Vec3& target, double limitSeconds) {
-    _player = FindPlayer();
+bool Walker::WalkTo(const Vec3& target, double limitSeconds, const std::function<bool()>& giveUp) {
+    if (!_player) _player = FindPlayer();
     if (!_player) Raise("there is no player to walk");
     _target = target;
     if (Input::PointerHeld()) _driver.Release();
@@ -35,7 +35,7 @@ bool Walker::WalkTo(const Vec3& target, double limitSeconds) {
     for (int frame = 0; _player && frame < limitSeconds * Driver::kFramesPerSecond; ++frame) {
         if (frame % kFramesBetweenPlans == 0) Plan();
         arrived = Arrived();
-        if (arrived) break;
+        if (arrived || (giveUp && giveUp())) break;
         Steer();
     }
     if (Input::PointerHeld()) _driver.Release();
@@ -55,11 +55,11 @@ bool Walker::Arrived() {
 }
 
 void Walker::Steer() {
-    const Ref<Joystick> stick = Scenes::Find<Joystick>();
-    if (!stick || _corners.empty()) return _driver.Release();
-    if (!stick->IsPressed()) return Input::PointerHeld() ? _driver.Release() : Grab();
+    if (!_stick || !_stick->Self().IsActiveInHierarchy()) _stick = Scenes::Find<Joystick>();
+    if (!_stick || _corners.empty()) return _driver.Release();
+    if (!_stick->IsPressed()) return Input::PointerHeld() ? _driver.Release() : Grab();
     const Vec3 heading = Normalized(Flat(_corners.front() - _player->Position()));
-    _driver.Move(_stickCenter + Vec2(heading.x, -heading.z) * stick->reach * UiSystem::Scale());
+    _driver.Move(_stickCenter + Vec2(heading.x, -heading.z) * _stick->reach * UiSystem::Scale());
 }
 
 void Walker::Grab() {

@@ -2,6 +2,10 @@
 
 #include "play/Driver.h"
 
+namespace Engine {
+class Joystick;
+}
+
 namespace Quillmont {
 
 /// Takes the player somewhere as a thumb would: by holding the joystick along a walkable path.
@@ -12,8 +16,9 @@ public:
     /// The object that the joystick moves, in a scene that has one.
     static Ref<Object> FindPlayer();
 
-    /// Walks to the walkable point nearest the target and lets go. False if the time ran out first.
-    bool WalkTo(const Vec3& target, double limitSeconds);
+    /// Walks to the walkable point nearest the target and lets go. False if the time ran out first, or if
+    /// `giveUp`, which is asked every frame, said so.
+    bool WalkTo(const Vec3& target, double limitSeconds, const std::function<bool()>& giveUp = {});
 
 private:
     bool Arrived();
@@ -23,6 +28,7 @@ private:
 
     Driver& _driver;
     Ref<Object> _player;
+    Ref<Joystick> _stick;
     Vec3 _target = kZero;
     std::vector<Vec3> _corners; ///< Those still ahead.
     bool _reachable = false;

@@ -96,8 +96,12 @@ void PricedUpgradeManager::FillTexts() {
     costText->SetText(std::to_string(cost));
 }
 
+int DeskUpgradeManager::PriceAfter(int upgrades) {
+    return kFirstDeskPrice + kDeskPriceStep * upgrades;
+}
+
 void DeskUpgradeManager::FillTexts() {
-    cost = kFirstDeskPrice + kDeskPriceStep * Level();
+    cost = PriceAfter(Level());
     PricedUpgradeManager::FillTexts();
     handHint->SetActive(Level() == 0 && id == firstTableInventory->Id);
 }

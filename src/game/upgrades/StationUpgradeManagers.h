@@ -68,6 +68,9 @@ protected:
 
 class DeskUpgradeManager final : public PricedUpgradeManager {
 public:
+    /// The cash price for a desk that has had that many upgrades.
+    static int PriceAfter(int upgrades);
+
     void Buy() override;
 
     Ref<PlayerInventoryItem> firstTableInventory;

@@ -129,7 +129,7 @@ Routine Unlockzone::DecreaseMoney(Ref<Player> player) {
     int64_t payRate = std::max(1, int(kPayPercent * float(Price().Amount)));
     while (!Paid() && player->Stopped() && Funds() > 0) {
         payRate = std::min(payRate, Funds());
-        const int step = std::min(int(payRate), Price().Amount - paidCash);
+        const int step = std::min(int(payRate), Owed());
         const CurrencyExchangeItem payment = Economy::CreateCurrencyInstance(Price().CurrenncyItem, step);
         if (Economy::DecrementBalance(payment) == Economy::Result::Successful) {
             Store::SetInt(PaidKey(), paidCash += step);

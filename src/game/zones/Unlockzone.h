@@ -17,6 +17,8 @@ public:
     bool IsUnlocked() const;
     bool IsRequirenmentUnlocked() const;
     bool IsADZone() const { return IsPricedInAds(*inventoryItem); }
+    /// What is left of the price.
+    int Owed() const { return Price().Amount - paidCash; }
     bool Paid() const { return paidCash >= Price().Amount; }
     Object& GetUnlockTransform() const { return *unlockItemPosition; }
 

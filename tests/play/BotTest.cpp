@@ -1,0 +1,102 @@
+// The whole first office, played by input from an empty data folder.
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "game/missions/MissionCreator.h"
+#include "play/Monkey.h"
+#include "play/bot/Bot.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum MissionID;
+
+constexpr double kMinute = 60;
+constexpr double kLongestGame = 90 * kMinute;
+
+PlayOptions NewGame(uint64_t seed) {
+    return {.mission = "", .runtime = {.seed = seed}};
+}
+
+std::string Whereabouts() {
+    return "stuck at " + NameOf(Survey::Mission());
+}
+
+std::vector<MissionID> MissionList() {
+    std::vector<MissionID> ids;
+    for (const auto& mission : MissionCreator::Instance()->missionModel) ids.push_back(mission->ID);
+    return ids;
+}
+
+class LongBotPace : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
+    constexpr size_t kEarlyMissions = 15;
+    Play play{NewGame(GetParam())};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+
+    const std::vector<Bot::Milestone>& timeline = bot.Timeline();
+    ASSERT_EQ(timeline.size(), MissionList().size() - 1);
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        const double took = timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt);
+        EXPECT_LE(took, (i < kEarlyMissions ? 2 : 6) * kMinute) << NameOf(timeline[i].id);
+    }
+    const auto endOf = [&](MissionID id) { return *std::ranges::find(timeline, id, &Bot::Milestone::id); };
+    EXPECT_LE(endOf(CollectMoney).endedAt - endOf(ChooseOfficeName).endedAt, kMinute);
+    EXPECT_NEAR(endOf(FirstUpgradeHelper).revenue, 11'000, 2'000);
+    EXPECT_NEAR(endOf(Fill4Truck).revenue, 100'000, 15'000);
+    EXPECT_GE(timeline.back().endedAt, 45 * kMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
+
+TEST(LongBot, FinishesWhenRestartedAtEveryMission) {
+    Play play{NewGame(4)};
+    Bot bot(play);
+    for (const MissionID id : MissionList()) {
+        ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
+        play.Restart();
+    }
+}
+
+TEST(LongBot, FinishesWhenKilledAtRandomMoments) {
+    Play play{NewGame(5)};
+    Bot bot(play);
+    RandomSource dice(5);
+    // Short lives hit the brief missions; long ones let it earn, for a kill loses the cash that lies on the piles.
+    for (int life = 0; !bot.PlayUntil(End, dice.Range(0.0f, life % 3 == 2 ? 150.0f : 10.0f)); ++life) {
+        ASSERT_LT(life, 300) << Whereabouts();
+        play.KillAndRestart();
+    }
+}
+
+TEST(LongBot, FinishesAfterTenMinutesOfMonkey) {
+    Play play{NewGame(6)};
+    Monkey(play).PlayFor(10 * kMinute);
+    EXPECT_TRUE(Bot(play).PlayUntil(End, kLongestGame)) << Whereabouts();
+}
+
+TEST(LongBot, FinishesWhenTheMonkeyMeddlesInEveryMission) {
+    Play play{NewGame(7)};
+    Bot bot(play);
+    for (const MissionID id : MissionList()) {
+        ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
+        Monkey(play).PlayFor(20);
+    }
+}
+
+TEST(Monkey, BreaksNothingInAYoungOffice) {
+    Play play{NewGame(8)};
+    ASSERT_TRUE(Bot(play).PlayUntil(HireHelper, 3 * kMinute)) << Whereabouts();
+    Monkey(play).PlayFor(2 * kMinute);
+}
+
+TEST(Monkey, BreaksNothingInAFullOffice) {
+    Play play{{.cash = 50'000, .gems = 20, .tickets = 5, .everythingBought = true, .runtime = {.seed = 9}}};
+    Monkey(play).PlayFor(2 * kMinute);
+}
+
+} // namespace
+} // namespace Quillmont

@@ -1,0 +1,119 @@
+#include "play/bot/Bot.h"
+
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/Revenue.h"
+#include "game/missions/MissionCreator.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/storage/StorageManager.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr double kReadingSeconds = 0.8;
+constexpr double kLongestStandSeconds = 4;
+constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
+
+bool HasReached(MissionID goal) {
+    const Ref<MissionCreator> missions = MissionCreator::Instance();
+    if (!missions) return false;
+    if (!missions->HasMission(goal)) Raise("this office has no mission {}", NameOf(goal));
+    const auto current = missions->GetCurrentMission();
+    const auto& list = missions->missionModel;
+    return current && std::ranges::find(list, current) >= std::ranges::find(list, missions->GetMissionModel(goal));
+}
+
+} // namespace
+
+Bot::Bot(Driver& driver) : _driver(driver), _legs(driver), _chores(_legs), _thumb(driver), _start(Time::WallClock()) {}
+
+bool Bot::PlayUntil(MissionID goal, double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    for (NoteProgress(); !HasReached(goal); NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
+void Bot::NoteProgress() {
+    const Ref<MissionCreator> missions = MissionCreator::Instance();
+    if (missions && missions->IsDone(_pursued)) {
+        _timeline.push_back({_pursued, Time::WallClock() - _start, Revenue::GetTotalRevenue()});
+        _pursued = MissionID::None;
+    }
+    if (Survey::Mission() == MissionID::None || Survey::Mission() == _pursued) return;
+    _pursued = Survey::Mission();
+    _pursuedSince = Time::WallClock();
+}
+
+void Bot::Step(DateTime deadline) {
+    _driver.Frames();
+    if (!MissionCreator::Instance()) return;
+    if (Legs::IsCovered()) {
+        _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
+        if (Legs::IsCovered()) _thumb.Answer();
+        return;
+    }
+    const MissionID mission = Survey::Mission();
+    _legs.SetOut(deadline);
+    if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
+}
+
+void Bot::Pursue(MissionID mission) {
+    using enum MissionID;
+    switch (mission) {
+        case None: return;
+        case CollectMoney: return _chores.Earn(1);
+        case DeliverPapers2Times:
+        case DeliverPapers1:
+        case DeliverPapers2: return _chores.CarryPaperTo(Survey::Desks());
+        case DeliverPaperToCustomerDesk1:
+        case DeliverPaperToCustomerDesk2: return _chores.CarryPaperTo(Survey::CustomerDesks());
+        case DropPaperToBindingMachine: return _chores.CarryPaperTo(Survey::BinderInputs());
+        case CollectRawBook:
+        case DropRawBook:
+        case CollectBook:
+        case DropBook: return _chores.MakeBooks(1);
+        case DeliverBooksToStorage: return _chores.MakeBooks(Survey::LeftToCount());
+        case OnBoardFillTruck: return FillTrucks(1);
+        case Fill4Truck: return FillTrucks(Survey::LeftToCount());
+        default: break;
+    }
+    if (MissionCreator::Instance()->GetCurrentMission()->missionSo->isSubTask) return Earn(Survey::LeftToCount());
+    FollowPointer();
+}
+
+void Bot::FollowPointer() {
+    const std::optional<Vec3> pointer = Survey::Pointer();
+    if (!pointer) return;
+    const std::optional<Wish> wish = Wishes::At(*pointer);
+    if (!wish) {
+        if (_legs.WalkTo(*pointer)) _legs.Stand(kLongestStandSeconds);
+    } else if (wish->price <= _driver.Cash()) {
+        Buy(*wish);
+    } else {
+        Earn(wish->price - _driver.Cash());
+    }
+}
+
+void Bot::Buy(const Wish& wish) {
+    if (!_legs.Enter(*wish.zone)) return;
+    _legs.Stand(kLongestStandSeconds, [&wish] { return !wish.zone->IsActiveInHierarchy(); });
+}
+
+void Bot::Earn(int lacking) {
+    const std::optional<Wish> extra =
+        Time::WallClock() - _pursuedSince < kTemptedSeconds ? Wishes::Extra() : std::nullopt;
+    if (!extra) return _chores.Earn(lacking);
+    if (extra->price <= _driver.Cash()) return Buy(*extra);
+    _chores.Earn(std::min(lacking, extra->price - _driver.Cash()));
+}
+
+void Bot::FillTrucks(int count) {
+    const int load = Simulation::GetModel<Office1Model>().storageManager->TruckCapacity();
+    const int wanted = count * load - Survey::Storage().amount;
+    if (wanted > 0) _chores.MakeBooks(wanted);
+}
+
+} // namespace Quillmont

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "play/bot/Chores.h"
+#include "play/bot/Thumb.h"
+#include "play/bot/Wishes.h"
+
+namespace Quillmont {
+
+/// Plays the missions as an attentive newcomer would. It reads the scene and acts only through input. It keeps no plan,
+/// so the game may be restarted, or played by another, between two calls.
+class Bot {
+public:
+    struct Milestone {
+        MissionID id;
+        double endedAt; ///< Seconds since the bot was made.
+        int revenue;
+    };
+
+    explicit Bot(Driver& driver);
+
+    /// Plays until that mission is current or passed. False if the game time ran out first.
+    [[nodiscard]] bool PlayUntil(MissionID goal, double limitSeconds);
+    /// The missions that have ended while it played.
+    const std::vector<Milestone>& Timeline() const { return _timeline; }
+
+private:
+    void NoteProgress();
+    void Step(DateTime deadline);
+    void Pursue(MissionID mission);
+    void FollowPointer();
+    void Buy(const Wish& wish);
+    void Earn(int lacking);
+    void FillTrucks(int count);
+
+    Driver& _driver;
+    Legs _legs;
+    Chores _chores;
+    Thumb _thumb;
+    DateTime _start;
+    MissionID _pursued = MissionID::None;
+    DateTime _pursuedSince;
+    std::vector<Milestone> _timeline;
+};
+
+} // namespace Quillmont

@@ -1,0 +1,100 @@
+#include "play/bot/Chores.h"
+
+#include "game/player/Player.h"
+#include "game/stacks/RecycleBins.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr int kSheetsPerBox = 3;
+constexpr int kBoxesWorthATrip = 8;
+constexpr int kBinderBacklog = 12;   ///< Sheets; a binder with fewer is about to stand idle.
+constexpr float kStopCost = 15;      ///< What a stop is worth in units of walking.
+constexpr float kWalkPerItem = 2.5f; ///< The detour that each item less on a station is worth.
+constexpr float kPileOnTheWay = 6;
+constexpr double kPatienceSeconds = 1.5; ///< With nothing changing hands.
+constexpr double kSettleSeconds = 0.35;  ///< Once things have begun to.
+
+const Spot& Richest(const Spots& spots, int most) {
+    return *std::ranges::max_element(spots, {}, [most](const Spot& spot) {
+        return (float(std::min(spot.amount, most)) + 0.5f) / (Survey::DistanceTo(*spot.zone) + kStopCost);
+    });
+}
+
+const Spot& Neediest(const Spots& spots) {
+    return *std::ranges::min_element(
+        spots, {}, [](const Spot& spot) { return float(spot.amount) * kWalkPerItem + Survey::DistanceTo(*spot.zone); });
+}
+
+/// Stays for as long as items keep coming or going quickly.
+void Transfer(Legs& legs, const Object& zone, const Holder& hands) {
+    int count = hands.Count();
+    if (!legs.Enter(zone)) return;
+    for (double patience = kPatienceSeconds;; patience = kSettleSeconds) {
+        legs.Stand(patience, [&] { return hands.Count() != count; });
+        if (std::exchange(count, hands.Count()) == hands.Count() || hands.IsEmpty() || hands.Room() <= 0) return;
+    }
+}
+
+} // namespace
+
+void Chores::Earn(int lacking) {
+    if (CollectCash(lacking)) return;
+    Spots buyers = Survey::Desks();
+    std::ranges::copy(Survey::CustomerDesks(), std::back_inserter(buyers));
+    CarryPaperTo(buyers);
+}
+
+bool Chores::CollectCash(int lacking) {
+    Spots piles = Survey::CashPiles();
+    if (Survey::Total(piles) < lacking) {
+        // Cash keeps, so a pile is worth a walk only once it is a good part of what is wanted.
+        std::erase_if(piles, [lacking](const Spot& pile) {
+            return pile.amount < lacking / (Survey::DistanceTo(*pile.zone) < kPileOnTheWay ? 16 : 3);
+        });
+    }
+    if (piles.empty()) return false;
+    _legs.Enter(*Richest(piles, lacking).zone);
+    return true;
+}
+
+void Chores::CarryPaperTo(const Spots& stations) {
+    Holder& paper = *Survey::Manager()._paperHolder;
+    if (paper.IsEmpty()) return Load(Survey::Printers(), paper);
+    Unload(stations, paper);
+}
+
+void Chores::MakeBooks(int wanted) {
+    if (PutBoxesDown()) return;
+    const Spots binders = Survey::BinderInputs(), bound = Survey::BinderOutputs(), written = Survey::AuthorOutputs();
+    const int nearlyDone = Survey::Total(written) + Survey::Total(Survey::AuthorInputs());
+    const int toBind = wanted - nearlyDone - Survey::Total(bound);
+    const bool needsPaper = Survey::Total(binders) < std::min(toBind * kSheetsPerBox, kBinderBacklog);
+    Holder& boxes = *Survey::Manager()._boxHolder;
+
+    if (Survey::Total(written) >= std::min(wanted, kBoxesWorthATrip)) return Load(written, boxes);
+    if (nearlyDone < wanted && Survey::Total(bound) >= std::min(wanted - nearlyDone, kBoxesWorthATrip)) {
+        return Load(bound, boxes);
+    }
+    if (needsPaper) CarryPaperTo(binders);
+}
+
+bool Chores::PutBoxesDown() {
+    BoxHolder& boxes = *Survey::Manager()._boxHolder;
+    if (boxes.IsEmpty()) return false;
+    Spots targets =
+        boxes.Top()->bookType == BookTypeOffice1::WhiteBook ? Survey::AuthorInputs() : Spots{Survey::Storage()};
+    if (targets.empty()) targets.push_back({Scenes::Find<BookRecycleBin>()->Self()});
+    Unload(targets, boxes);
+    return true;
+}
+
+void Chores::Load(const Spots& sources, Holder& hands) {
+    if (!sources.empty()) Transfer(_legs, *Richest(sources, hands.Room()).zone, hands);
+}
+
+void Chores::Unload(const Spots& targets, Holder& hands) {
+    if (!targets.empty()) Transfer(_legs, *Neediest(targets).zone, hands);
+}
+
+} // namespace Quillmont

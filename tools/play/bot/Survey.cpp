@@ -1,0 +1,116 @@
+#include "play/bot/Survey.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/missions/MissionCreator.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/stacks/TokenZones.h"
+#include "game/stations/PaperToBoxTable.h"
+#include "game/stations/PaperToMoneyTable.h"
+#include "game/stations/Printer.h"
+#include "game/stations/TakeAwayDesk.h"
+#include "game/stations/WhiteBooksToCharBooks.h"
+#include "game/storage/StorageManager.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kBodyReach = 0.7f; ///< The manager's radius, and a little more.
+
+/// The zone and the stack of every station of a kind.
+template <class Station, class ZoneMember, class StackMember>
+Spots SpotsOf(ZoneMember zone, StackMember stack) {
+    Spots spots;
+    for (const Ref<Station>& station : Scenes::FindAll<Station>()) {
+        spots.push_back({((*station).*zone)->Self(), ((*station).*stack)->Count()});
+    }
+    return spots;
+}
+
+} // namespace
+
+Player& Survey::Manager() {
+    return CurrentOffice().player->Self().Get<Player>();
+}
+
+float Survey::DistanceTo(const Object& object) {
+    return Distance(Flat(Manager().Self().Position()), Flat(object.Position()));
+}
+
+bool Survey::Touches(const Object& zone, const Vec3& point) {
+    const Bounds bounds = zone.Get<Collider>().WorldBounds();
+    const Vec3 beyond = glm::abs(point - bounds.Center()) - bounds.Size() / 2.0f;
+    return beyond.x < kBodyReach && beyond.z < kBodyReach;
+}
+
+MissionID Survey::Mission() {
+    const auto mission = MissionCreator::Instance() ? MissionCreator::Instance()->GetCurrentMission() : nullptr;
+    return mission ? mission->ID : MissionID::None;
+}
+
+int Survey::LeftToCount() {
+    const MissionsDefinition& goal = *MissionCreator::Instance()->GetCurrentMission()->missionSo;
+    return goal.requiredAmount - goal.currentAmount;
+}
+
+std::optional<Vec3> Survey::Pointer() {
+    const auto view = MissionCreator::Instance()->GetCurrentMissionObject();
+    if (!view || !view->_point->Self().IsActiveInHierarchy()) return std::nullopt;
+    return view->_point->GetPoint().Position();
+}
+
+Spots Survey::Printers() {
+    return SpotsOf<PrinterTable>(&PrinterTable::_tableZone, &Table::paperHolder);
+}
+
+Spots Survey::Desks() {
+    Spots desks = SpotsOf<PaperToMoneyTable>(&Table::recieveZone, &Table::paperHolder);
+    std::erase_if(desks, [](const Spot& desk) { return !desk.zone->FindInParents<PaperToMoneyTable>()->canWork; });
+    return desks;
+}
+
+Spots Survey::CustomerDesks() {
+    return SpotsOf<TakeAwayDesk>(&Table::recieveZone, &Table::paperHolder);
+}
+
+Spots Survey::CashPiles() {
+    Spots piles;
+    for (const auto& zone : Scenes::FindAll<TokenHohlderZone>()) {
+        if (zone->_tokenHolder->TokensAmount > 0) piles.push_back({zone->Self(), zone->_tokenHolder->TokensAmount});
+    }
+    return piles;
+}
+
+Spots Survey::BinderInputs() {
+    return SpotsOf<PaperToBoxTable>(&PaperToBoxTable::_paperHolderZone, &Table::paperHolder);
+}
+
+Spots Survey::BinderOutputs() {
+    return SpotsOf<PaperToBoxTable>(&BoxMakingTable::_boxHolderZone, &BoxMakingTable::_TableboxHolder);
+}
+
+Spots Survey::AuthorInputs() {
+    using Desk = WhiteBooksToCharBooks;
+    return SpotsOf<Desk>(&Desk::_WhiteBookHolderZone, &Desk::whiteBookHolder);
+}
+
+Spots Survey::AuthorOutputs() {
+    return SpotsOf<WhiteBooksToCharBooks>(&BoxMakingTable::_boxHolderZone, &BoxMakingTable::_TableboxHolder);
+}
+
+Spot Survey::Storage() {
+    const StorageManager& storage = *Simulation::GetModel<Office1Model>().storageManager;
+    return {storage.boxHolderZoneReceive->Self(),
+            storage.GetCurrentStorageAmount() + storage.storageBoxHolder->Count()};
+}
+
+int Survey::Total(const Spots& spots) {
+    int total = 0;
+    for (const Spot& spot : spots) total += spot.amount;
+    return total;
+}
+
+} // namespace Quillmont

@@ -1,0 +1,142 @@
+#include "play/bot/Wishes.h"
+
+#include "engine/scene/Scenes.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/Revenue.h"
+#include "game/missions/MissionCreator.h"
+#include "game/player/Player.h"
+#include "game/upgrades/StationUpgradeManagers.h"
+#include "game/upgrades/UpgradeSystem.h"
+#include "game/zones/DialogZones.h"
+#include "game/zones/UnlockZoneKinds.h"
+#include "packages/windows/WindowController.h"
+#include "play/bot/Survey.h"
+
+namespace Quillmont {
+namespace {
+
+// An extra is cheap once the lifetime revenue is this many times its price.
+constexpr int kStationBargain = 6;
+constexpr int kDeskUpgradeBargain = 16;
+constexpr int kLevelBargain = 30;
+constexpr int kLevelWorthATrip = 48;
+
+constexpr int kLevelsPerTrip = 4; ///< It walks to a ring only with the cash for several.
+
+/// One row of an upgrade window.
+struct Level {
+    WindowType window;
+    std::string_view row;
+    OfficeDataName upgrade;
+
+    int Price() const { return CurrentOffice().upgradeSystem->GetPrice(upgrade); }
+};
+constexpr Level kHire{WindowType::HelperUpgrade, "hire", OfficeDataName::HelperHireLevel};
+constexpr Level kHelperCapacity{WindowType::HelperUpgrade, "capacity", OfficeDataName::HelperCapacityLevel};
+constexpr Level kExtraLevels[] = {
+    {WindowType::ManagerUpgrade, "capacity", OfficeDataName::ManagerCapacityLevel},
+    {WindowType::ManagerUpgrade, "speed", OfficeDataName::ManagerMoveSpeedLevel},
+    kHelperCapacity,
+    {WindowType::HelperUpgrade, "speed", OfficeDataName::HelperMoveSpeedLevel},
+};
+
+bool IsBargain(int price, int times) {
+    return price > 0 && price <= Revenue::GetTotalRevenue() / times;
+}
+
+std::optional<Level> LevelOfMission() {
+    using enum MissionID;
+    switch (Survey::Mission()) {
+        case HireHelper:
+        case HireHelper2:
+        case HireHelper3: return kHire;
+        case FirstUpgradeHelper: return kHelperCapacity;
+        default: return std::nullopt;
+    }
+}
+
+/// The missions bring both windows in, one after the other.
+bool KnowsUpgrades() {
+    return MissionCreator::Instance()->IsDone(MissionID::UnlockManager);
+}
+
+Object& RingOf(WindowType window) {
+    return window == WindowType::HelperUpgrade ? Scenes::Find<HelperUpgradeZone>()->Self()
+                                               : Scenes::Find<ManagerUpgradeZone>()->Self();
+}
+
+Wish WishFor(const Unlockzone& zone) {
+    return {zone.Self(), zone.IsADZone() ? 0 : zone.Owed()};
+}
+
+Wish WishFor(const BaseUpgradableItemsList& ring) {
+    const bool forCash = dynamic_cast<const UpgradableDeskList*>(&ring);
+    return {ring.Self(), forCash ? DeskUpgradeManager::PriceAfter(ring.currentIndex) : 0};
+}
+
+bool IsWorthIt(const BaseUpgradableItemsList& ring) {
+    if (!ring.canvas->IsActive() || !KnowsUpgrades()) return false;
+    if (dynamic_cast<const UpgradablePrinterList*>(&ring)) return Balance::GetTicket() > 0;
+    return IsBargain(WishFor(ring).price, kDeskUpgradeBargain);
+}
+
+template <class Kind>
+Ref<Kind> ZoneAt(const Vec3& point) {
+    for (const Ref<Kind>& zone : Scenes::FindAll<Kind>()) {
+        if (Distance(Flat(zone->Self().Position()), Flat(point)) < 1) return zone;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<Wish> Wishes::At(const Vec3& pointer) {
+    if (const auto zone = ZoneAt<Unlockzone>(pointer)) return WishFor(*zone);
+    if (const auto ring = ZoneAt<BaseUpgradableItemsList>(pointer)) return WishFor(*ring);
+    if (const auto ring = ZoneAt<DialogZone>(pointer)) {
+        return Wish{ring->Self(), LevelOfMission() ? LevelOfMission()->Price() : 0};
+    }
+    return std::nullopt;
+}
+
+std::optional<Wish> Wishes::Extra() {
+    for (const Level& level : kExtraLevels) {
+        if (!KnowsUpgrades() || !IsBargain(level.Price(), kLevelWorthATrip)) continue;
+        return Wish{RingOf(level.window), level.Price() * kLevelsPerTrip};
+    }
+    for (const auto& zone : Scenes::FindAll<TemplateUnlockzone>()) {
+        const Wish wish = WishFor(*zone);
+        if (!zone->useTutorial && zone->IsRequirenmentUnlocked() && IsBargain(wish.price, kStationBargain)) return wish;
+    }
+    for (const auto& ring : Scenes::FindAll<BaseUpgradableItemsList>()) {
+        if (IsWorthIt(*ring)) return WishFor(*ring);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> Wishes::Rows() {
+    std::vector<std::string_view> rows;
+    const auto offer = [&](const Level& level) {
+        if (WindowController::IsDialogShowing(level.window) && level.Price() <= Balance::GetCash()) {
+            rows.push_back(level.row);
+        }
+    };
+    if (const auto level = LevelOfMission()) offer(*level);
+    for (const Level& level : kExtraLevels) {
+        if (KnowsUpgrades() && IsBargain(level.Price(), kLevelBargain)) offer(level);
+    }
+    return rows;
+}
+
+bool Wishes::WantsStationUpgrade() {
+    const std::optional<Vec3> pointer = Survey::Pointer();
+    for (const auto& ring : Scenes::FindAll<BaseUpgradableItemsList>()) {
+        if (!Survey::Touches(ring->Self(), Survey::Manager().Self().Position())) continue;
+        const bool asked = pointer && Survey::Touches(ring->Self(), *pointer);
+        return (asked || IsWorthIt(*ring)) && WishFor(*ring).price <= Balance::GetCash();
+    }
+    return false;
+}
+
+} // namespace Quillmont
