@@ -2,6 +2,9 @@
 
 #include "game/kernel/Office1Model.h"
 #include "packages/windows/WindowController.h"
+#include "content/templates/Stacks.h"
+#include "game/zones/DialogZones.h"
+#include "game/repair/RepairHelper.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -34,6 +37,18 @@ TEST(DialogZone, ItsWindowAndCameraLastAsLongAsTheVisit) {
         play.WalkTo(kZero);
         EXPECT_FALSE(cameraShown());
     }
+}
+
+TEST(DialogZone, TheRepairHelperOpensThePlayersWindowButNotTheHelpers) {
+    Play play;
+    const Area underHim{Scenes::Find<RepairHelper>()->Self().Position(), 2, 2};
+    AddZone<HelperUpgradeZone>(Scenes::Root(), "ring", underHim);
+    play.Wait(1);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+
+    AddZone<UpgradeZone>(Scenes::Root(), "ring", underHim);
+    play.Wait(1);
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::UpgradePlayer));
 }
 
 TEST(DialogZone, WalkingOnClosesTheWindow) {

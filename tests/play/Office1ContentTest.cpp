@@ -10,6 +10,27 @@
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "play/ObjectPaths.h"
+#include "game/customers/Cashier.h"
+#include "game/exchange/ExchangeZones.h"
+#include "game/repair/Breakage.h"
+#include "game/repair/RepairHelper.h"
+#include "game/repair/Repairman.h"
+#include "game/stacks/TokenZones.h"
+#include "game/stations/DeskBubbles.h"
+#include "game/stations/HackerCounter.h"
+#include "game/stations/PaperToBoxTable.h"
+#include "game/stations/PaperToMoneyTable.h"
+#include "game/stations/Printer.h"
+#include "game/stations/TakeAwayDesk.h"
+#include "game/stations/VendingMachine.h"
+#include "game/stations/WhiteBooksToCharBooks.h"
+#include "game/stations/Worker.h"
+#include "game/storage/BoxToMoneyDelieryTable.h"
+#include "game/storage/StorageManager.h"
+#include "game/storage/TruckController.h"
+#include "game/upgrades/UpgradableItemsList.h"
+#include "game/zones/AdUpgradeZones.h"
+#include "game/zones/Props.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -86,6 +107,74 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
     EXPECT_EQ(sold, configured);
+}
+
+template <class T>
+bool IsWired(const Ref<T>& link) {
+    return bool(link);
+}
+
+template <class T>
+bool IsWired(const std::vector<Ref<T>>& links) {
+    return !links.empty() && std::ranges::all_of(links, &Ref<T>::operator bool);
+}
+
+template <class T, class Links>
+void ExpectWired(const char* names, Links linksOf) {
+    const auto all = Scenes::FindAll<T>(Hidden::Include);
+    EXPECT_FALSE(all.empty()) << "nothing in the scene has " << names;
+    for (const Ref<T>& one : all) {
+        const auto wired = std::apply([](const auto&... link) { return std::vector{IsWired(link)...}; }, linksOf(*one));
+        EXPECT_THAT(wired, testing::Each(true)) << one->Describe() << ": " << names;
+    }
+}
+
+/// Every component `it` of the class has all of these links.
+#define EXPECT_WIRED(Class, ...) ExpectWired<Class>(#__VA_ARGS__, [](Class& it) { return std::tie(__VA_ARGS__); })
+
+// Many links are followed only at a break, a booster or a full truck, so a run without errors proves little.
+TEST(Office1Content, NoStationHasAnUnwiredLink) {
+    Play play{{.everythingBought = true}};
+    play.Frames(3);
+    EXPECT_WIRED(Printer, it._paperHolder, it._table, it._doPunchJuciy, it._paperSpawnPoint, it.maxLabel, it.upgradeZoneView);
+    EXPECT_WIRED(PrinterTable, it.paperHolder, it._tableZone);
+    EXPECT_WIRED(PaperToMoneyTable, it.paperHolder, it.recieveZone, it.worker, it._tokenHolder, it.makeToken, it._ItemHolders, it._brokenTableItemHolderZone, it.profitPs, it.upgradeZoneView);
+    EXPECT_WIRED(Worker, it._paperToMoneyTable, it._animator, it._rendrer, it._idleParticle, it.feverModeParticle);
+    EXPECT_WIRED(WorkerUI, it.tableController, it.iconImage, it.paperUi, it.targetIndicator);
+    EXPECT_WIRED(TableUI, it.holder, it.paperUi);
+    EXPECT_WIRED(TableObjectController, it._parentTable, it.itemHolders);
+    EXPECT_WIRED(TableItem, it.smokePartcle);
+    EXPECT_WIRED(BoxMakingTable, it._TableboxHolder, it._boxHolder, it._boxHolderZone, it._spawnPoint);
+    EXPECT_WIRED(PaperToBoxTable, it.paperHolder, it._paperHolderZone);
+    EXPECT_WIRED(WhiteBooksToCharBooks, it._WhiteBookHolderZone, it.whiteBookHolder, it.lastWhiteBookPoint);
+    EXPECT_WIRED(ConverterAnimation, it.table, it._animator);
+    EXPECT_WIRED(TakeAwayDesk, it.paperHolder, it.recieveZone, it.sendZone);
+    EXPECT_WIRED(Cashier, it.customerQueue, it._tokenHolder, it.makeToken, it.booster, it._activeBoosterReaction, it.profitPs, it.data);
+    EXPECT_WIRED(VendingMachine, it.upgaradeZone, it._tokenHolder, it.makeToken);
+    EXPECT_WIRED(VendingMachineUpgradeZone, it.view, it.inventoryItem, it.vm, it.confettiPs);
+    EXPECT_WIRED(VendingMachine_Gem, it._tokenHolder, it.hackerCounter);
+    EXPECT_WIRED(GemCraftZone, it.parent, it.zone);
+    EXPECT_WIRED(ExchangeZone, it.view);
+    EXPECT_WIRED(StorageManager, it.boxStorageList, it.view, it.boxHolderZoneReceive, it.boxToMoneyDelieryTable, it.storageBoxHolder, it.truckCam, it.truckController);
+    EXPECT_WIRED(BoxStorage, it._boxHolder);
+    EXPECT_WIRED(BoxToMoneyDelieryTable, it._boxHolder, it._tableZoneSend, it._tokenHolder, it.makeToken);
+    EXPECT_WIRED(TruckController, it.storageManager, it.truckSpawnPosition, it.truckStayPosition, it.truckExitPosition);
+    EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder, it.wheels);
+    EXPECT_WIRED(EquipmentTable, it._brokenHolder, it._fixedHolder, it._brokenTableItemReciveZone, it._fixedTableItemHolderZoneSend);
+    EXPECT_WIRED(RepairTable, it._repairHelperIdelZone, it.repairmanPositonBroken, it.repairmanPositionFixed, it.workSpot, it.progress);
+    EXPECT_WIRED(BrokenObjectCollectTable, it._brokenTableItemHolderSendZone, it.repairmanPositionToCollectBrokenObject, it.repairmanPositionToPutFixedObject);
+    EXPECT_WIRED(Repairman, it.brokenObjectCollectTable, it.repairTable, it.IdlePosition, it._tableItemHolder, it._brokenItemHolder);
+    EXPECT_WIRED(RepairHelper, it._tableItemHolder, it._brokenTableItemHolder);
+    EXPECT_WIRED(RepairHelperStateMachine, it._helper, it.collectTable, it.idleZone);
+    EXPECT_WIRED(BaseUpgradableItemsList, it.itemesList, it.canvas, it.filler);
+    EXPECT_WIRED(PaperHolderZoneReceive, it._holder);
+    EXPECT_WIRED(PaperHolderZoneSend, it._transporter);
+    EXPECT_WIRED(BoxHolderZoneReceive, it._holder);
+    EXPECT_WIRED(BoxHolderZoneSend, it._transporter);
+    EXPECT_WIRED(TableItemHolderZoneReceive, it._holders);
+    EXPECT_WIRED(TokenHohlderZone, it._tokenHolder, it._tokenController);
+    EXPECT_WIRED(TokenHohlderZone_Gem, it._tokenHolder, it._tokenController);
+    EXPECT_WIRED(Door, it.obj);
 }
 
 TEST(Office1Content, NoZonesOverlapByAccident) {

@@ -11,6 +11,7 @@
 #include "game/zones/AdUpgradeZones.h"
 #include "game/zones/Props.h"
 #include "packages/economy/Configuration.h"
+#include "game/stations/Juice.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -87,16 +88,38 @@ TEST(Props, OnlyAListedPurchaseHiresAHelper) {
     EXPECT_EQ(Upgrades().GetHiredCount(), 1);
 }
 
-TEST(LongAdUpgradeZone, APrinterRingGivesALevelForEachAdvertAndIsGoneAtTheTop) {
+TEST(Props, AJoltEndsByItselfUnlessItLoops) {
+    Play play;
+    for (const bool loops : {false, true}) {
+        auto& punch = Scenes::Root().AddChild("punched").Add<DoPunchJuciy>();
+        auto& shake = Scenes::Root().AddChild("shaken").Add<DoShakeJuciy>();
+        punch.punch = shake.strenght = Vec3(10);
+        punch.ShowAnim(loops);
+        shake.ShowAnim(loops);
+        play.Wait(1);
+
+        const auto moves = [&play](const Object& object) {
+            const std::pair before{object.Position(), object.Rotation()};
+            return play.RunUntil([&] { return before != std::pair{object.Position(), object.Rotation()}; }, 0.5);
+        };
+        EXPECT_EQ(moves(punch.Self()), loops);
+        EXPECT_EQ(moves(shake.Self()), loops);
+        punch.StopAnim();
+        EXPECT_FALSE(moves(punch.Self()));
+    }
+}
+
+template <class Ring>
+void ExpectALevelForEachAdvertUpToTheTop(OfficeDataName upgrade, bool (UpgradeSystem::*isAtTop)() const) {
     Play play;
     const auto build = [](Object& root) {
-        auto& zone = AddZone<BoxZonePrinterUpgradeZone>(root, "ad_ring", {{-2, 0, -5}, 2, 2});
+        auto& zone = AddZone<Ring>(root, "ad_ring", {{-2, 0, -5}, 2, 2});
         zone.view = AddZoneRing(zone.Self(), 2);
         zone.inventoryItem = Configuration::Load().GetPlayerInventoryItem("cashMachine");
     };
     const Object& ring = Instantiate({"test", build}).Child(0);
-    const auto level = [] { return Upgrades().GetLevel(OfficeDataName::BoxZonePrinter); };
-    for (int expected = level(); !Upgrades().IsMaxBoxZonePrinterCapacityUpgrade();) {
+    const auto level = [upgrade] { return Upgrades().GetLevel(upgrade); };
+    for (int expected = level(); !std::invoke(isAtTop, Upgrades());) {
         play.StandIn("ad_ring", 0.4);
         play.WalkTo(kZero);
         ASSERT_EQ(level(), expected);
@@ -105,6 +128,11 @@ TEST(LongAdUpgradeZone, APrinterRingGivesALevelForEachAdvertAndIsGoneAtTheTop) {
         play.WalkTo(kZero);
     }
     EXPECT_FALSE(ring.IsActive());
+}
+
+TEST(LongAdUpgradeZone, APrinterRingGivesALevelForEachAdvertAndIsGoneAtTheTop) {
+    ExpectALevelForEachAdvertUpToTheTop<BoxZonePrinterUpgradeZone>(OfficeDataName::BoxZonePrinter, &UpgradeSystem::IsMaxBoxZonePrinterCapacityUpgrade);
+    ExpectALevelForEachAdvertUpToTheTop<PaperToBoxPrinterUpgradeZone>(OfficeDataName::PaperToBoxPrinter, &UpgradeSystem::IsMaxPaperToBoxPrinterSpeedUpgrade);
 }
 
 TEST(LongAdUpgradeZone, TheVendingRingTakesTicketsThenAdvertsUpToTheTopLevel) {

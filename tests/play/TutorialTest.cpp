@@ -14,19 +14,11 @@
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
 #include "packages/economy/Economy.h"
+#include "support/Heard.h"
 #include "support/Play.h"
 
 namespace Quillmont {
 namespace {
-
-/// Counts the messages of one kind while it lives.
-template <class T>
-struct Heard : Referable {
-    Heard() {
-        T::OnExecute().Add(*this, [this] { ++count; });
-    }
-    int count = 0;
-};
 
 Object& Spawn(std::function<void(Object&)> build) {
     return Instantiate({"trial", std::move(build)});
@@ -127,26 +119,26 @@ TEST(Tutorial, TheRepairWalkthroughFollowsOneItemAndThenOnlyStartsTheBreaking) {
     Send<PutFixedObjecOnTableInteraction>(play);
     EXPECT_EQ(TutorialCreator::StepIndex(), 4);
 
-    const Heard<StartItemBreaking> breaking;
+    Heard<StartItemBreaking> breaking;
     Spawn([](Object& root) { root.Add<TutorialController>().tutorialCreator = AddChain(root, {}); });
     play.Frames(3);
-    EXPECT_EQ(breaking.count, 1);
+    EXPECT_EQ(breaking.messages.size(), 1u);
 }
 
 TEST(Tutorial, DeskItemsStartToBreakWithTheThirdDeskAndAtEveryStartAfter) {
     Play play{{.cash = 100000}};
     {
-        const Heard<StartItemBreaking> breaking;
+        Heard<StartItemBreaking> breaking;
         play.Wait(1);
         play.StandIn("zones/desk2", 6);
-        EXPECT_EQ(breaking.count, 0);
+        EXPECT_EQ(breaking.messages.size(), 0u);
         play.StandIn("zones/desk3", 6);
-        EXPECT_EQ(breaking.count, 1);
+        EXPECT_EQ(breaking.messages.size(), 1u);
     }
     play.Restart();
-    const Heard<StartItemBreaking> breaking;
+    Heard<StartItemBreaking> breaking;
     play.Wait(1);
-    EXPECT_EQ(breaking.count, 1);
+    EXPECT_EQ(breaking.messages.size(), 1u);
 }
 
 TEST(Tutorial, AMoneyBoxPaysOnceAndCountsAsRevenue) {

@@ -13,19 +13,13 @@
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
+#include "support/Heard.h"
+#include "support/Reports.h"
+#include "game/localization/LocalizationManager.h"
 #include "support/Play.h"
 
 namespace Quillmont {
 namespace {
-
-/// Collects the messages of one type while it lives.
-template <class T>
-struct Heard : Referable {
-    Heard() {
-        T::OnExecute().Add(*this, [this](const T& message) { messages.push_back(message); });
-    }
-    std::vector<T> messages;
-};
 
 size_t Printers() {
     return Simulation::GetModel<Office1Model>().printersZoneList.size();
@@ -60,6 +54,38 @@ TEST(UnlockZone, KeepsAPartPaymentAcrossARestart) {
     EXPECT_EQ(play.Cash(), 0);
     EXPECT_EQ(play.TextOf("zones/printer_100/price"), "37");
     EXPECT_EQ(Printers(), 0);
+}
+
+TEST(UnlockZone, TakesAPriceInGemsAndReportsEachPayingVisit) {
+    Play play{{.cash = 500, .gems = 4}};
+    Configuration& economy = Configuration::Load();
+    economy.GetPlayerInventoryItem("printer_100")->Price = Economy::CreateCurrencyInstance(economy.GetCurrency("gemcurrency"), 10);
+    Reports reports;
+    Heard<RequierGemEvent> lacking;
+    play.StandIn("zones/printer_100");
+    EXPECT_EQ(play.TextOf("zones/printer_100/price"), "6");
+    EXPECT_EQ(lacking.messages.size(), 1);
+
+    play.WalkTo(kZero);
+    Balance::IncreamentGem(7, "test");
+    play.StandIn("zones/printer_100");
+    EXPECT_EQ(Printers(), 1);
+    EXPECT_EQ(play.Gems(), 1);
+    EXPECT_EQ(play.Cash(), 500);
+    EXPECT_THAT(reports.events, testing::Contains("Unlock:printer_100:Gem").Times(2));
+}
+
+TEST(UnlockZone, ItsWordsFollowTheLanguageAndItsPriceOutlastsAChange) {
+    Play play{{.cash = 100'000, .settings = {{"language", "Persian"}}}};
+    EXPECT_EQ(play.TextOf("zones/printer3/price"), "قفل");
+    EXPECT_EQ(play.TextOf("zones/manager/description"), "باز کردن اتاق مدیر");
+
+    play.StandIn("zones/desk3");
+    const std::string price = play.TextOf("zones/printer3/price");
+    LocalizationManager::ChangeLanguage();
+    play.Frames(2);
+    EXPECT_EQ(play.TextOf("zones/printer3/price"), price);
+    EXPECT_NE(price, "قفل");
 }
 
 TEST(UnlockZone, AStepEndsThePaymentUntilThePlayerComesBack) {
@@ -179,8 +205,8 @@ struct AskingZone final : UnlockZoneWithPopUp {
     std::function<void()> claim;
 };
 
-TEST(UnlockZone, WithAPopupItSellsOnlyOnTheClaim) {
-    Play play{{.tickets = 1}};
+TEST(UnlockZone, WithAPopupItSellsOnlyOnTheClaimAndOnlyOnce) {
+    Play play{{.tickets = 2}};
     play.Find("zones/cashMachine").Hide();
     const auto build = [](Object& root) {
         auto& zone = AddZone<AskingZone>(root, "zone", {kZero, 3, 3});
@@ -189,10 +215,11 @@ TEST(UnlockZone, WithAPopupItSellsOnlyOnTheClaim) {
     };
     const auto zone = Instantiate({"asking", build}).FindInChildren<AskingZone>();
     play.Wait(2);
-    EXPECT_EQ(play.Tickets(), 1);
+    EXPECT_EQ(play.Tickets(), 2);
     ASSERT_TRUE(zone->claim);
     zone->claim();
-    EXPECT_EQ(play.Tickets(), 0);
+    zone->claim();
+    EXPECT_EQ(play.Tickets(), 1);
     EXPECT_TRUE(zone->IsUnlocked());
 }
 

@@ -103,6 +103,28 @@ def binding_machine():
     return mix((0, 0.8, press), (0.12, 0.3, swish(1800, 3400, 0.2)), (0.32, 1, press))
 
 
+def printer():
+    motor = enveloped(sweep(196, 262, 0.16, (1, 0.5, 0.25)), 0.03, release=0.06)
+    return mix((0, 0.7, motor), (0.05, 0.5, swish(1200, 2400, 0.14)), (0.17, 0.5, tick(1400, 0.04)))
+
+
+def typing():
+    taps = ((0, 1, 1500), (0.07, 0.7, 1900), (0.16, 0.9, 1300))
+    return mix(*[(at, gain, mix((0, 1, tick(pitch, 0.04, pitch)), (0, 0.5, blip(pitch / 3, pitch / 4, 0.04))))
+                 for at, gain, pitch in taps])
+
+
+def till():
+    return with_room(mix((0, 0.6, tick(1200, 0.07)), (0.05, 0.5, tick(1800)), *run(bell, "E6 C7", 0.07, 0.1)))
+
+
+def repair():
+    ring = ((1, 1, 0.05), (2.76, 0.3, 0.02))
+    knocks = [(at, 1, struck(hertz(note), 0.18, ring, 0.001)) for at, note in ((0.3, "G5"), (0.55, "G5"), (0.8, "A5"))]
+    ratchet = [(1.15 + 0.06 * i, 0.5, tick(1700 + 120 * i, 0.04, i)) for i in range(7)]
+    return mix(*knocks, *ratchet)
+
+
 def truck():
     def honk(seconds):
         notes = [(0, 1, sweep(hertz(n), hertz(n), seconds, (1, 0.6, 0.4, 0.15))) for n in ("E4", "G4")]
@@ -148,6 +170,10 @@ EFFECTS = {
     "goat_eating_book": (goat_eating_book, -8),
     "hacker": (hacker, -12),
     "binding_machine": (binding_machine, -11),
+    "printer": (printer, -21),
+    "typing": (typing, -17),
+    "till": (till, -13),
+    "repair": (repair, -12),
     "truck": (truck, -11),
     "button": (lambda: mix((0, 1, blip(620, 840, 0.06)), (0, 0.15, tick(2400, 0.03))), -11),
     "window_open": (lambda: mix((0, 0.3, swish(600, 2200, 0.16)), *run(marimba, "G4 D5", 0.06, 0.02)), -12),

@@ -9,6 +9,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/stacks/PaperHolder.h"
 #include "game/stations/PaperToBoxTable.h"
+#include "content/templates/Items.h"
+#include "game/stations/FileTables.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 
 namespace Quillmont {
@@ -87,6 +89,19 @@ WhiteBooksToCharBooks& BuildGenreDesk(Object& root, const StationLayout& layout,
     author._animator = AddFigure(author.Self(), genre.Get<std::string>("author"), "clerk");
     author.ps = root.AddChild("inspiration", look.Get<Vec3>("inspiration")).Hide();
     AddEffect(*author.ps, genre.Get<std::string>("effect"));
+    return desk;
+}
+
+PaperToFileTable& BuildFileDesk(Object& root, const StationLayout& layout) {
+    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/desk1");
+
+    auto& desk = root.Add<PaperToFileTable>();
+    desk.paperHolder = AddStack<PaperHolder>(root, "paper", model.Part("paperSlot").LocalPosition(), "paper_column");
+    desk._fileHolder = AddStack<FileHolder>(root, "files", model.Part("monitorSlot").LocalPosition(), "plain_column");
+    desk._paperHolderZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
+    desk._fileHolderZone = AddZone<FileHolderZoneSend>(root, "send", layout.LocalZone("send"), "send_paper");
+    desk._fileFactory.recipe = {"file", BuildFile};
     return desk;
 }
 

@@ -14,6 +14,7 @@
 #include "game/customers/CustomerQueue.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stations/Juice.h"
+#include "content/templates/SoundTemplates.h"
 #include "game/stations/TakeAwayDesk.h"
 
 namespace Quillmont {
@@ -96,6 +97,7 @@ Cashier& BuildCustomerDesk(Object& root, const StationLayout& layout) {
     cashier.makeToken = pile.maker;
     cashier.booster = cashier._activeBoosterReaction = root.Add<ActiveBoosterReaction>();
     cashier.profitPs = AddEffect(root.AddChild("profit", layout.LocalZone("cash").center).Hide(), "profit").Self();
+    SoundOn(root, cashier.OnPaid, "till", tuning.Get<float>("soundRange"));
 
     AddTakeAwayDesk(root, layout, tuning);
     return cashier;

@@ -13,6 +13,7 @@
 #include "game/stations/DeskBubbles.h"
 #include "game/stations/Juice.h"
 #include "game/stations/PaperToMoneyTable.h"
+#include "content/templates/SoundTemplates.h"
 #include "game/stations/Worker.h"
 
 namespace Quillmont {
@@ -128,6 +129,8 @@ void AddPaperTray(PaperToMoneyTable& table, const StationLayout& layout, const V
     table.paperHolder = AddStack<PaperHolder>(root, "paper", slot, "paper_column");
     table.recieveZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
     table.recieveZone->Self().FindChild("mark")->Add<SpringUp>();
+
+    SoundOn(root, table.paperHolder->OnPop, "typing", Look().Get<float>("soundRange"));
 
     auto& need = root.Add<TableUI>();
     need.holder = table.paperHolder;

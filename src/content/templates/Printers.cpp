@@ -7,6 +7,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stations/Juice.h"
+#include "content/templates/SoundTemplates.h"
 #include "game/stations/Printer.h"
 
 namespace Quillmont {
@@ -58,6 +59,7 @@ Printer& BuildPrinter(Object& root, const StationLayout& layout) {
         thump.ShowAnim(false);
         TurnRolls(list);
     });
+    SoundOn(root, printer._paperHolder->OnStartPush, "printer", look.Get<float>("soundRange"));
     return printer;
 }
 

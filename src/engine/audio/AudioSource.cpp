@@ -11,7 +11,8 @@ void AudioSource::Play() {
 }
 
 void AudioSource::PlayOneShot(const AudioClip& shot) {
-    if (IsRunning()) Runtime::Get<Audio>().Start(shot, {this, bus}, false);
+    // Out of earshot it would only use up one of the mixer's few channels.
+    if (IsRunning() && (range <= 0 || Loudness() > 0)) Runtime::Get<Audio>().Start(shot, {this, bus}, false);
 }
 
 void AudioSource::Stop() {

@@ -58,6 +58,7 @@ bool Cashier::HasCashierHelper(Ref<CashierCounterHelper> counter) {
 void Cashier::EndOfPayment(Ref<CustomerQueue> queue, int amount) {
     if (amount != 0) data->tokenPerPaper = amount;
     StartRoutine(CreateToken(data->tokenPerPaper));
+    OnPaid();
     (queue ? queue : customerQueue)->UpdateQueue();
 }
 

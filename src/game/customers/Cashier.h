@@ -42,6 +42,7 @@ public:
     Ref<ActiveBoosterReaction> booster; ///< Relays double income.
     Ref<Object> profitPs;
     Ref<CashierData> data;
+    Notification<> OnPaid;
 
     // These may be absent.
     Ref<CustomerQueue> customerQueue2;

@@ -23,7 +23,7 @@ bool Lists(const std::vector<Ref<T>>& list, const Ref<T>& one) {
 void TableItemBreakController::OnEnabled() {
     Instance() = *this;
     WhileEnabled(PaperToMoneyTable::OnTableCreate(), &TableItemBreakController::RegisterTable);
-    WhileEnabled(StartItemBreaking::OnExecute(), [this] { canStart = true; });
+    WhileEnabled(StartItemBreaking::OnExecute(), &TableItemBreakController::StartControllingObjectBreak);
 }
 
 void TableItemBreakController::OnFirstFrame() {
@@ -38,18 +38,22 @@ void TableItemBreakController::RegisterTable(Table& table) {
     });
 }
 
+Ref<Table> TableItemBreakController::GetRandomWorkingTable() const {
+    return HasWorkingTable() ? Random::Pick(workingTables) : nullptr;
+}
+
 void TableItemBreakController::OnUpdate() {
     if (!canStart) return;
     const MonitorData& monitors = CurrentOffice().upgradeSystem->monitordata;
     if (Time::Now() - monitorstartTime <= monitors.workTime) return;
     monitorstartTime = Time::Now();
-    if (!workingTables.empty() && Random::Value() <= monitors.breackChance) BreakOneMonitor();
+    if (HasWorkingTable() && Random::Value() <= monitors.breackChance) BreakOneMonitor();
 }
 
 void TableItemBreakController::BreakOneMonitor() {
     auto& breakage = Simulation::Schedule<TableIItemBreak>();
     breakage.itemType = typeid(MonitorInstance);
-    breakage.table = Random::Pick(workingTables);
+    breakage.table = GetRandomWorkingTable();
     std::erase(workingTables, breakage.table);
 }
 

@@ -19,6 +19,9 @@ public:
 
     /// The desk becomes breakable a little later.
     void RegisterTable(Table& table);
+    void StartControllingObjectBreak() { canStart = true; }
+    bool HasWorkingTable() const { return !workingTables.empty(); }
+    Ref<Table> GetRandomWorkingTable() const;
 
     std::vector<Ref<Table>> workingTables;
     bool canStart = false;

@@ -42,6 +42,7 @@ Routine RepairTable::RepairAll() {
 }
 
 Routine RepairTable::Repair(Ref<TableItem> item) {
+    OnStartConverting();
     progress->SetProgress(repairTime, nullptr);
     ObjectStackJuicy::StackLocal(item->Self(), workSpot->Position(), HolderSpace::World);
     Tween::ShakeRotation(item->Self(), kRattleDegrees, repairTime);

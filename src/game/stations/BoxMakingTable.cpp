@@ -7,6 +7,19 @@
 
 namespace Quillmont {
 
+bool HandOverBox(BoxHolder& finished, BoxHolder& targetHolder) {
+    const BookTypeOffice1 wanted = targetHolder._inputBookType;
+    const bool fits = wanted == finished._inputBookType || wanted == BookTypeOffice1::AllCharBooks || wanted == BookTypeOffice1::None;
+    if (!finished.HasBox() || !fits || !targetHolder.Accepts()) return false;
+
+    auto& finish = Simulation::Schedule<BoxTransportToHolderFinish>();
+    finish.box = finished.Top();
+    finish.fromHolder = finished;
+    finish.toHolder = targetHolder;
+    targetHolder.Push(*finished.Pop());
+    return true;
+}
+
 void BoxMakingTable::OfferBoxesOf(BookTypeOffice1 type) {
     _boxHolderZone->SetBookType(type);
     _boxHolderZone->SetTransporter(*this, 0);
@@ -33,20 +46,6 @@ BoxInstance& BoxMakingTable::CreateBox(BookTypeOffice1 type, const Object& place
 
 void BoxMakingTable::TransportToTable(BoxHolder& targetHolder) {
     if (_boxHolder->HasBox() && targetHolder.Accepts()) targetHolder.Push(*_boxHolder->Pop());
-}
-
-bool BoxMakingTable::HandOver(BoxHolder& targetHolder) {
-    if (!Hasbook() || !targetHolder.Accepts()) return false;
-    const BookTypeOffice1 wanted = targetHolder._inputBookType;
-    const bool takesAny = wanted == BookTypeOffice1::AllCharBooks || wanted == BookTypeOffice1::None;
-    if (!takesAny && wanted != _TableboxHolder->_inputBookType) return false;
-
-    auto& finish = Simulation::Schedule<BoxTransportToHolderFinish>();
-    finish.box = _TableboxHolder->Top();
-    finish.fromHolder = _TableboxHolder;
-    finish.toHolder = targetHolder;
-    targetHolder.Push(*_TableboxHolder->Pop());
-    return true;
 }
 
 void ConverterAnimation::OnEnabled() {

@@ -9,6 +9,9 @@ class Animator;
 
 namespace Quillmont {
 
+/// Moves a desk's top box to a carrier. False, with nothing moved, if there is none or the carrier would not take it.
+bool HandOverBox(BoxHolder& finished, BoxHolder& targetHolder);
+
 /// A desk that works through whatever is put on it, and offers the boxes that it makes to carriers.
 class BoxMakingTable : public Table, public BoxTransporter {
 public:
@@ -32,8 +35,6 @@ protected:
     void OfferBoxesOf(BookTypeOffice1 type);
     void OnInputArrived();
     BoxInstance& CreateBox(BookTypeOffice1 type, const Object& place) const;
-    /// False, with nothing moved, if there is no box or the target would not take it.
-    bool HandOver(BoxHolder& targetHolder);
 
 private:
     Routine Run();

@@ -42,6 +42,11 @@ void PaperToFileTable::Transport(FileHolder& targetHolder) {
     targetHolder.Push(*_fileHolder->Pop());
 }
 
+void FileToMoneyTable::OnCreated() {
+    _fileHolderZone->SetFileHolder(*_fileHolder);
+    _tokenHolder->SetParent(*this);
+}
+
 void FileToMoneyTable::OnEnabled() {
     WhileEnabled(FileTransportToHolderFinish::OnExecute(), [this](const FileTransportToHolderFinish& transport) {
         if (transport.toHolder == _fileHolder) StartConverting(*_fileHolder);

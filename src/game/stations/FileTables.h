@@ -48,7 +48,7 @@ public:
     Ref<MakeToken> makeToken;
 
 private:
-    void OnCreated() override { _fileHolderZone->SetFileHolder(*_fileHolder); }
+    void OnCreated() override;
     void OnEnabled() override;
     void ConvertOne() override;
 };

@@ -48,7 +48,7 @@ Routine PaperToBoxTable::Convert() {
 }
 
 void PaperToBoxTable::Transport(BoxHolder& targetHolder) {
-    if (HandOver(targetHolder)) Simulation::Schedule<PaperToBoxInteraction>();
+    if (HandOverBox(*_TableboxHolder, targetHolder)) Simulation::Schedule<PaperToBoxInteraction>();
 }
 
 void PaperToWhiteBookTable::OnFirstFrame() {

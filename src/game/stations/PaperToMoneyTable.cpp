@@ -10,6 +10,7 @@
 #include "game/kernel/messages/StationMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
+#include "game/stations/BoxMakingTable.h"
 #include "game/stations/Worker.h"
 
 namespace Quillmont {
@@ -77,10 +78,12 @@ void PaperToMoneyTable::GetBackToSceneEarningToken() {
     if (PlayerprefManager::GetCommandIndex(key) != 1) {
         PlayerprefManager::SetCommandIndex(key, 1);
     } else if (!makeBook) {
-        for (int left = Random::Range(1, kMostReturnTokens + 1); left > 0; --left) {
-            LayToken(CurrentOffice().normalCurrency);
-        }
+        CreateTokenAfterBacktoGame(Random::Range(1, kMostReturnTokens + 1));
     }
+}
+
+void PaperToMoneyTable::CreateTokenAfterBacktoGame(int amount) {
+    for (int token = 0; token < amount; ++token) LayToken(CurrentOffice().normalCurrency);
 }
 
 void PaperToMoneyTable::SetProfitData() {
@@ -155,16 +158,7 @@ Routine PaperToMoneyTable::MakeBooks() {
 }
 
 void PaperToMoneyTable::Transport(BoxHolder& targetHolder) {
-    const BookTypeOffice1 wanted = targetHolder._inputBookType;
-    const bool fits = wanted == bookHolder->_inputBookType || wanted == BookTypeOffice1::AllCharBooks ||
-                      wanted == BookTypeOffice1::None;
-    if (!bookHolder->HasBox() || !fits || !targetHolder.Accepts()) return;
-    auto& message = Simulation::Schedule<BoxTransportToHolderFinish>();
-    message.box = bookHolder->Pop();
-    message.fromHolder = bookHolder;
-    message.toHolder = targetHolder;
-    targetHolder.Push(*message.box);
-    Simulation::Schedule<PaperToBoxInteraction>();
+    if (HandOverBox(*bookHolder, targetHolder)) Simulation::Schedule<PaperToBoxInteraction>();
 }
 
 BrokenTableItemHolder& PaperToMoneyTable::HolderOf(Kind<BrokenTableItemHolder>) {

@@ -64,6 +64,7 @@ private:
     Routine Initialize();
     void Register();
     void GetBackToSceneEarningToken();
+    void CreateTokenAfterBacktoGame(int amount);
     void OnTokenTransported(const PaperTransportToHolderStart& arrival);
     bool IsManned() const;
     void LayToken(const CurrencyExchangeItem& worth);

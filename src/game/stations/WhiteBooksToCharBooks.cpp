@@ -51,7 +51,7 @@ Routine WhiteBooksToCharBooks::Convert() {
 }
 
 void WhiteBooksToCharBooks::Transport(BoxHolder& targetHolder) {
-    if (HandOver(targetHolder)) Simulation::Schedule<RawBookToCharBookInteraction>();
+    if (HandOverBox(*_TableboxHolder, targetHolder)) Simulation::Schedule<RawBookToCharBookInteraction>();
 }
 
 } // namespace Quillmont

@@ -23,7 +23,7 @@ void StorageManager::OnCreated() {
     RefillRacks();
     truckController->RestoreLoadSize();
     SetTransportTrigger();
-    Listen(storageBoxHolder->OnPust, [this] { After(kShelveSeconds, [this] { TransportToStorage(); }); });
+    Listen(storageBoxHolder->OnPust, &StorageManager::StackBoxesInHolders);
 }
 
 void StorageManager::OnEnabled() {
@@ -78,6 +78,10 @@ Ref<BoxTransporter> StorageManager::GetTransporter() {
         if ((*rack)->_boxHolder->HasBox()) return *rack;
     }
     return nullptr;
+}
+
+void StorageManager::StackBoxesInHolders() {
+    After(kShelveSeconds, [this] { TransportToStorage(); });
 }
 
 void StorageManager::TransportToStorage() {

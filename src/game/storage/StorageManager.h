@@ -37,6 +37,7 @@ private:
     void RefillRacks();
     /// The first rack with room; absent when all are full.
     Ref<BoxStorage> GetBoxEmptyHolder() const;
+    void StackBoxesInHolders();
     void TransportToStorage();
     void UpdateStorage();
     void SetTransportTrigger();

@@ -68,6 +68,10 @@ void TruckController::FullTruck(Truck& truck) {
     storageManager->FullTruck();
     std::erase(truckList, Ref<Truck>(truck));
     UpdateQueu();
+    MoveOut(truck);
+}
+
+void TruckController::MoveOut(Truck& truck) {
     Drive(truck, *truckExitPosition, 0).OnComplete(*this, [this, &truck] { ResetTruck(truck, false); });
 }
 

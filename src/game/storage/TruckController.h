@@ -54,6 +54,7 @@ private:
     void ResetTruck(Truck& truck, bool firstTruck);
     void UpdateQueu();
     void MoveToQueu(size_t place);
+    void MoveOut(Truck& truck);
     Tween Drive(Truck& truck, const Object& goal, float shortBy) const;
 };
 

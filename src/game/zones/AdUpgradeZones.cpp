@@ -76,7 +76,8 @@ bool PaperToBoxPrinterUpgradeZone::IsMaxed() const {
 }
 
 void VendingMechineView::ShowSavedModel() {
-    const Ref<Object> saved = VendingModels.at(PlayerprefManager::GetVendingIndex());
+    const int level = std::clamp(PlayerprefManager::GetVendingIndex(), 0, int(VendingModels.size()) - 1);
+    const Ref<Object> saved = VendingModels[size_t(level)];
     for (const Ref<Object>& model : VendingModels) model->SetActive(model == saved);
 }
 

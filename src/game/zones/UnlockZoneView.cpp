@@ -7,6 +7,7 @@
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/messages/MoneyMessages.h"
+#include "game/localization/LocalizationComponents.h"
 #include "packages/windows/UIExtension.h"
 
 namespace Quillmont {
@@ -29,33 +30,33 @@ void UnlockZoneView::OnCreated() {
 
 void UnlockZoneView::SetLockZone(UnlockZoneIcon type) {
     ShowItem(type);
-    _costText->SetText("LOCK");
+    _costText->ChangeID("ZoneLocked");
     ShowPriceIcon(SpriteHolder::Load().lockSp);
     onLookChanged(std::nullopt);
 }
 
 void UnlockZoneView::SetADZone(UnlockZoneIcon type, bool hasAd) {
     ShowItem(type);
-    _costText->SetText("FREE");
+    _costText->ChangeID("ZoneForAnAdvert");
     ShowPriceIcon(SpriteHolder::Load().ad);
     priceIcon->Self().SetActive(hasAd);
     ShowAdUnavailable(!hasAd);
     onLookChanged(PurchaseType::Ad);
 }
 
-void UnlockZoneView::SetFreeZone(std::string text) {
+void UnlockZoneView::SetFreeZone(const TextId& text) {
     ShowAdUnavailable(false);
     priceIcon->Self().Hide();
     _costText->Self().Hide();
     icon->Self().Hide();
-    description->SetText(std::move(text));
+    description->ChangeID(text);
     description->Self().Show();
     onLookChanged(PurchaseType::Free);
 }
 
 void UnlockZoneView::SetZone(UnlockZoneIcon type, PurchaseType price) {
     ShowItem(type);
-    if (price == PurchaseType::Ticket) _costText->SetText("1");
+    if (price == PurchaseType::Ticket) ShowAmount("1");
     SetPriceIcon(price);
     onLookChanged(price);
 }
@@ -77,6 +78,11 @@ void UnlockZoneView::ShowItem(UnlockZoneIcon type) {
     ShowAdUnavailable(false);
 }
 
+void UnlockZoneView::ShowAmount(std::string amount) {
+    _costText->ChangeID(WordIDs::Font);
+    _costText->Self().Get<Text>().SetText(std::move(amount));
+}
+
 void UnlockZoneView::ShowPriceIcon(const std::string& sprite) {
     priceIcon->sprite = Sprite(sprite);
     priceIcon->Self().Show();
@@ -88,7 +94,7 @@ void UnlockZoneView::ShowAdUnavailable(bool shown) {
 
 void UnlockZoneView::UpdateCashAmount(int paid, int price) {
     if (price <= 0) return;
-    _costText->SetText(UIExtension::GetNumber(float(price - paid)));
+    ShowAmount(UIExtension::GetNumber(float(price - paid)));
     FillTo(float(paid) / float(price), kPayFillSeconds);
 }
 

@@ -10,17 +10,19 @@
 
 namespace Engine {
 class Image;
-class Text;
-} // namespace Engine
+}
 
 namespace Quillmont {
+
+class LocalizationTextMeshProComponent;
+class TextId;
 
 /// The floor graphic of a zone: what it sells, what is left to pay, and how far paying or standing has got.
 class UnlockZoneView final : public Component {
 public:
     void SetLockZone(UnlockZoneIcon type);
     void SetADZone(UnlockZoneIcon type, bool hasAd);
-    void SetFreeZone(std::string text);
+    void SetFreeZone(const TextId& text);
     void SetZone(UnlockZoneIcon type, PurchaseType price);
     void SetPriceIcon(PurchaseType type);
 
@@ -30,12 +32,12 @@ public:
     /// Pulses for lack of cash or gems, unless it is doing so already.
     void SetRed(PurchaseType lacking);
 
-    Ref<Text> _costText;
+    Ref<LocalizationTextMeshProComponent> _costText; ///< A word, or a number that no language changes.
     Ref<Image> _borderFiller;
     Ref<Image> icon;
     Ref<Image> priceIcon;
     Ref<Object> AdUnavailableAnimation; ///< May be absent.
-    Ref<Text> description;              ///< May be absent.
+    Ref<LocalizationTextMeshProComponent> description;              ///< May be absent.
     /// The look has changed to a way of paying, or with none, to the lock.
     Notification<std::optional<PurchaseType>> onLookChanged;
 
@@ -44,6 +46,7 @@ private:
     void OnDisabled() override { EndPulse(); }
 
     void ShowItem(UnlockZoneIcon type);
+    void ShowAmount(std::string amount);
     void ShowPriceIcon(const std::string& sprite);
     void ShowAdUnavailable(bool shown);
     void FillTo(float share, float seconds);

@@ -13,6 +13,7 @@
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 #include "packages/economy/Economy.h"
+#include "game/localization/LocalizationManager.h"
 #include "packages/particles/ParticleFlow.h"
 
 namespace Quillmont {
@@ -70,7 +71,7 @@ void Unlockzone::PayZone() {
 }
 
 void Unlockzone::FreeZone() {
-    view->SetFreeZone(inventoryItem->Id.find("hr") != std::string::npos ? "Unlock hr" : "Unlock manager");
+    view->SetFreeZone(inventoryItem->Id.find("hr") != std::string::npos ? "ZoneUnlockHr" : "ZoneUnlockManager");
 }
 
 void Unlockzone::SetPrice() {
@@ -97,8 +98,7 @@ void Unlockzone::OnTriggerEnter(Collider& other) {
     const Ref<Player> player = other.Self().Find<Player>();
     if (!player || !canBuy) return;
     if (IsADZone()) {
-        const auto claim = Balance::GetTicket() > 0 ? &Unlockzone::UnlockWithTicket : &Unlockzone::UnlockWithAd;
-        unlockroueine = StartRoutine(ClaimRoutine(player, claim));
+        unlockroueine = StartRoutine(Balance::GetTicket() > 0 ? UnlockWithTicketRoutine(player) : UnlockWithAdRoutine(player));
     } else {
         unlockroueine = StartRoutine(UnlockingRoutine(player));
     }
@@ -143,12 +143,21 @@ Routine Unlockzone::DecreaseMoney(Ref<Player> player) {
     if (Paid()) Buy();
 }
 
+Routine Unlockzone::UnlockWithTicketRoutine(Ref<Player> player) {
+    return ClaimRoutine(player, &Unlockzone::UnlockWithTicket);
+}
+
+Routine Unlockzone::UnlockWithAdRoutine(Ref<Player> player) {
+    return ClaimRoutine(player, &Unlockzone::UnlockWithAd);
+}
+
 Routine Unlockzone::ClaimRoutine(Ref<Player> player, void (Unlockzone::*claim)()) {
     co_await Until([player] { return player->Stopped(); });
     co_await Stand(player);
     if (!HasStood()) co_return;
     OnAdTimeCounterEnded([self = Ref<Unlockzone>(this), claim] {
-        if (self) std::invoke(claim, *self);
+        // A popup may press its claim twice.
+        if (self && !self->IsUnlocked()) std::invoke(claim, *self);
     });
 }
 

@@ -52,6 +52,8 @@ private:
 
     Routine UnlockingRoutine(Ref<Player> player);
     Routine DecreaseMoney(Ref<Player> player);
+    Routine UnlockWithTicketRoutine(Ref<Player> player);
+    Routine UnlockWithAdRoutine(Ref<Player> player);
     Routine ClaimRoutine(Ref<Player> player, void (Unlockzone::*claim)());
     void UnlockWithTicket();
     void UnlockWithAd();

@@ -3,6 +3,7 @@
 #include "content/templates/BookStations.h"
 #include "content/templates/Machines.h"
 #include "content/templates/Storage.h"
+#include "game/storage/BoxToMoneyDelieryTable.h"
 #include "game/exchange/ExchangeManager.h"
 
 namespace Quillmont {
@@ -24,6 +25,11 @@ void BuildBookWork(Office1Scene& scene) {
     }
     scene.office1.paperToBoxTableFactory.recipe = Recipe("binder", BuildBinder, scene.layout.Station("binder1"));
     scene.office1.truckFactory.recipe = {"truck", BuildTruck};
+
+    // No zone of this office sells these.
+    scene.office1.PaperToFileTableFactory.recipe = Recipe("fileDesk", BuildFileDesk, scene.layout.Station("binder1"));
+    scene.office1.boxDeliverTableFactory.recipe = Recipe("deliveryTable", BuildDeliveryTable, scene.layout.Station("deliveryTable"));
+    scene.office1.boxDeliverySystemFactory.recipe = {"boxDelivery", [](Object& root) { root.Add<BoxDeliverySystem>(); }};
 }
 
 void BuildMachines(Office1Scene& scene) {

@@ -9,6 +9,7 @@
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
 #include "game/repair/Repairman.h"
+#include "content/templates/SoundTemplates.h"
 #include "game/stacks/Ornaments.h"
 
 namespace Quillmont {
@@ -52,6 +53,7 @@ RepairTable& AddRepairTable(Object& corner, const StationLayout& layout) {
     Object& bar = AddWorldCanvas(table.Self(), "progress", above, kBarSize).Self();
     table.progress = bar.Add<Progress>();
     table.progress->progressImg = Kit::AddBar(bar, "bar", Place::Fill(), Tone::Green).fill;
+    SoundOn(table.Self(), table.OnStartConverting, "repair", Look().Get<float>("soundRange"));
     return table;
 }
 
