@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "game/kernel/Office1Model.h"
-#include "packages/windows/WindowController.h"
 #include "content/templates/Stacks.h"
-#include "game/zones/DialogZones.h"
+#include "game/kernel/Office1Model.h"
 #include "game/repair/RepairHelper.h"
+#include "game/zones/DialogZones.h"
+#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
 namespace Quillmont {

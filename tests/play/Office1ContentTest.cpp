@@ -5,11 +5,6 @@
 #include "content/layout/OfficeLayout.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
-#include "game/zones/UnlockZoneView.h"
-#include "game/zones/Unlockzone.h"
-#include "packages/economy/Configuration.h"
-#include "packages/economy/Economy.h"
-#include "play/ObjectPaths.h"
 #include "game/customers/Cashier.h"
 #include "game/exchange/ExchangeZones.h"
 #include "game/repair/Breakage.h"
@@ -31,6 +26,11 @@
 #include "game/upgrades/UpgradableItemsList.h"
 #include "game/zones/AdUpgradeZones.h"
 #include "game/zones/Props.h"
+#include "game/zones/UnlockZoneView.h"
+#include "game/zones/Unlockzone.h"
+#include "packages/economy/Configuration.h"
+#include "packages/economy/Economy.h"
+#include "play/ObjectPaths.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -136,9 +136,11 @@ void ExpectWired(const char* names, Links linksOf) {
 TEST(Office1Content, NoStationHasAnUnwiredLink) {
     Play play{{.everythingBought = true}};
     play.Frames(3);
-    EXPECT_WIRED(Printer, it._paperHolder, it._table, it._doPunchJuciy, it._paperSpawnPoint, it.maxLabel, it.upgradeZoneView);
+    EXPECT_WIRED(Printer, it._paperHolder, it._table, it._doPunchJuciy, it._paperSpawnPoint, it.maxLabel,
+                 it.upgradeZoneView);
     EXPECT_WIRED(PrinterTable, it.paperHolder, it._tableZone);
-    EXPECT_WIRED(PaperToMoneyTable, it.paperHolder, it.recieveZone, it.worker, it._tokenHolder, it.makeToken, it._ItemHolders, it._brokenTableItemHolderZone, it.profitPs, it.upgradeZoneView);
+    EXPECT_WIRED(PaperToMoneyTable, it.paperHolder, it.recieveZone, it.worker, it._tokenHolder, it.makeToken,
+                 it._ItemHolders, it._brokenTableItemHolderZone, it.profitPs, it.upgradeZoneView);
     EXPECT_WIRED(Worker, it._paperToMoneyTable, it._animator, it._rendrer, it._idleParticle, it.feverModeParticle);
     EXPECT_WIRED(WorkerUI, it.tableController, it.iconImage, it.paperUi, it.targetIndicator);
     EXPECT_WIRED(TableUI, it.holder, it.paperUi);
@@ -149,21 +151,27 @@ TEST(Office1Content, NoStationHasAnUnwiredLink) {
     EXPECT_WIRED(WhiteBooksToCharBooks, it._WhiteBookHolderZone, it.whiteBookHolder, it.lastWhiteBookPoint);
     EXPECT_WIRED(ConverterAnimation, it.table, it._animator);
     EXPECT_WIRED(TakeAwayDesk, it.paperHolder, it.recieveZone, it.sendZone);
-    EXPECT_WIRED(Cashier, it.customerQueue, it._tokenHolder, it.makeToken, it.booster, it._activeBoosterReaction, it.profitPs, it.data);
+    EXPECT_WIRED(Cashier, it.customerQueue, it._tokenHolder, it.makeToken, it.booster, it._activeBoosterReaction,
+                 it.profitPs, it.data);
     EXPECT_WIRED(VendingMachine, it.upgaradeZone, it._tokenHolder, it.makeToken);
     EXPECT_WIRED(VendingMachineUpgradeZone, it.view, it.inventoryItem, it.vm, it.confettiPs);
     EXPECT_WIRED(VendingMachine_Gem, it._tokenHolder, it.hackerCounter);
     EXPECT_WIRED(GemCraftZone, it.parent, it.zone);
     EXPECT_WIRED(ExchangeZone, it.view);
-    EXPECT_WIRED(StorageManager, it.boxStorageList, it.view, it.boxHolderZoneReceive, it.boxToMoneyDelieryTable, it.storageBoxHolder, it.truckCam, it.truckController);
+    EXPECT_WIRED(StorageManager, it.boxStorageList, it.view, it.boxHolderZoneReceive, it.boxToMoneyDelieryTable,
+                 it.storageBoxHolder, it.truckCam, it.truckController);
     EXPECT_WIRED(BoxStorage, it._boxHolder);
     EXPECT_WIRED(BoxToMoneyDelieryTable, it._boxHolder, it._tableZoneSend, it._tokenHolder, it.makeToken);
     EXPECT_WIRED(TruckController, it.storageManager, it.truckSpawnPosition, it.truckStayPosition, it.truckExitPosition);
     EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder, it.wheels);
-    EXPECT_WIRED(EquipmentTable, it._brokenHolder, it._fixedHolder, it._brokenTableItemReciveZone, it._fixedTableItemHolderZoneSend);
-    EXPECT_WIRED(RepairTable, it._repairHelperIdelZone, it.repairmanPositonBroken, it.repairmanPositionFixed, it.workSpot, it.progress);
-    EXPECT_WIRED(BrokenObjectCollectTable, it._brokenTableItemHolderSendZone, it.repairmanPositionToCollectBrokenObject, it.repairmanPositionToPutFixedObject);
-    EXPECT_WIRED(Repairman, it.brokenObjectCollectTable, it.repairTable, it.IdlePosition, it._tableItemHolder, it._brokenItemHolder);
+    EXPECT_WIRED(EquipmentTable, it._brokenHolder, it._fixedHolder, it._brokenTableItemReciveZone,
+                 it._fixedTableItemHolderZoneSend);
+    EXPECT_WIRED(RepairTable, it._repairHelperIdelZone, it.repairmanPositonBroken, it.repairmanPositionFixed,
+                 it.workSpot, it.progress);
+    EXPECT_WIRED(BrokenObjectCollectTable, it._brokenTableItemHolderSendZone, it.repairmanPositionToCollectBrokenObject,
+                 it.repairmanPositionToPutFixedObject);
+    EXPECT_WIRED(Repairman, it.brokenObjectCollectTable, it.repairTable, it.IdlePosition, it._tableItemHolder,
+                 it._brokenItemHolder);
     EXPECT_WIRED(RepairHelper, it._tableItemHolder, it._brokenTableItemHolder);
     EXPECT_WIRED(RepairHelperStateMachine, it._helper, it.collectTable, it.idleZone);
     EXPECT_WIRED(BaseUpgradableItemsList, it.itemesList, it.canvas, it.filler);

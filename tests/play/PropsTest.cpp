@@ -7,11 +7,11 @@
 #include "game/kernel/FadeWall.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/stations/Juice.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "game/zones/AdUpgradeZones.h"
 #include "game/zones/Props.h"
 #include "packages/economy/Configuration.h"
-#include "game/stations/Juice.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -131,8 +131,10 @@ void ExpectALevelForEachAdvertUpToTheTop(OfficeDataName upgrade, bool (UpgradeSy
 }
 
 TEST(LongAdUpgradeZone, APrinterRingGivesALevelForEachAdvertAndIsGoneAtTheTop) {
-    ExpectALevelForEachAdvertUpToTheTop<BoxZonePrinterUpgradeZone>(OfficeDataName::BoxZonePrinter, &UpgradeSystem::IsMaxBoxZonePrinterCapacityUpgrade);
-    ExpectALevelForEachAdvertUpToTheTop<PaperToBoxPrinterUpgradeZone>(OfficeDataName::PaperToBoxPrinter, &UpgradeSystem::IsMaxPaperToBoxPrinterSpeedUpgrade);
+    ExpectALevelForEachAdvertUpToTheTop<BoxZonePrinterUpgradeZone>(OfficeDataName::BoxZonePrinter,
+                                                                   &UpgradeSystem::IsMaxBoxZonePrinterCapacityUpgrade);
+    ExpectALevelForEachAdvertUpToTheTop<PaperToBoxPrinterUpgradeZone>(
+        OfficeDataName::PaperToBoxPrinter, &UpgradeSystem::IsMaxPaperToBoxPrinterSpeedUpgrade);
 }
 
 TEST(LongAdUpgradeZone, TheVendingRingTakesTicketsThenAdvertsUpToTheTopLevel) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/templates/Customers.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
 #include "game/customers/Cashier.h"
@@ -18,7 +19,6 @@
 #include "packages/economy/Configuration.h"
 #include "support/Heard.h"
 #include "support/Play.h"
-#include "content/templates/Customers.h"
 
 namespace Quillmont {
 namespace {

@@ -9,14 +9,14 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/stations/Worker.h"
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "support/Heard.h"
-#include "support/Reports.h"
-#include "game/localization/LocalizationManager.h"
 #include "support/Play.h"
+#include "support/Reports.h"
 
 namespace Quillmont {
 namespace {
@@ -59,7 +59,8 @@ TEST(UnlockZone, KeepsAPartPaymentAcrossARestart) {
 TEST(UnlockZone, TakesAPriceInGemsAndReportsEachPayingVisit) {
     Play play{{.cash = 500, .gems = 4}};
     Configuration& economy = Configuration::Load();
-    economy.GetPlayerInventoryItem("printer_100")->Price = Economy::CreateCurrencyInstance(economy.GetCurrency("gemcurrency"), 10);
+    economy.GetPlayerInventoryItem("printer_100")->Price =
+        Economy::CreateCurrencyInstance(economy.GetCurrency("gemcurrency"), 10);
     Reports reports;
     Heard<RequierGemEvent> lacking;
     play.StandIn("zones/printer_100");

@@ -2,15 +2,15 @@
 
 #include "content/layout/Scenery.h"
 #include "content/templates/Figure.h"
+#include "content/templates/Items.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/StationUpgrades.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/stacks/PaperHolder.h"
-#include "game/stations/PaperToBoxTable.h"
-#include "content/templates/Items.h"
 #include "game/stations/FileTables.h"
+#include "game/stations/PaperToBoxTable.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 
 namespace Quillmont {
@@ -99,7 +99,8 @@ PaperToFileTable& BuildFileDesk(Object& root, const StationLayout& layout) {
     auto& desk = root.Add<PaperToFileTable>();
     desk.paperHolder = AddStack<PaperHolder>(root, "paper", model.Part("paperSlot").LocalPosition(), "paper_column");
     desk._fileHolder = AddStack<FileHolder>(root, "files", model.Part("monitorSlot").LocalPosition(), "plain_column");
-    desk._paperHolderZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
+    desk._paperHolderZone =
+        AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
     desk._fileHolderZone = AddZone<FileHolderZoneSend>(root, "send", layout.LocalZone("send"), "send_paper");
     desk._fileFactory.recipe = {"file", BuildFile};
     return desk;

@@ -2,6 +2,7 @@
 
 #include "content/layout/Scenery.h"
 #include "content/templates/Figure.h"
+#include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
 #include "content/windows/Kit.h"
@@ -14,7 +15,6 @@
 #include "game/customers/CustomerQueue.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stations/Juice.h"
-#include "content/templates/SoundTemplates.h"
 #include "game/stations/TakeAwayDesk.h"
 
 namespace Quillmont {

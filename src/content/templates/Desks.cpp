@@ -2,6 +2,7 @@
 
 #include "content/layout/Scenery.h"
 #include "content/templates/Figure.h"
+#include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/StationUpgrades.h"
 #include "content/templates/TokenPiles.h"
@@ -13,7 +14,6 @@
 #include "game/stations/DeskBubbles.h"
 #include "game/stations/Juice.h"
 #include "game/stations/PaperToMoneyTable.h"
-#include "content/templates/SoundTemplates.h"
 #include "game/stations/Worker.h"
 
 namespace Quillmont {

@@ -2,12 +2,12 @@
 
 #include "content/layout/Scenery.h"
 #include "content/templates/Signs.h"
+#include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/StationUpgrades.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/stations/Juice.h"
-#include "content/templates/SoundTemplates.h"
 #include "game/stations/Printer.h"
 
 namespace Quillmont {

@@ -1,7 +1,7 @@
 #include "content/templates/ZoneViews.h"
 
-#include "content/windows/Theme.h"
 #include "content/windows/Localized.h"
+#include "content/windows/Theme.h"
 #include "engine/ui/Ui.h"
 
 namespace Quillmont {
@@ -49,7 +49,8 @@ void AddPrice(UnlockZoneView& view, Object& canvas, const Place& place) {
     view.AdUnavailableAnimation = waiting.Self().Hide();
 
     const TextStyle style = Theme::Get().price.Sized(height * 0.85f).Fitted();
-    view._costText = AddLocalizedText(row, "price", Place::Sized(place.size.x - height - 2, place.size.y + 8), {}, style);
+    view._costText =
+        AddLocalizedText(row, "price", Place::Sized(place.size.x - height - 2, place.size.y + 8), {}, style);
 }
 
 /// Colours `face` by the way of paying.
@@ -82,7 +83,8 @@ UnlockZoneView& AddZoneSquare(Object& parent, float side) {
               .pattern = ShapeStyle::Pattern::DashedOutline});
     view.icon = AddImage(canvas, "icon", Place::Top(0, 13, 60, 60));
     AddPrice(view, canvas, Place::Bottom(0, 15, 112, 34));
-    view.description = AddLocalizedText(canvas, "description", Place::Fill(11), {}, Theme::Get().price.Sized(24).Wrapped());
+    view.description =
+        AddLocalizedText(canvas, "description", Place::Fill(11), {}, Theme::Get().price.Sized(24).Wrapped());
     view.description->Self().Hide();
     return view;
 }

@@ -9,7 +9,8 @@ namespace Quillmont {
 
 bool HandOverBox(BoxHolder& finished, BoxHolder& targetHolder) {
     const BookTypeOffice1 wanted = targetHolder._inputBookType;
-    const bool fits = wanted == finished._inputBookType || wanted == BookTypeOffice1::AllCharBooks || wanted == BookTypeOffice1::None;
+    const bool fits =
+        wanted == finished._inputBookType || wanted == BookTypeOffice1::AllCharBooks || wanted == BookTypeOffice1::None;
     if (!finished.HasBox() || !fits || !targetHolder.Accepts()) return false;
 
     auto& finish = Simulation::Schedule<BoxTransportToHolderFinish>();

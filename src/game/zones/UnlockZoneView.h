@@ -36,8 +36,8 @@ public:
     Ref<Image> _borderFiller;
     Ref<Image> icon;
     Ref<Image> priceIcon;
-    Ref<Object> AdUnavailableAnimation; ///< May be absent.
-    Ref<LocalizationTextMeshProComponent> description;              ///< May be absent.
+    Ref<Object> AdUnavailableAnimation;                ///< May be absent.
+    Ref<LocalizationTextMeshProComponent> description; ///< May be absent.
     /// The look has changed to a way of paying, or with none, to the lock.
     Notification<std::optional<PurchaseType>> onLookChanged;
 

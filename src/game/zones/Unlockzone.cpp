@@ -7,13 +7,13 @@
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/player/Player.h"
 #include "game/zones/UnlockZoneView.h"
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 #include "packages/economy/Economy.h"
-#include "game/localization/LocalizationManager.h"
 #include "packages/particles/ParticleFlow.h"
 
 namespace Quillmont {
@@ -98,7 +98,8 @@ void Unlockzone::OnTriggerEnter(Collider& other) {
     const Ref<Player> player = other.Self().Find<Player>();
     if (!player || !canBuy) return;
     if (IsADZone()) {
-        unlockroueine = StartRoutine(Balance::GetTicket() > 0 ? UnlockWithTicketRoutine(player) : UnlockWithAdRoutine(player));
+        unlockroueine =
+            StartRoutine(Balance::GetTicket() > 0 ? UnlockWithTicketRoutine(player) : UnlockWithAdRoutine(player));
     } else {
         unlockroueine = StartRoutine(UnlockingRoutine(player));
     }

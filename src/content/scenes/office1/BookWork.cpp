@@ -3,8 +3,8 @@
 #include "content/templates/BookStations.h"
 #include "content/templates/Machines.h"
 #include "content/templates/Storage.h"
-#include "game/storage/BoxToMoneyDelieryTable.h"
 #include "game/exchange/ExchangeManager.h"
+#include "game/storage/BoxToMoneyDelieryTable.h"
 
 namespace Quillmont {
 namespace {
@@ -28,8 +28,10 @@ void BuildBookWork(Office1Scene& scene) {
 
     // No zone of this office sells these.
     scene.office1.PaperToFileTableFactory.recipe = Recipe("fileDesk", BuildFileDesk, scene.layout.Station("binder1"));
-    scene.office1.boxDeliverTableFactory.recipe = Recipe("deliveryTable", BuildDeliveryTable, scene.layout.Station("deliveryTable"));
-    scene.office1.boxDeliverySystemFactory.recipe = {"boxDelivery", [](Object& root) { root.Add<BoxDeliverySystem>(); }};
+    scene.office1.boxDeliverTableFactory.recipe =
+        Recipe("deliveryTable", BuildDeliveryTable, scene.layout.Station("deliveryTable"));
+    scene.office1.boxDeliverySystemFactory.recipe = {"boxDelivery",
+                                                     [](Object& root) { root.Add<BoxDeliverySystem>(); }};
 }
 
 void BuildMachines(Office1Scene& scene) {

@@ -1,6 +1,7 @@
 #include "content/scenes/office1/RepairCorner.h"
 
 #include "content/layout/Scenery.h"
+#include "content/templates/SoundTemplates.h"
 #include "content/templates/StaffBody.h"
 #include "content/windows/Kit.h"
 #include "engine/navigation/NavAgent.h"
@@ -9,7 +10,6 @@
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
 #include "game/repair/Repairman.h"
-#include "content/templates/SoundTemplates.h"
 #include "game/stacks/Ornaments.h"
 
 namespace Quillmont {
