@@ -115,6 +115,34 @@ TEST_F(PlayerTest, WalksWhereTheFingerPullsAndStopsWhenItLifts) {
     EXPECT_NEAR(Camera::Main()->Self().Position().x, end.x, 0.01f);
 }
 
+TEST_F(PlayerTest, StopsAlsoWhenTheFingerLiftedDuringAnAdvert) {
+    Drag(kDragDown, 0.1);
+    Runtime::Current().SetSuspended(true);
+    play.Release();
+    Runtime::Current().SetSuspended(false);
+    play.Frames();
+    EXPECT_TRUE(player.Stopped());
+    EXPECT_EQ(Clip(), "Idle");
+}
+
+TEST_F(PlayerTest, TheBinSwallowsASheetAtATimeAndKeepsNoneWhenHeWalksOff) {
+    Load<PaperInstance>(*player._paperHolder, 30, BuildSheet);
+    const auto& mouth = play.Find("paperBin/mouth").Get<PaperHolder>();
+    play.StandIn("paperBin/zone", 0.5);
+    const int before = player._paperHolder->Count();
+    play.Wait(1.5);
+    EXPECT_NEAR(before - player._paperHolder->Count(), 10, 1);
+
+    ASSERT_TRUE(play.RunUntil([&] { return mouth.IsEmpty(); }));
+    ASSERT_TRUE(play.RunUntil([&] { return mouth.HasPaper(); }));
+    player.Self().SetPosition(kOpenFloor);
+    const int kept = player._paperHolder->Count();
+    play.Wait(0.5);
+    EXPECT_TRUE(mouth.IsEmpty());
+    EXPECT_EQ(player._paperHolder->Count(), kept);
+    EXPECT_FALSE(player._playerTransportCheck->isChecking);
+}
+
 TEST_F(PlayerTest, CannotLeaveThroughAWallOrTheVisitorsDoor) {
     for (const Vec3& before : {Vec3(-21, 0, 12), Vec3(-17, 0, 11)}) {
         play.WalkTo(before);

@@ -4,6 +4,8 @@ namespace Engine {
 
 namespace {
 
+constexpr glm::vec2 kOffPicture{-1000};
+
 Input& Self() {
     return Runtime::Get<Input>();
 }
@@ -71,6 +73,13 @@ void Input::Run(Phase phase) {
         std::visit([this](const auto& event) { Apply(event); }, _events.front());
         _events.erase(_events.begin());
     }
+}
+
+/// No release is reported while the game is away. The finger lifts off the picture, where it taps nothing.
+void Input::OnPause() {
+    _events.clear();
+    if (_pointer.held) FeedPointer(kOffPicture, false);
+    if (_back.held) FeedBack(false);
 }
 
 void Input::Apply(const PointerEvent& event) {

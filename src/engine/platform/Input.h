@@ -55,6 +55,7 @@ private:
     };
 
     void Run(Phase phase) override;
+    void OnPause() override;
     void Apply(const PointerEvent& event);
     void Apply(const BackEvent& event);
     void Apply(const TextEdit& edit);

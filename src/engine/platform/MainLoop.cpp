@@ -121,6 +121,7 @@ void MainLoop::SetPaused(bool paused) {
     if (std::exchange(_paused, paused) == paused) return;
     Runtime::Get<Clock>().wall = {LocalTime() + _clockOffset};
     _lastFrame = SteadyClock::now();
+    _pointerHeld = false;
     paused ? Runtime::Current().Pause() : Runtime::Current().Resume();
 }
 

@@ -29,7 +29,8 @@ void PlayerMovementController::OnUpdate() {
         isStop = false;
         OnStartMove();
     }
-    if (Input::PointerReleased()) {
+    // The finger may also have lifted unseen: during an advert, or while he had no control.
+    if (Input::PointerReleased() || (!isStop && !Input::PointerHeld())) {
         isStop = true;
         OnStop();
     }

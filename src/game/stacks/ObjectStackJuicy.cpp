@@ -39,6 +39,12 @@ void ObjectStackJuicy::StackWithScale(Object& stackObject, const Vec3& targetPos
     Tween::Scale(stackObject.SetLocalPosition(targetPos), endScale, kSlowSeconds);
 }
 
+void ObjectStackJuicy::DropInto(Object& object, const Vec3& opening, float seconds) {
+    Tween::KillAll(object);
+    Tween::Move(object, opening, seconds).Ease(Ease::Linear);
+    Tween::Scale(object, object.LocalScale() / 2.0f, seconds).Ease(Ease::InQuad);
+}
+
 void ObjectStackJuicy::ShrinkAway(Object& object) {
     Tween::Scale(object, 0, kSlowSeconds).OnComplete([&object] { object.Destroy(); });
 }

@@ -18,6 +18,8 @@ void StackMoney(Object& stackObject);
 void StackStorage(Object& stackObject, const Vec3& targetPos);
 /// Appears at a local point and grows there.
 void StackWithScale(Object& stackObject, const Vec3& targetPos, const Vec3& endScale);
+/// Straight into an opening, dwindling on the way.
+void DropInto(Object& object, const Vec3& opening, float seconds);
 /// Shrinks to nothing and is destroyed.
 void ShrinkAway(Object& object);
 

@@ -34,6 +34,7 @@ void Progress::Hide() {
 void Progress::SetProgress(float seconds, std::function<void()> afterShowAction) {
     _action = afterShowAction ? std::move(afterShowAction) : [] {};
     Show();
+    Tween::KillAll(*progressImg);
     UiTween::Fill(*progressImg, 1, seconds).OnComplete(*this, [this] {
         // Hidden first, so that the action may start the bar again.
         Hide();

@@ -20,8 +20,9 @@ void PaperInstance::SetPaper(int lvl) {
     paperLvl = lvl;
 }
 
-void PaperInstance::SetShade(int indexInStack) {
-    body->SetTint(indexInStack % 2 == 0 ? Color{} : alternateShade);
+void PaperInstance::SetShade(int layer) {
+    // Capacities are even, so a full stack ends in white.
+    body->SetTint(layer % 2 == 0 ? alternateShade : Color{});
 }
 
 void PaperHolder::OnCreated() {
@@ -46,7 +47,7 @@ void PaperHolder::Push(Ref<PaperInstance> paper) {
 void PaperHolder::GetPositionInHolder(PaperInstance& paper) {
     Object& sheet = paper.Self();
     Adopt(paper);
-    paper.SetShade(Count() - 1);
+    paper.SetShade(QuotientOrZero(Count() - 1, organizer.FullRawAmount()));
     const int twist = randomizeRotation ? Random::Range(-kMostTwistDegrees, kMostTwistDegrees) : 0;
     sheet.SetEuler(Self().Euler() + Vec3(0, twist, 0));
     // The joints of the player's stack turn every sheet alike, so there the twist goes on what is seen of it.

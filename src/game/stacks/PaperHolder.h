@@ -16,7 +16,7 @@ class PaperInstance final : public ITransportable {
 public:
     void SetPaper(int lvl);
     /// Neighbours in a stack differ in shade, so that they can be told apart.
-    void SetShade(int indexInStack);
+    void SetShade(int layer);
 
     int paperLvl = 0;
     std::vector<std::string> sp; ///< The model of the print, by level.

@@ -3,6 +3,7 @@
 
 #include "game/stacks/BookHolder.h"
 #include "game/stacks/BoxHolder.h"
+#include "game/stacks/ObjectStackJuicy.h"
 #include "game/stacks/PaperHolder.h"
 
 namespace Quillmont {
@@ -16,14 +17,24 @@ protected:
     RecycleBin() : ReceiveZone<Item, Stack>(TransferZone::kFastPeriod) {}
 
     Routine TransportRoutine(Ref<Carrier> carrier, Ref<Stack> load) override {
-        constexpr float kSwallowSeconds = 0.1f;
         while (load && !load->IsEmpty()) {
             co_await Seconds(this->_period);
             if (carrier) carrier->Transport(*this->_holder);
+            // On its own, so that nothing is left lying on the bin when the carrier walks off.
+            this->StartRoutine(Swallow());
             co_await Seconds(kSwallowSeconds);
-            this->_holder->PopDestroy();
         }
         if (load) load->OnHolderGetEmpty();
+    }
+
+private:
+    static constexpr float kSwallowSeconds = 0.1f;
+
+    Routine Swallow() {
+        Stack& mouth = *this->_holder;
+        if (!mouth.IsEmpty()) ObjectStackJuicy::DropInto(mouth.Top()->Self(), mouth.Self().Position(), kSwallowSeconds);
+        co_await Seconds(kSwallowSeconds);
+        this->_holder->PopDestroy();
     }
 };
 

@@ -39,6 +39,8 @@ protected:
     /// Takes what has been laid since, while the player stays.
     virtual void CollectNewToken(Player&) {}
 
+    /// A zone that is hidden under the player hears of no exit.
+    void OnDisabled() override { isInZone = false; }
     void KeepCollecting(Player& player);
     bool IsCollecting() const { return _repeat.Running(); }
     void Stream(Player& player, int particles);

@@ -113,6 +113,18 @@ TEST_F(UiTest, AClickCallsTheListenersOfThatMomentAuthoredFirst) {
     EXPECT_EQ(clicks, "");
 }
 
+TEST_F(UiTest, APauseLiftsTheFingerWithoutAClick) {
+    const Button& button = AddButton(Screen(), "button");
+    Finger(kMiddle, true);
+    ASSERT_TRUE(button.IsPressed());
+    Runtime::Current().Pause();
+    Runtime::Current().Resume();
+    runtime.Frames();
+    EXPECT_FALSE(button.IsPressed() || Input::PointerHeld());
+    EXPECT_EQ(clicks, "");
+    EXPECT_EQ(Tap(), "button");
+}
+
 TEST_F(UiTest, DraggingAListScrollsItWithoutClickingAndItSpringsBack) {
     auto& list = AddScrollView(Screen(), "list", Place::Top(0, 100, 200, 200));
     for (const char* name : {"a", "b", "c", "d"}) AddButton(list.content, name);
@@ -198,6 +210,45 @@ TEST_F(UiTest, TypedTextCountsCharactersNotBytesOrTags) {
     EXPECT_EQ(label.shownCharacters, 4u);
     label.SetText("a longer text");
     EXPECT_FALSE(label.shownCharacters);
+}
+
+TEST_F(UiTest, TweensFillFadeTintAndMoveSideBySide) {
+    Image& image = AddShape(Screen(), "image", Place::Sized(100, 100), {});
+    auto& group = image.Self().Add<CanvasGroup>();
+    UiTween::Fill(image, 0, 1).Ease(Ease::Linear);
+    UiTween::Fade(group, 0.5f, 1).Ease(Ease::Linear);
+    UiTween::Tint(image, Color::Hex(0xFF0000), 1).Ease(Ease::Linear);
+    UiTween::AnchoredMoveX(image.Rect(), 100, 1).Ease(Ease::Linear);
+    UiTween::AnchoredMoveY(image.Rect(), -40, 0.5f);
+    runtime.Wait(0.5);
+    EXPECT_NEAR(image.Fill(), 0.5f, 1e-3f);
+    EXPECT_NEAR(group.alpha, 0.75f, 1e-3f);
+    EXPECT_NEAR(image.color.g, 0.5f, 1e-3f);
+    EXPECT_EQ(Pixels(image), Vec4(270, 470, 100, 100));
+
+    runtime.Wait(0.5);
+    UiTween::Fade(image, 0, 0.5f);
+    UiTween::AnchoredMove(image.Rect(), {0, 0}, 0.5f);
+    runtime.Wait(0.5);
+    EXPECT_EQ(Vec4(image.color.r, image.color.g, image.color.b, image.color.a), Vec4(1, 0, 0, 0));
+    EXPECT_EQ(image.Rect().AnchoredPosition(), Vec2(0));
+}
+
+TEST_F(UiTest, AVideoKeepsItsLastPictureUnlessItLoops) {
+    VideoView& view = AddVideoView(Screen(), "video", Place::Sized(200, 120), "intro");
+    const auto pictureAfter = [this](double seconds) {
+        runtime.Wait(seconds);
+        Runtime::Current().Draw();
+        return Display::Capture().rgba;
+    };
+    view.Play();
+    const auto first = pictureAfter(0);
+    const auto last = pictureAfter(60);
+    EXPECT_TRUE(last != first);
+    EXPECT_TRUE(pictureAfter(1) == last);
+    view.loops = true;
+    EXPECT_TRUE(pictureAfter(0) == first);
+    EXPECT_TRUE(pictureAfter(1) != first);
 }
 
 TEST_F(UiTest, DrawsInTreeOrderInFewCalls) {
