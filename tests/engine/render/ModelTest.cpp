@@ -63,7 +63,8 @@ TEST(Model, TheIncluderOverridesColoursAndTheCallerOverridesBoth) {
     TestRuntime runtime;
     const char* red =
         R"({"colours": {"mine": "#FF0000"}, "parts": [{"model": "items/sheet", "colours": {"paper": "mine"}}]})";
-    EXPECT_EQ(ColourOf(Read(R"({"model": "items/sheet"})")), (Bytes4{255, 255, 255, 255}));
+    const auto own = Data::Load("models/items/sheet.json")["colours"].Get<Color>("paper");
+    EXPECT_EQ(ColourOf(Read(R"({"model": "items/sheet"})")), ToBytes(own));
     EXPECT_EQ(ColourOf(Read(red)), (Bytes4{255, 0, 0, 255}));
     EXPECT_EQ(ColourOf(Read(red, {{"paper", Color::Hex(0x0000FF)}})), (Bytes4{0, 0, 255, 255}));
 }
