@@ -238,6 +238,16 @@ TEST(Boosters, FeverForGivenSecondsIsAnnouncedAndRelayedButIsNoUse) {
     EXPECT_EQ(PlayerprefManager::GetFeverModeUseCount(), 0);
 }
 
+TEST(Boosters, ARingThatFillsUnderAnotherWindowOpensWhenThatHasGone) {
+    Offers play;
+    ASSERT_TRUE(play.RunUntil([&] { return play.Offered(Magnet); }, 50));
+    play.WalkTo(play.Zone(Magnet).Self().Position());
+    WindowController::ShowDialogAsync(WindowType::OkPopup, WindowShowType::OVER_CURRENT);
+    play.Wait(3);
+    play.Back();
+    EXPECT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BoosterPopup); }, 2));
+}
+
 TEST(Boosters, SuitcaseCashArrivesAlsoIfItsWindowIsClosedDuringTheFlight) {
     Offers play;
     Service().ActiveSuitcase();

@@ -186,6 +186,16 @@ TEST(HelperWindow, TheFirstUpgradeEndsItsMissionEvenWithoutTheCashAndGivesContro
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
 }
 
+TEST(HelperWindow, AVisitEndsTheFirstUpgradesMissionWhenNothingIsLeftToBuy) {
+    Play play{{.owned = {"hr"}, .mission = "FirstUpgradeHelper"}};
+    const HelperModel helpers = CurrentOffice().upgradeSystem->GetHelperModel();
+    SetLevel(HelperHireLevel, 2);
+    SetLevel(HelperCapacityLevel, helpers.Capacity.MaxLevel + 1);
+    SetLevel(HelperMoveSpeedLevel, helpers.Speed.MaxLevel + 1);
+    OpenAt(play, "hr_ring");
+    EXPECT_TRUE(IsDone(MissionID::FirstUpgradeHelper));
+}
+
 TEST(HelperWindow, SellsNoUpgradeBeforeAHireAndTheSecondHireEndsItsMission) {
     Play play{{.cash = 100'000, .owned = {"hr"}, .mission = "HireHelper2"}};
     OpenAt(play, "hr_ring");

@@ -11,6 +11,7 @@
 #include "game/player/Player.h"
 #include "game/sound/AudioManager.h"
 #include "game/zones/UnlockZoneView.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 namespace {
@@ -43,6 +44,8 @@ void RingZone::ResetView() {
 
 Routine RingZone::Fill() {
     co_await Stand();
+    // Its popup would be refused over another window, such as an advert break's, and leave him on a dead ring.
+    if (WindowController::IsDialogShowing()) co_await Until([] { return !WindowController::IsDialogShowing(); });
     // The offer may have closed meanwhile, after which a leaving player no longer stops the fill.
     if (collidePermission) OnFilled();
 }

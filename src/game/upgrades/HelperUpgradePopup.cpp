@@ -105,6 +105,12 @@ void HelperUpgradePopup::ForceHire() {
 }
 
 void HelperUpgradePopup::UpgradeSpeedOrCapacity() {
+    // One who bought ahead of the mission may have left no cash button to press.
+    const UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+    if (upgrades.GetPrice(OfficeDataName::HelperCapacityLevel) == 0 &&
+        upgrades.GetPrice(OfficeDataName::HelperMoveSpeedLevel) == 0) {
+        return FinishStep(MissionID::FirstUpgradeHelper);
+    }
     AwaitPress(kCapacity);
     AwaitPress(kSpeed);
 }

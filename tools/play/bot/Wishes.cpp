@@ -1,6 +1,7 @@
 #include "play/bot/Wishes.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/boosters/BoosterZone.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
@@ -94,6 +95,7 @@ Ref<Kind> ZoneAt(const Vec3& point) {
 std::optional<Wish> Wishes::At(const Vec3& pointer) {
     if (const auto zone = ZoneAt<Unlockzone>(pointer)) return WishFor(*zone);
     if (const auto ring = ZoneAt<BaseUpgradableItemsList>(pointer)) return WishFor(*ring);
+    if (const auto offer = ZoneAt<BoosterZone>(pointer)) return Wish{offer->Self()};
     if (const auto ring = ZoneAt<DialogZone>(pointer)) {
         return Wish{ring->Self(), LevelOfMission() ? LevelOfMission()->Price() : 0};
     }
