@@ -1,6 +1,7 @@
 #include "content/scenes/office1/MissionList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/hud/IntertialRewardPopup.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -325,6 +326,42 @@ TEST(BossReward, AKillWhileItIsPaidNeitherLosesNorRepeatsIt) {
         ASSERT_TRUE(Reaches(play, UpgradePrinter1));
         EXPECT_EQ(play.Cash(), CashOfSecondDesksReward());
         EXPECT_EQ(play.Tickets(), 3);
+    }
+}
+
+TEST(BossReward, GoesOnBeingPaidAfterAnAdBreaksWindowHasHiddenIt) {
+    for (const double seconds : {0.1, 1.2, 2.7, 3.1}) {
+        SCOPED_TRACE(seconds);
+        Play play{{.mission = "GetRewardAfterUnlockDesk2"}};
+        play.Wait(1.5);
+        const Reports reports;
+        play.Tap("claim");
+        play.Wait(seconds);
+        WindowHelper::ShowInterstitialRewardPopup(0, {}, WindowShowType::STACK);
+        play.Wait(2);
+        WindowController::CloseCurrentDialog();
+        play.Wait(5);
+        EXPECT_FALSE(WindowController::IsDialogShowing());
+        EXPECT_TRUE(Missions().IsCurrent(UpgradePrinter1));
+        EXPECT_EQ(play.Cash(), CashOfSecondDesksReward());
+        EXPECT_EQ(play.Tickets(), 3);
+        EXPECT_EQ(std::ranges::count(reports.events, "Mission:GetRewardAfterUnlockDesk2"), 1);
+    }
+}
+
+TEST(LongBoss, FindsThePlayerInEveryRoomAlsoBehindAWindowAndSetsHimFreeAgain) {
+    for (const char* place : {"HireHelper2", "UpgradeManager", "DeliverPaperToCustomerDesk1", "UpgradeDesk2"}) {
+        SCOPED_TRACE(place);
+        Play play{{.owned = {"printer_100", "desk1", "desk2", "hr", "manager"}, .mission = "EarnCashForUnlockDesk2"}};
+        play.StandIn(fmt::format("points/{}", place));
+        Earn(play, Missions().GetCurrentMission()->missionSo->requiredAmount);
+        ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BossPopup); }, 30));
+        TapWhenSettled(play, "follow");
+        play.Wait(1);
+        play.Back(); // Closes a window of his own, if one is left, while he is being walked.
+        ASSERT_TRUE(Reaches(play, UnlockPrinterInBookzone, 30));
+        EXPECT_FALSE(WindowController::IsDialogShowing());
+        play.WalkTo(kZero);
     }
 }
 

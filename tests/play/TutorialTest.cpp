@@ -7,12 +7,18 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "game/missions/MissionCreator.h"
+#include "game/missions/MissionMarks.h"
 #include "game/missions/OnBoardPanels.h"
+#include "game/repair/Breakage.h"
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/upgrades/UpgradeSystem.h"
+#include "packages/ads/AdsController.h"
+#include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "support/Heard.h"
 #include "support/Play.h"
@@ -141,6 +147,75 @@ TEST(Tutorial, DeskItemsStartToBreakWithTheThirdDeskAndAtEveryStartAfter) {
     EXPECT_EQ(breaking.messages.size(), 1u);
 }
 
+TEST(LongTutorial, MonitorsReallyBreakOnceTheThirdDeskIsBoughtAlsoAfterARestart) {
+    Play play{{.cash = 100000, .owned = {"printer_100", "desk1", "desk2"}, .mission = "UnlockDesk3"}};
+    const auto breaksWithin = [&](double seconds) {
+        CurrentOffice().upgradeSystem->monitordata.breackChance = 1;
+        AdsController::RemoveAds(true);
+        return play.RunUntil(
+            [] {
+                return std::ranges::any_of(Scenes::FindAll<TableObjectController>(),
+                                           [](const auto& desk) { return desk->TableHasBrokenObject(); });
+            },
+            seconds);
+    };
+    play.Wait(1);
+    const double round = CurrentOffice().upgradeSystem->monitordata.workTime;
+    play.StandIn("zones/desk3", 6);
+    EXPECT_TRUE(breaksWithin(round + 10));
+    play.Restart();
+    EXPECT_FALSE(breaksWithin(1));
+    EXPECT_TRUE(breaksWithin(round + 10));
+}
+
+TEST(Tutorial, AnUnlockStepWhoseItemIsOwnedCompletesAtItsStartAndAHandInCompletesAtAnyTime) {
+    Play play{{.owned = {"desk1"}}};
+    play.Wait(1);
+    std::string told;
+    const Object& root = Spawn([&](Object& object) {
+        object.Add<TutorialController>().tutorialCreator = AddChain(object, {"unlock"});
+        auto& unlock = object.Add<UnlockMagazineToMoneyTableTutorial>();
+        unlock.tutorialID = "unlock";
+        unlock.itemToUnlock = Configuration::Load().GetPlayerInventoryItem("desk1");
+        unlock.itemToRemoveUnlockZone = Configuration::Load().GetPlayerInventoryItem("desk2");
+        unlock.unlockzoneObject = object.AddChild("blocker");
+        for (TutorialAction* action :
+             std::array<TutorialAction*, 2>{&unlock, &object.Add<TakeFixedFanOnTableTutorial>()}) {
+            action->OnTaskComplete.Add(object, [&] { told += "complete "; });
+            action->OnLoadNextTutorial.Add(object, [&] { told += "next "; });
+        }
+    });
+    play.Frames(10);
+    EXPECT_EQ(std::exchange(told, ""), "complete next ");
+    EXPECT_TRUE(root.FindChild("blocker")->IsActive()) << "the second item is not owned";
+    EXPECT_EQ(TutorialCreator::StepIndex(), 0) << "an action hides its step, and does not pass it";
+    for (int item = 0; item < 2; ++item) Send<TakeBrokenObjectToRepairInteraction>(play);
+    EXPECT_EQ(told, "complete next complete next ");
+}
+
+TEST(Tutorial, AGatedStepWaitsForRevenueAndACompleteTutorialIsHidden) {
+    Play play{{.store = {{"begun", 1}, {"complete", 2}}}};
+    play.Wait(1);
+    const auto spawn = [](const char* key) -> Object& {
+        return Spawn([key](Object& root) {
+            TutorialCreator& chain = AddChain(root, {"gated"});
+            chain.tutorialID = key;
+            chain.tutorialModels[0]->totalRevenue = 50;
+            root.Add<TutorialCheck>();
+            root.Add<TutorialManager>().tutorial = chain;
+        });
+    };
+    const Object& complete = spawn("complete");
+    const Object& begun = spawn("begun");
+    for (const bool due : {false, true}) {
+        Simulation::Schedule<TokenGetEvent>().currency =
+            Economy::CreateCurrencyInstance(Balance::GetCurrencyDefinition(RevenueType::moneycurrency), 25);
+        play.Frames(5);
+        EXPECT_EQ(begun.Get<TutorialCreator>().IsShowing("gated"), due);
+    }
+    EXPECT_FALSE(complete.IsActive());
+}
+
 TEST(Tutorial, AMoneyBoxPaysOnceAndCountsAsRevenue) {
     Play play;
     for (int visit = 0; visit < 2; ++visit) {
@@ -175,23 +250,61 @@ TEST(OnBoardPanels, EndTheirMissionAndHoldBackTheirCloseButton) {
     }
 }
 
-template <class P>
-void ClaimTwice(Play& play) {
-    auto& popup = Spawn([](Object& root) {
-                      auto& gift = root.Add<P>();
-                      gift.claimBtn = AddPopupFrame(gift, {}, 300).body.Self();
-                      gift.cAnim = AddCurrencyAnim(gift);
-                  }).template Get<P>();
-    popup.Claim();
-    popup.Claim();
-    play.Wait(3);
-    EXPECT_TRUE(popup.IsClosing());
+TEST(OnBoardPanels, TheMapsPanelEndsTheMapButtonsMission) {
+    Play play;
+    std::vector<MissionID> ended;
+    Object& root = Spawn([](Object& panel) { panel.Add<MapOnBoardPopUp>(); });
+    EndMissionEvent::OnExecute().Add(root, [&](const EndMissionEvent& end) { ended.push_back(end.ID); });
+    root.Get<MapOnBoardPopUp>().EndCommandGameFlow();
+    play.Wait(0.2);
+    EXPECT_FALSE(root.IsActive());
+    EXPECT_EQ(ended, std::vector{MissionID::mapBtnShowing});
 }
 
-TEST(BossReward, TheSmallOnesPayTheirFixedAmountOnce) {
+template <class Hint>
+void BuildFloorHint(Object& root) {
+    AddTrigger(root.SetPosition(kForward * 4.0f), Vec3(2));
+    root.Add<Hint>();
+}
+
+TEST(Hints, OnTheFloorGoWhenThePlayerWalksInAndOnlyThePointerSaysSo) {
     Play play;
-    ClaimTwice<BossGemRewardPopup>(play);
-    ClaimTwice<HRBossRewardPopup>(play);
+    Heard<EndCommandEvent> announced;
+    const Object& cash = Spawn(BuildFloorHint<RemoveCollectCashTutorial>);
+    const Object& pointer = Spawn(BuildFloorHint<RemoveTutorialPointer>);
+    play.Wait(1);
+    EXPECT_TRUE(cash.IsActive() && pointer.IsActive());
+    play.WalkTo(cash.Position());
+    EXPECT_FALSE(cash.IsActive() || pointer.IsActive());
+    EXPECT_EQ(announced.messages.size(), 1u);
+}
+
+TEST(Hints, TheHandGoesAtTheFirstTouchWhileNoWindowIsOpen) {
+    Play play;
+    const Object& hand = Spawn([](Object& root) { root.Add<Hand>(); });
+    WindowController::ShowDialogAsync(WindowType::RateusPopup, WindowShowType::OVER_CURRENT);
+    play.Wait(1);
+    play.Tap("RateusPopup/rate");
+    play.Wait(1);
+    EXPECT_TRUE(hand.IsActive());
+    play.Tap(Vec2{270, 600});
+    EXPECT_FALSE(hand.IsActive());
+}
+
+TEST(BossReward, TheSmallOnesPayTheirFixedAmountOnceAndSetThePlayerFree) {
+    Play play;
+    Heard<EnablePlayerInput> freed;
+    for (const auto& [name, amount] :
+         {std::pair(BossGemRewardPopup::kTemplate, "+5"), {HRBossRewardPopup::kTemplate, "+3500"}}) {
+        WindowController::ShowDialog(Instantiate(Templates::Get(name)).Get<GiftPopup>(), WindowShowType::OVER_CURRENT);
+        play.Wait(1);
+        EXPECT_TRUE(play.Sees(amount));
+        const size_t before = freed.messages.size();
+        for (int tap = 0; tap < 2; ++tap) play.Tap(fmt::format("{}/claim", name));
+        play.Wait(3);
+        EXPECT_FALSE(WindowController::IsDialogShowing());
+        EXPECT_EQ(freed.messages.size(), before + 1);
+    }
     EXPECT_EQ(play.Gems(), 5);
     EXPECT_EQ(play.Cash(), 3500);
 }

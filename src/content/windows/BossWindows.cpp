@@ -49,20 +49,46 @@ StarterBossRewardPopup::Row AddRewardTile(UiParent row, size_t index) {
             AddText(face, "amount", Place::BottomBand(10, 40, 6), "", theme.heading)};
 }
 
-void BuildRewardPopup(Object& root) {
-    auto& popup = root.Add<StarterBossRewardPopup>();
-    const RectTransform& body = AddBossFrame(popup, "BossReward", 540);
-    popup.description = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), {});
-    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 16, 140), {.spacing = Kit::kGap});
-    for (size_t index = 0; index < kMostRewards; ++index) popup.items.push_back(AddRewardTile(row, index));
+struct GiftParts {
+    LocalizationTextMeshProComponent& words;
+    const LayoutGroup& rewards;
+    const MyButton& claim;
+};
 
+GiftParts AddGift(GiftPopup& popup, TextId words) {
+    const RectTransform& body = AddBossFrame(popup, "BossReward", 540);
+    auto& speech = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), std::move(words));
+    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 16, 140), {.spacing = Kit::kGap});
     const MyButton& claim = AddPlainButton(body, "claim", Place::Bottom(0, 6, 260, 76), WordIDs::Claim);
     claim.button->onClickAuthored.Add(popup, &GiftPopup::Claim);
     popup.claimBtn = claim.Self();
     popup.cAnim = AddCurrencyAnim(popup);
-    popup.handHint = AddTutorialHand(claim, kHandOrder);
+    return {speech, row, claim};
+}
+
+void BuildRewardPopup(Object& root) {
+    auto& popup = root.Add<StarterBossRewardPopup>();
+    const GiftParts gift = AddGift(popup, {});
+    popup.description = gift.words;
+    for (size_t index = 0; index < kMostRewards; ++index) popup.items.push_back(AddRewardTile(gift.rewards, index));
+    popup.handHint = AddTutorialHand(gift.claim, kHandOrder);
     popup.handHint->Get<RectTransform>().SetAnchoredPosition({84, 0});
-    claim.button->onClickAuthored.Add(popup, [hand = popup.handHint] { hand->Hide(); });
+    gift.claim.button->onClickAuthored.Add(popup, [hand = popup.handHint] { hand->Hide(); });
+}
+
+/// Such a window has no kind: the scene that gives the reward makes it from its template.
+template <class P>
+void RegisterFixedReward(const char* words, const char* icon) {
+    Templates::Register(P::kTemplate, [words, icon](Object& root) {
+        auto& popup = root.Add<P>();
+        const StarterBossRewardPopup::Row tile = AddRewardTile(AddGift(popup, words).rewards, 0);
+        tile.icon->sprite = Sprite(icon);
+        tile.amount->SetText(fmt::format("+{}", popup.Reward().Amount));
+    });
+    RegisterWindowSample({P::kTemplate, [] {
+                              WindowController::ShowDialog(Instantiate(Templates::Get(P::kTemplate)).template Get<P>(),
+                                                           WindowShowType::REPLACE_CURRENT);
+                          }});
 }
 
 void AddInvitation(ProfileOnBoard& guide, Object& settingsButton) {
@@ -85,6 +111,8 @@ void RegisterBossWindows() {
     RegisterWindow<StarterBossRewardPopup>(
         WindowType::BossRewardPopup, BuildRewardPopup,
         [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
+    RegisterFixedReward<BossGemRewardPopup>("BossJoyRoomGift", "gem");
+    RegisterFixedReward<HRBossRewardPopup>("BossRewardDesc02", "cash");
 }
 
 ProfileOnBoard& AddProfileWalkthrough(Object& root, Object& settingsButton) {

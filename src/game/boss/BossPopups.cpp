@@ -67,7 +67,12 @@ void CEOPopup::OnCloseNaration() {
 void GiftPopup::Claim() {
     if (std::exchange(_claimed, true)) return;
     AudioManager::Vibrate();
+    StoreClaim();
     StartRoutine(PayOut());
+}
+
+void GiftPopup::OnEnabled() {
+    if (_claimed) StartRoutine(PayOut());
 }
 
 Routine GiftPopup::FlyIcons(RewardData reward, Ref<Object> source) {
@@ -93,16 +98,16 @@ void StarterBossRewardPopup::Initialized(BossRewardType type) {
 }
 
 Routine StarterBossRewardPopup::PayOut() {
-    StoreClaim();
-    for (size_t i = 0; i < _data->rewardData.size(); ++i) {
-        const RewardData reward = _data->rewardData[i].reward;
+    while (_linesPaid < _data->rewardData.size()) {
+        const RewardData reward = _data->rewardData[_linesPaid].reward;
         if (const Currency* currency = CurrencyOf(reward.Type)) {
-            co_await FlyIcons(reward, items[i].icon->Self());
+            co_await FlyIcons(reward, items[_linesPaid].icon->Self());
             currency->BossPay().Pay(reward.Amount);
         }
+        ++_linesPaid;
         co_await Seconds(kPauseSeconds);
     }
-    EndMissionEvent::Raise(MissionOf(_data->type));
+    if (!std::exchange(_missionEnded, true)) EndMissionEvent::Raise(MissionOf(_data->type));
     handHint->Hide();
     co_await Seconds(kPauseSeconds);
     ShrinkPanel([] { Simulation::Schedule<StartTutorialEvent>(); });
@@ -129,8 +134,11 @@ void StarterBossRewardPopup::PayWhatIsOwed() {
 }
 
 Routine FixedRewardPopup::PayOut() {
-    co_await FlyIcons(_reward, claimBtn);
-    Balance::Increament(CurrencyOf(_reward.Type)->balance, _reward.Amount, _label);
+    if (!_paid) {
+        co_await FlyIcons(_reward, claimBtn);
+        Balance::Increament(CurrencyOf(_reward.Type)->balance, _reward.Amount, _label);
+        _paid = true;
+    }
     co_await Seconds(_lingerSeconds);
     ShrinkPanel([] { Simulation::Schedule<EnablePlayerInput>(); });
 }

@@ -31,11 +31,15 @@ public:
     Ref<CurrencyAnim> cAnim;
 
 protected:
+    virtual void StoreClaim() const {}
+    /// Runs anew if another window hid this one half-way, and must then go on from where it was.
     virtual Routine PayOut() = 0;
     /// From `source` to their bar; it ends as they arrive.
     Routine FlyIcons(RewardData reward, Ref<Object> source);
 
 private:
+    void OnEnabled() override;
+
     bool _claimed = false;
 };
 
@@ -58,13 +62,18 @@ public:
 
 private:
     Routine PayOut() override;
-    void StoreClaim() const;
+    void StoreClaim() const override;
 
     std::optional<BossRewardData> _data;
+    size_t _linesPaid = 0;
+    bool _missionEnded = false;
 };
 
 /// A boss's reward of one fixed amount, after which the player has control again.
 class FixedRewardPopup : public GiftPopup {
+public:
+    const RewardData& Reward() const { return _reward; }
+
 protected:
     FixedRewardPopup(RewardData reward, std::string label, float lingerSeconds)
         : _reward(reward), _label(std::move(label)), _lingerSeconds(lingerSeconds) {}
@@ -75,15 +84,22 @@ private:
     RewardData _reward;
     std::string _label;
     float _lingerSeconds;
+    bool _paid = false;
 };
 
+/// For opening the joy room.
 class BossGemRewardPopup final : public FixedRewardPopup {
 public:
+    static constexpr const char* kTemplate = "BossGemRewardPopup";
+
     BossGemRewardPopup() : FixedRewardPopup({RewardType::Gem, 5}, "BossRewardForJoyRoom", 1) {}
 };
 
+/// For opening the HR room.
 class HRBossRewardPopup final : public FixedRewardPopup {
 public:
+    static constexpr const char* kTemplate = "HRBossRewardPopup";
+
     HRBossRewardPopup() : FixedRewardPopup({RewardType::Cash, 3500}, "CashBossRewardForHR", 0.5f) {}
 };
 

@@ -34,6 +34,10 @@ void OnBoardingManager::OnSpawnBoss(const ComingBossEvent& coming) {
     boss = coming.boss;
     if (!boss) return;
     bossCamera->follow = bossCamera->lookAt = boss->Self();
+    MoveBossToPlayer();
+}
+
+void OnBoardingManager::MoveBossToPlayer() {
     bossCamera->Self().Show();
     player->PlayerCantControll();
     boss->MoveTowardPlayer();

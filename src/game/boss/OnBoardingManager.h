@@ -27,6 +27,7 @@ private:
     void OnEnabled() override;
     void StartOnboarding();
     void OnSpawnBoss(const ComingBossEvent& coming);
+    void MoveBossToPlayer();
     void MovePlayerTowardStorage();
     void MovePlayerTowardTarget(int targetIndex);
     /// Other windows send the messages that end the narration too.

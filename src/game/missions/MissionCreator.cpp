@@ -44,7 +44,15 @@ void MissionCreator::Initialized() {
     MissionIndex = 0;
     currentMission = nullptr;
     SetMissionDefinition();
+    SetDefualtTutObject();
+    InitModelList();
+}
+
+void MissionCreator::SetDefualtTutObject() {
     for (const Ref<Mission>& view : missionList) view->Self().Hide();
+}
+
+void MissionCreator::InitModelList() {
     for (const auto& mission : missionModel) {
         mission->SetJustInObjects(false);
         if (mission->missionSo->isDone) continue;
@@ -73,9 +81,13 @@ Routine MissionCreator::waitBeforeMission() {
     }
 }
 
-void MissionCreator::SetCurrentMission() {
-    currentMission = TakeOtherView(missionList);
+void MissionCreator::SetMissionObject() {
+    currentMission = GetTutorialObj(missionList);
     currentMission->SetModel(missionModel[size_t(MissionIndex)]);
+}
+
+void MissionCreator::SetCurrentMission() {
+    SetMissionObject();
     missionBar->SetNewMission();
     Entry().SetJustInObjects(true);
     RunActions(Entry().actionJustInTut);

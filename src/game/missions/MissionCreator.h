@@ -58,8 +58,11 @@ private:
     bool InsideList() const { return MissionIndex < int(missionModel.size()); }
     MissionModel& Entry() const { return *missionModel[size_t(MissionIndex)]; }
     void SetMissionDefinition();
+    void SetDefualtTutObject();
+    void InitModelList();
     Routine waitBeforeMission();
     void SetCurrentMission();
+    void SetMissionObject();
     void EndCurrentMission();
     void HideMission();
     void CheckMission();

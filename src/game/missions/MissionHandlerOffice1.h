@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Template.h"
+#include "game/missions/GuideActions.h"
 #include "game/missions/MissionCreator.h"
 #include "packages/economy/EconomyItems.h"
 
@@ -9,7 +10,7 @@ namespace Quillmont {
 struct PlayerTransportingPaper;
 
 /// Starts the first office's missions, and turns what happens in play into their progress.
-class MissionHandlerOffice1 final : public Component {
+class MissionHandlerOffice1 final : public Component, public GuideActions {
 public:
     /// Absent outside the first office.
     static Ref<MissionHandlerOffice1>& Instance() { return Simulation::GetModel<Ref<MissionHandlerOffice1>>(); }

@@ -49,7 +49,7 @@ private:
 
 /// Of two views that take turns, hides the one that is showing and returns the other.
 template <class View>
-View& TakeOtherView(const std::array<Ref<View>, 2>& views) {
+View& GetTutorialObj(const std::array<Ref<View>, 2>& views) {
     const bool firstShows = views[0]->Self().IsActive();
     views[firstShows ? 0 : 1]->Self().Hide();
     return *views[firstShows ? 1 : 0];

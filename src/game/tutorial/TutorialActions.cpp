@@ -34,9 +34,11 @@ void TutorialAction::Await(Handler handler) {
 }
 
 void TutorialAction::OnEnabled() {
-    WhileEnabled(TutorialStart::OnExecute(), [this](const TutorialStart& start) {
-        if (start.tutorialData->Id == tutorialID) OnStepStarted();
-    });
+    WhileEnabled(TutorialStart::OnExecute(), &TutorialAction::SubscribeTutorialGameEvents);
+}
+
+void TutorialAction::SubscribeTutorialGameEvents(const TutorialStart& start) {
+    if (start.tutorialData->Id == tutorialID) OnStepStarted();
 }
 
 void TutorialAction::CompleteAndGoOn() {

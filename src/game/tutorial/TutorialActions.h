@@ -7,6 +7,8 @@
 
 namespace Quillmont {
 
+struct TutorialStart;
+
 /// Watches play for the task of one tutorial step.
 class TutorialAction : public Component {
 public:
@@ -28,6 +30,7 @@ protected:
 
 private:
     void OnFirstFrame() override { Register()(*this); }
+    void SubscribeTutorialGameEvents(const TutorialStart& start);
 };
 
 /// Ties the actions to their tutorial, and resumes it unless the repair walkthrough is behind the player.

@@ -22,7 +22,15 @@ std::shared_ptr<TutorialModel> TutorialCreator::NextStep() const {
 }
 
 void TutorialCreator::Initialized() {
+    SetDefualtTutObject();
+    InitModelList();
+}
+
+void TutorialCreator::SetDefualtTutObject() {
     for (const Ref<Tutorial>& view : tutList) view->Self().Hide();
+}
+
+void TutorialCreator::InitModelList() {
     for (int index = 0; const auto& step : tutorialModels) {
         const bool passed = index++ < StepIndex();
         step->SetJustInObjects(false);
@@ -61,7 +69,7 @@ Routine TutorialCreator::StartStep() {
 }
 
 void TutorialCreator::SetCurrentTutorial(const std::shared_ptr<TutorialModel>& step) {
-    currentTutorial = TakeOtherView(tutList);
+    currentTutorial = GetTutorialObj(tutList);
     currentTutorial->SetModel(step);
     step->SetJustInObjects(true);
     step->SetAfterObjects(true);

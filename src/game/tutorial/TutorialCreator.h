@@ -31,6 +31,8 @@ public:
     std::string tutorialID;               ///< The key of its completion value.
 
 private:
+    void SetDefualtTutObject();
+    void InitModelList();
     Routine StartStep();
     void SetCurrentTutorial(const std::shared_ptr<TutorialModel>& step);
     void OnStepStarted(Tutorial& view);

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "game/missions/GuideActions.h"
 #include "game/tutorial/TutorialCreator.h"
 #include "packages/events/Simulation.h"
 
 namespace Quillmont {
 
-/// Drives a tutorial by what happens in play. Its steps take their actions from `GuideActions`.
-class TutorialManager final : public Component {
+/// Drives a tutorial by what happens in play. It also offers the actions for its steps.
+class TutorialManager final : public Component, public GuideActions {
 public:
     static Ref<TutorialManager>& Instance() { return Simulation::GetModel<Ref<TutorialManager>>(); }
 
     void StartTutorial() { tutorial->ShowNextTutorialIfHas(); }
     void EndTutorial();
+    static void ExtraBtnState(bool shown) { MapBtnState(shown); }
     static bool CanShowPrinterUpgradeZone() { return TutorialCreator::StepIndex() > kPrinterUpgradeStep; }
     static bool CanShowDeskUpgradeZone() { return TutorialCreator::StepIndex() > kDeskUpgradeStep; }
 
