@@ -19,10 +19,14 @@ void TwoHoursUnattended(benchmark::State& state) {
             if (i == 1) settled = stretch.least;
             std::vector<std::string> faults = stretch.stalled;
             if (settled && faults.empty()) faults = stretch.least.GrownSince(*settled);
+            if (stretch.tallestPile > Soak::kTallestPile)
+                faults.push_back(fmt::format("{} piled up on {}", stretch.tallestPile, stretch.tallestPileAt));
             if (soak.play.TakeErrors() > 0) faults.push_back(Errors::Last());
             if (!faults.empty()) return state.SkipWithError(fmt::format("stretch {}: {}", i + 1, faults[0]).c_str());
 
             state.counters["objects"] = double(stretch.least.objects);
+            state.counters["goods"] = double(stretch.least.goods);
+            state.counters["tallestPile"] = std::max<double>(state.counters["tallestPile"], stretch.tallestPile);
             state.counters["routines"] = double(stretch.least.routines);
             state.counters["subscriptions"] = double(stretch.least.subscriptions);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "game/boosters/BoosterPopup.h"
+#include "game/customers/CustomerManagerBase.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/messages/UpgradeMessages.h"
 #include "game/stacks/ItemPools.h"
@@ -10,6 +11,7 @@
 #include "game/staff/Helper.h"
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
+#include "game/stations/PaperToBoxTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 #include "support/Soak.h"
@@ -111,6 +113,40 @@ TEST(PaperHelpers, OneWhoStandsAtThePrinterAlreadyStillLoads) {
     EXPECT_TRUE(Reaches(play, *candidate, "SendPaperState"));
 }
 
+TEST(PaperHelpers, ThoseSentToOnePrinterStandApartAndAllLoad) {
+    Play play{Owning({"printer_100", "desk1", "hr"})};
+    play.Wait(1.5);
+    for (int i = 0; i < 4; ++i) Buy(HelperHireLevel);
+    int framesSideBySide = 0;
+    std::set<const Helper*> delivered;
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        play.Frames();
+        std::vector<Vec3> loading;
+        for (const Ref<Helper>& helper : frame % 10 == 0 ? WorkingHelpers() : std::vector<Ref<Helper>>{}) {
+            if (IsIn(*helper, "MoveToSendPapaerZoneState")) delivered.insert(helper.Get());
+            if (!IsIn(*helper, "RecievePaperState")) continue;
+            for (const Vec3& other : loading) ASSERT_FALSE(helper->IsWithin(0.8f, other)) << frame;
+            loading.push_back(helper->Self().Position());
+        }
+        framesSideBySide += loading.size() > 1;
+    }
+    EXPECT_GT(framesSideBySide, 0);
+    EXPECT_EQ(delivered.size(), 4u);
+}
+
+TEST(TakeAwayHelper, OverfillsHisDeskButNotWithoutEnd) {
+    Play play{Owning({"printer_100", "TakeAway", "takeAwayHelper"})};
+    CurrentOffice().customerManager->createTime = 1000;
+    play.Wait(1);
+    PaperHolder& pile = *Office().tableZoneList.at(0)->paperHolder;
+    pile.capacity = 5;
+    play.Wait(90);
+    EXPECT_EQ(pile.Count(), 10);
+    pile.PopDestroy();
+    play.Wait(0.5);
+    EXPECT_EQ(pile.Count(), 10);
+}
+
 TEST(Helpers, EachKindFollowsUpgradesAndFeverInItsOwnWay) {
     Play play{Owning(kBookHall, {"bindingHelper", "storageHelper"})};
     play.Wait(1.5);
@@ -171,6 +207,17 @@ TEST(BoxZoneHelper, FetchesBoxesAfterEveryThirdDeliveryEvenIfHeMiscounted) {
     EXPECT_EQ(paperTripsBeforeBoxes(), 1);
 }
 
+TEST(BoxZoneHelper, ClearsABacklogOfBoxesBeforeHeBringsMorePaper) {
+    Play play{Owning(kBookHall, {"bindingHelper"})};
+    play.Wait(1);
+    const BoxZoneHelper& helper = *Scenes::Find<BoxZoneHelper>();
+    BoxHolder& pile = *Office().getBoxZoneList.at(0)->_TableboxHolder;
+    while (pile.Count() < 30) pile.Push(Office().boxFactory.Create());
+    ASSERT_TRUE(Reaches(play, helper, "SendBoxState", 120));
+    ASSERT_TRUE(Reaches(play, helper, "MoveToRecivePaperInBoxZoneState", 120));
+    EXPECT_THAT(pile.Count(), testing::AllOf(testing::Gt(0), testing::Le(16)));
+}
+
 TEST(StorageHelper, KeepsABoxThatTheTargetHasNoRoomFor) {
     Play play{Owning(kBookHall, {"bindingHelper", "storageHelper"})};
     play.Wait(1);
@@ -221,6 +268,18 @@ TEST_F(VipHelperTest, ATapOffersHisBoosterAndHeWaitsForTheAnswer) {
     EXPECT_TRUE(Reaches(play, vip, "MoveToEnvironmentState", 2));
 }
 
+TEST_F(VipHelperTest, AnAdvertAtHisPopupPutsHimToWorkUntilTheBoosterEnds) {
+    play.WalkTo(vip.Self().Position() + Vec3(-5, 0, 0));
+    ASSERT_TRUE(Reaches(play, vip, "VIpHelperIdleState", 90));
+    play.Tap("vip_helper/figure/hands");
+    play.Wait(1);
+    play.Tap("body/advert");
+    ASSERT_TRUE(Reaches(play, vip, "SendPaperState"));
+    const BoosterController& boosters = *CurrentOffice().boosterController;
+    ASSERT_TRUE(play.RunUntil([&] { return !boosters._IsActiveVipHelper; }, 240));
+    EXPECT_TRUE(Reaches(play, vip, "VIpHelperIdleState"));
+}
+
 TEST_F(VipHelperTest, GoesHomeWithEmptyHandsWheneverTheBoosterEnds) {
     for (const char* state : {"MoveToRecivePaperZoneState", "RecievePaperState", "MoveToSendPapaerZoneState"}) {
         SCOPED_TRACE(state);
@@ -262,6 +321,7 @@ TEST(Staff, KeepWorkingUnattendedAndLeaveNothingBehind) {
     const Soak::Stretch second = soak.Run(180);
     EXPECT_THAT(first.stalled, IsEmpty());
     EXPECT_THAT(second.stalled, IsEmpty());
+    EXPECT_LE(second.tallestPile, Soak::kTallestPile) << second.tallestPileAt;
     EXPECT_THAT(second.least.GrownSince(first.least), IsEmpty());
 }
 

@@ -51,6 +51,7 @@ void TableItemBreakController::OnUpdate() {
 }
 
 void TableItemBreakController::BreakOneMonitor() {
+    if (!HasWorkingTable()) return;
     auto& breakage = Simulation::Schedule<TableIItemBreak>();
     breakage.itemType = typeid(MonitorInstance);
     breakage.table = GetRandomWorkingTable();

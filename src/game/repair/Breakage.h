@@ -22,6 +22,8 @@ public:
     void StartControllingObjectBreak() { canStart = true; }
     bool HasWorkingTable() const { return !workingTables.empty(); }
     Ref<Table> GetRandomWorkingTable() const;
+    /// Does nothing if no desk is working.
+    void BreakOneMonitor();
 
     std::vector<Ref<Table>> workingTables;
     bool canStart = false;
@@ -30,7 +32,6 @@ private:
     void OnEnabled() override;
     void OnFirstFrame() override;
     void OnUpdate() override;
-    void BreakOneMonitor();
 
     double monitorstartTime = 0; ///< The game time of the last check.
 };

@@ -73,9 +73,7 @@ struct SendBrokenTableItemState final : HandState {
     using HandState::HandState;
 
     void Enter() override { _helper.BeginTransfer(Pose::Idle); }
-    Routine Execute() override {
-        co_await Until([this] { return _helper._brokenTableItemHolder->IsEmpty(); });
-    }
+    Routine Execute() override { return AwaitEmpty(_helper._brokenTableItemHolder); }
 };
 
 struct WaitToRepairState final : StandState {
@@ -108,9 +106,7 @@ struct DeliverHealthyTableItemState final : HandState {
     using HandState::HandState;
 
     void Enter() override { _helper.BeginTransfer(Pose::Idle); }
-    Routine Execute() override {
-        co_await Until([this] { return _helper._tableItemHolder->IsEmpty(); });
-    }
+    Routine Execute() override { return AwaitEmpty(_helper._tableItemHolder); }
     void Exit() override {
         HandState::Exit();
         _graph.RemoveFixedTable();

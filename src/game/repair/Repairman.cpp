@@ -27,8 +27,7 @@ public:
         _helper.SetAnimation(kPose);
     }
     Routine Execute() override {
-        co_await Until(
-            [this] { return glm::length(Flat(_target->Position() - _helper.Self().Position())) < kArrivalDistance; });
+        co_await Until([this] { return _helper.IsWithin(kArrivalDistance, _target->Position()); });
     }
 
 private:
@@ -43,9 +42,7 @@ class EmptyStackState final : public TransferState<Repairman> {
 public:
     EmptyStackState(Repairman& repairman, Ref<Holder> holder) : TransferState(repairman), _holder(holder) {}
 
-    Routine Execute() override {
-        co_await Until([this] { return _holder->IsEmpty(); });
-    }
+    Routine Execute() override { return AwaitEmpty(_holder); }
 
 private:
     Ref<Holder> _holder;

@@ -10,9 +10,17 @@ namespace Quillmont {
 namespace {
 
 constexpr std::string_view kBookHallPrinter = "printer_5k_part2";
+constexpr int kMostBoxesLeftBehind = 16;
 
 const Office1Model& Office() {
     return Simulation::GetModel<Office1Model>();
+}
+
+/// Upgrades and fever let him bring more paper but fetch no more boxes, so the machines can get ahead of him.
+bool BoxesPileUp() {
+    int waiting = 0;
+    for (const Ref<PaperToBoxTable>& machine : Office().getBoxZoneList) waiting += machine->_TableboxHolder->Count();
+    return waiting > kMostBoxesLeftBehind;
 }
 
 class IdleInBoxZoneState final : public StaffState<BoxZoneHelper> {
@@ -122,7 +130,9 @@ public:
 
     Routine Execute() override {
         Log::Info("SendBoxState");
-        return AwaitEmpty(_helper._boxHolder);
+        co_await NextFrame();
+        co_await AwaitEmpty(_helper._boxHolder);
+        if (BoxesPileUp()) _helper.stateMachine->GetBox();
     }
 };
 
@@ -155,6 +165,7 @@ AbstractState& BoxZoneHelperStateMachine::ConfigureStateMachine() {
     LinkOnArrival(toBoxes, EnterToBoxReciveZoneEvent, loadBoxes);
     loadBoxes.AddLink(toDesk);
     LinkOnArrival(toDesk, EnterToBoxSendZoneEvent, unloadBoxes);
+    unloadBoxes.AddLink(GetBoxEvent, toBoxes);
     unloadBoxes.AddLink(toPrinter);
 
     _moveToSendPapaerInBoxZoneState = &toBinder;

@@ -27,7 +27,7 @@ private:
     void SetCapacity(int capacity) override { _paperHolder->capacity = capacity; }
 };
 
-/// Three trips with paper, one with boxes, and again.
+/// Three trips with paper, one with boxes (more while they pile up), and again.
 class BoxZoneHelperStateMachine final : public StaffGraph {
 public:
     void OnTriggerEnter(Collider& volume) override;

@@ -13,7 +13,7 @@ class PaperRoundGraph;
 class PaperCarrier : public HelperBase, public PaperTransporter {
 public:
     PaperHolder& HolderOf(Kind<PaperHolder>) override { return *_paperHolder; }
-    void Transport(PaperHolder& newHolder) override { HandOver(*_paperHolder, newHolder); }
+    void Transport(PaperHolder& newHolder) override;
     bool IsLocked() const { return isVIP && !isUnlocked; }
 
     Ref<PaperRoundGraph> stateMachine;

@@ -21,7 +21,8 @@ std::string StaffGraph::CurState() const {
 
 void StaffGraph::NoteArrival(const Collider& volume) const {
     for (const Arrival& arrival : _arrivals) {
-        if (&arrival.state == CurrentState() && arrival.walk.Targets(volume)) arrival.trigger.Execute();
+        if (&arrival.state != CurrentState() || !arrival.walk.Targets(volume)) continue;
+        if (Self().Get<StaffMember>().TakePlaceIn(volume)) arrival.trigger.Execute();
     }
 }
 

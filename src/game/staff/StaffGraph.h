@@ -87,7 +87,7 @@ protected:
         return static_cast<S&>(*_states.back());
     }
 
-    /// Leads from `walk` to `next` through `trigger`, which fires while the body is in the walk's zone.
+    /// Leads from `walk` to `next` through `trigger`, which fires while the body has a place in the walk's zone.
     template <class Walk>
     void LinkOnArrival(Walk& walk, StateMachineStateEvent& trigger, AbstractState& next) {
         walk.AddLink(trigger, next);

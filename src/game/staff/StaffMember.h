@@ -4,8 +4,9 @@
 #include "game/staff/AnimationController.h"
 
 namespace Engine {
+class Collider;
 class NavAgent;
-}
+} // namespace Engine
 
 namespace Quillmont {
 
@@ -22,6 +23,8 @@ public:
     void SetAnimation(Pose pose) { _animationController->SetAnimation(pose); }
     /// Measured along the floor.
     bool IsWithin(float distance, const Vec3& point) const;
+    /// Whether he may stop where he is in the volume. If a colleague stands there, he walks on to a free place in it.
+    bool TakePlaceIn(const Collider& volume);
     /// Stops, and opens for the zone that it stands in.
     void BeginTransfer(Pose pose = Pose::Collect);
 
@@ -35,9 +38,12 @@ protected:
     void HandOver(BoxHolder& load, BoxHolder& target) const;
 
 private:
-    Routine Follow(Ref<Object> goal);
+    Routine Follow(Ref<Object> goal, Vec3 offset);
+    /// Where the colleagues stand who have stopped in or beside that area.
+    std::vector<Vec3> PlacesTaken(const Bounds& area) const;
 
     RoutineHandle _following;
+    bool _hasPlace = false; ///< From arriving until he sets out again.
 };
 
 } // namespace Quillmont
