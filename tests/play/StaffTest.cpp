@@ -141,10 +141,10 @@ TEST(TakeAwayHelper, OverfillsHisDeskButNotWithoutEnd) {
     PaperHolder& pile = *Office().tableZoneList.at(0)->paperHolder;
     pile.capacity = 5;
     play.Wait(90);
-    EXPECT_EQ(pile.Count(), 10);
+    EXPECT_EQ(pile.Count(), 15);
     pile.PopDestroy();
     play.Wait(0.5);
-    EXPECT_EQ(pile.Count(), 10);
+    EXPECT_EQ(pile.Count(), 15);
 }
 
 TEST(Helpers, EachKindFollowsUpgradesAndFeverInItsOwnWay) {

@@ -12,7 +12,7 @@ namespace Quillmont {
 namespace {
 
 constexpr float kLockCheckSeconds = 0.1f;
-constexpr int kMostTakeAwayOverfill = 2; ///< Times the desk's capacity.
+constexpr int kMostTakeAwayOverfill = 10; ///< Sheets beyond the desk's capacity.
 constexpr std::string_view kFirstTakeAwayPrinter = "printer_100";
 constexpr std::string_view kSecondTakeAwayPrinter = "printer_1500";
 
@@ -97,7 +97,7 @@ public:
 // Customers take paper no faster for any upgrade, so their desk's pile needs a limit. The zone asks again.
 void PaperCarrier::Transport(PaperHolder& newHolder) {
     const bool takeAway = newHolder.holderName == HolderName::TakeAwayDeskOffice1;
-    if (takeAway && newHolder.Count() >= kMostTakeAwayOverfill * newHolder.capacity) return;
+    if (takeAway && newHolder.Count() >= newHolder.capacity + kMostTakeAwayOverfill) return;
     HandOver(*_paperHolder, newHolder);
 }
 
