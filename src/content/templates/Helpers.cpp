@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kPaperHelperLooks{"paper_helper", "candidate1", "candidate2", "candidate3"};
 constexpr Vec3 kBubbleAt{0, 5.5f, 0};
+constexpr Vec2 kBubbleSize{138, 40};
 constexpr Vec3 kTapSize{2.4f, 4, 2.4f};
 
 /// The helper's body, graph and fever effect. Returns his hands.
@@ -56,7 +57,7 @@ void BuildPaperHelper(Object& root) {
     hire.outAnimatorController = "candidate";
     hire.inAnimatorController = "staff";
     hire.animator = animator;
-    hire.Dialoge = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe");
+    hire.Dialoge = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe", kBubbleSize);
 }
 
 void BuildTakeAwayHelper(Object& root) {
@@ -80,7 +81,7 @@ void BuildVipHelper(Object& root) {
     helper.isVIP = true;
     helper._paperHolder = AddPaper(Equip<VIPHelperStateMachine>(helper, "vip_helper"));
     helper.cloak = helper._animationController->Self().Get<MeshRenderer>().Part("cloak");
-    root.Get<VIPHelperStateMachine>().dialog = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe");
+    root.Get<VIPHelperStateMachine>().dialog = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe", kBubbleSize);
 
     Object& tapArea = root.AddChild("tap");
     AddSolid(tapArea, kTapSize, Layer::Walker);
