@@ -44,7 +44,7 @@ public:
             compare("objects", earlier.objects, objects, 200);
             compare("goods", earlier.goods, goods, 200);
             compare("routines", earlier.routines, routines, 50);
-            compare("subscriptions", earlier.subscriptions, subscriptions, 50);
+            compare("subscriptions", earlier.subscriptions, subscriptions, 20);
             return grown;
         }
     };
