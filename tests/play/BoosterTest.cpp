@@ -1,7 +1,12 @@
+#include <set>
+
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/boosters/ActiveBoosterReaction.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/SingleBoosterWidgets.h"
+#include "game/customers/Cashier.h"
+#include "game/customers/CustomerBase.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
@@ -14,11 +19,13 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/stacks/ItemPools.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/staff/HelperBase.h"
 #include "game/stations/PaperToBoxTable.h"
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "game/upgrades/UpgradeSystem.h"
+#include "packages/analytics/AnalyticsRecords.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -258,13 +265,44 @@ TEST(Boosters, SuitcaseCashArrivesAlsoIfItsWindowIsClosedDuringTheFlight) {
     EXPECT_EQ(play.Cash(), SuitcaseCash());
 }
 
-PlayOptions WithStations() {
-    return {.cash = 100000, .owned = {"printer_100", "desk1", "papertomoney4worker_2500", "binder1"}};
+/// An office with everything bought, a helper hired and a customer come in.
+struct BusyOffice : Play {
+    BusyOffice() : Play({.cash = 100000, .everythingBought = true}) {
+        Wait(2);
+        Buy(OfficeDataName::HelperHireLevel);
+        EXPECT_TRUE(RunUntil([] { return bool(Scenes::Find<CustomerBase>()); }, 30));
+        Frames(2);
+    }
+
+    static void Buy(OfficeDataName upgrade) {
+        CurrentOffice().upgradeSystem->Buy(upgrade, UpgradeSystem::Payment::Money);
+    }
+};
+
+using ConditionsByName = std::map<std::string, std::string>;
+
+void AddPeople(ConditionsByName& all) {
+    const auto shows = [](const Ref<Object>& effect) { return effect && effect->IsActive(); };
+    int number = 0;
+    for (const auto& helper : Scenes::FindAll<UpgradableStaff>()) {
+        std::string& text = all[fmt::format("{} {}", helper->isVIP ? "vip" : helper->Self().name, number++)];
+        text = fmt::format("{} {}", helper->_agent->speed, shows(helper->feverModeParticle));
+        for (const auto& load : helper->Self().FindAllInChildren<Holder>(Hidden::Include))
+            text += fmt::format(" {}", load->capacity);
+    }
+    // They come and go, so only the different states that they are in count.
+    std::set<std::string> customers;
+    for (const auto& customer : Scenes::FindAll<CustomerBase>())
+        customers.insert(fmt::format("{} {}", customer->_agent->speed, shows(customer->feverObject)));
+    all["customers"] = testing::PrintToString(customers);
+    for (const auto& cashier : CurrentOffice().cashierList)
+        all[cashier->ItemInventoryID()] = fmt::format("{} {}", cashier->GetPaymentTime(), shows(cashier->profitPs));
 }
 
-/// All that a booster may change about the stations and the player.
-std::map<std::string, std::string> Conditions() {
-    std::map<std::string, std::string> all;
+/// All that a booster may change about the stations and the people.
+ConditionsByName Conditions() {
+    ConditionsByName all;
+    AddPeople(all);
     for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) {
         const Object& station = *list->Self().Parent();
         std::string& text = all[list->StationId()];
@@ -288,16 +326,18 @@ std::map<std::string, std::string> Conditions() {
 
 void BuyUpgrades() {
     for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) list->Upgrade();
-    CurrentOffice().upgradeSystem->Buy(OfficeDataName::ManagerMoveSpeedLevel, UpgradeSystem::Payment::Money);
-    CurrentOffice().upgradeSystem->Buy(OfficeDataName::ManagerCapacityLevel, UpgradeSystem::Payment::Money);
+    using enum OfficeDataName;
+    for (const OfficeDataName upgrade :
+         {ManagerMoveSpeedLevel, ManagerCapacityLevel, HelperHireLevel, HelperMoveSpeedLevel, HelperCapacityLevel})
+        BusyOffice::Buy(upgrade);
 }
 
 TEST(Boosters, LeaveNoTraceInAnyOverlapOrWithUpgradesBoughtMeanwhile) {
     const auto unboosted = [] {
-        Play play(WithStations());
-        play.Wait(2);
+        BusyOffice play;
+        play.Wait(1);
         BuyUpgrades();
-        play.Wait(2);
+        play.Wait(7);
         return Conditions();
     }();
     ASSERT_GE(unboosted.size(), 4u);
@@ -305,8 +345,7 @@ TEST(Boosters, LeaveNoTraceInAnyOverlapOrWithUpgradesBoughtMeanwhile) {
     std::array seconds{3, 4, 5};
     do {
         SCOPED_TRACE(testing::PrintToString(seconds));
-        Play play(WithStations());
-        play.Wait(2);
+        BusyOffice play;
         std::tie(Timing().activeFeverMode, Timing().activeScooterMode, Timing().active2XIncomeMode) =
             std::tuple_cat(seconds);
         Service().ActiveFeverAnotherWhere();
@@ -315,12 +354,14 @@ TEST(Boosters, LeaveNoTraceInAnyOverlapOrWithUpgradesBoughtMeanwhile) {
         play.Wait(1);
         BuyUpgrades();
         play.Wait(1);
-        for (const auto& [id, boosted] : Conditions()) EXPECT_NE(boosted, unboosted.at(id)) << id;
+        for (const auto& [id, boosted] : Conditions()) {
+            if (!id.starts_with("vip")) EXPECT_NE(boosted, unboosted.at(id)) << id;
+        }
         for (const auto& list : Scenes::FindAll<BaseUpgradableItemsList>(Hidden::Include)) {
             EXPECT_TRUE(list->itemesList.back()->IsRunning()) << list->StationId();
         }
         play.Wait(6);
-        EXPECT_EQ(Conditions(), unboosted);
+        for (const auto& [id, after] : Conditions()) EXPECT_EQ(after, unboosted.at(id)) << id;
     } while (std::ranges::next_permutation(seconds).found);
 }
 
@@ -335,6 +376,36 @@ TEST(Boosters, ADeskPaysDoubleAndTheMagnetFetchesItFromAfar) {
     Simulation::Schedule<PaperTransportToHolderStart>().toHolder = tray;
     play.Wait(15);
     EXPECT_EQ(play.Cash(), 2 * 3 * CurrentOffice().normalCurrency.Amount);
+}
+
+TEST(SingleBoosterWidgets, ThePopupsReportTheirOfferAndCloseOnEitherButton) {
+    const struct {
+        const char* key;
+        const char* button;
+        std::vector<std::string> events;
+    } cases[] = {{"MagnetPopup", "body/cancel", {"MaxMagnetPopup"}},
+                 {"ScooterPopup", "body/advert", {}},
+                 {"XIncomePopup", "body/advert", {}},
+                 {NoAdsPopup::kTemplate, "body/buy", {"MaxScooterPopup"}}};
+    for (const auto& [key, button, events] : cases) {
+        SCOPED_TRACE(key);
+        Play play;
+        play.Wait(1);
+        AnalyticsRecords::Take();
+        auto& popup = Instantiate(Templates::Get(key)).Get<SingleBoosterPopup>();
+        popup.FillPopup();
+        WindowController::ShowDialog(popup, WindowShowType::STACK);
+        play.Wait(0.5);
+        std::vector<std::string> logged;
+        for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+            if (record.kind == "event") logged.push_back(record.name);
+        }
+        EXPECT_EQ(logged, events);
+        play.Tap(button);
+        play.Wait(1);
+        EXPECT_FALSE(Offers::WindowShows());
+        EXPECT_FALSE(play.Sees("No, thanks"));
+    }
 }
 
 TEST(SingleBoosterWidgets, GrantNothingAndLeaveTheRotationAlone) {

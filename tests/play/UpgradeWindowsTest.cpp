@@ -1,13 +1,17 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/Image.h"
+#include "content/windows/UpgradeWindows.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/MissionMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/staff/Helper.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
 #include "game/upgrades/UpgradableItemsList.h"
@@ -95,6 +99,7 @@ TEST(LongStationWindows, EveryWayOfPayingBuysOneLevelOnceAndItIsKept) {
         {kFourDesk, "buy", {0, 5, 0}, {0, 3, 0}, "UpgradeDesk_papertomoney4worker_2500_LVL 1_Gem"},
         {kFourDesk, "ticket", {0, 0, 7}, {0, 0, 4}, "UpgradeDesk_papertomoney4worker_2500_LVL 1_Ticket"},
         {"binder1", "buy", {0, 7, 0}, {0, 4, 0}, "UpgradeBindingMachine_binder1_LVL 1_Gem"},
+        {"binder1", "ticket", {0, 0, 3}, {0, 0, 0}, "UpgradeBindingMachine_binder1_LVL 1_Ticket"},
     };
     for (const auto& [station, button, before, after, event] : cases) {
         SCOPED_TRACE(event);
@@ -160,6 +165,26 @@ TEST(LongStationWindows, TheFirstUpgradeEndsItsMission) {
     }
 }
 
+TEST(StationWindows, AnUpgradeInThePauseBetweenTwoMissionsStillEndsItsOwn) {
+    Play play{{.tickets = 1, .owned = {"desk1", "desk2"}, .mission = "UpgradeDesk"}};
+    OpenStation(play, "desk2");
+    EndMissionEvent::Raise(MissionID::UpgradeDesk);
+    ASSERT_TRUE(play.RunUntil([] { return !MissionCreator::Instance()->GetCurrentMission(); }, 1));
+    play.Tap("body/ticket");
+    EXPECT_FALSE(MissionCreator::Instance()->GetCurrentMission());
+    play.Wait(2);
+    EXPECT_TRUE(IsDone(MissionID::UpgradeDesk2));
+}
+
+TEST(StationWindows, AWatchedAdvertPaysAlsoIfItsWindowWasClosedAsItBegan) {
+    Play play{{.tickets = 0, .owned = {"printer_100"}}};
+    OpenStation(play, "printer_100");
+    play.Tap("body/advert");
+    play.Back();
+    play.Wait(kAdvertSeconds);
+    EXPECT_EQ(Station("printer_100").currentIndex, 1);
+}
+
 TEST(HelperWindow, TheTutorialAllowsOnlyTheHireThenEndsItsMissionAndCloses) {
     Play play{{.cash = 5000, .owned = {"hr"}, .mission = "HireHelper"}};
     OpenAt(play, "hr_ring");
@@ -194,6 +219,52 @@ TEST(HelperWindow, AVisitEndsTheFirstUpgradesMissionWhenNothingIsLeftToBuy) {
     SetLevel(HelperMoveSpeedLevel, helpers.Speed.MaxLevel + 1);
     OpenAt(play, "hr_ring");
     EXPECT_TRUE(IsDone(MissionID::FirstUpgradeHelper));
+}
+
+TEST(HelperWindow, TheFirstUpgradeEndsItsMissionAlsoByAdvert) {
+    Play play{{.tickets = 0, .owned = {"hr"}, .mission = "FirstUpgradeHelper"}};
+    SetLevel(HelperHireLevel, 2);
+    SetLevel(HelperMoveSpeedLevel, 5);
+    OpenAt(play, "hr_ring");
+    EXPECT_FALSE(IsDone(MissionID::FirstUpgradeHelper));
+    DoubleTap(play, "speed/actions/advert");
+    EXPECT_TRUE(IsDone(MissionID::FirstUpgradeHelper));
+}
+
+TEST(HelperWindow, AHelperAtWorkWalksAtTheSpeedBoughtByEachWayOfPaying) {
+    Play play{{.cash = 90'000, .tickets = 1, .owned = {"hr", "printer_100", "desk1"}}};
+    SetLevel(HelperMoveSpeedLevel, 4);
+    OpenAt(play, "hr_ring");
+    play.Tap("hire/actions/cash");
+    play.Tap("panel/close");
+    play.WalkTo(play.Find("hr_ring").Position() + Vec3(4, 0, 0));
+    OpenAt(play, "hr_ring");
+    // Units per second on the straights. The candidates who are not hired stand still.
+    const auto pace = [&] {
+        const auto helpers = Scenes::FindAll<Helper>();
+        std::vector<float> speeds;
+        for (int step = 0; step < 100; ++step) {
+            std::vector<Vec3> before;
+            for (const auto& helper : helpers) before.push_back(helper->Self().Position());
+            play.Wait(0.25);
+            float most = 0;
+            for (size_t i = 0; i < helpers.size(); ++i)
+                most = std::max(most, glm::distance(helpers[i]->Self().Position(), before[i]) * 4);
+            speeds.push_back(most);
+        }
+        return std::ranges::max(speeds);
+    };
+    const auto& table = CurrentOffice().upgradeSystem->helperModelSO.helperSpeedModelSO;
+    for (const auto& [level, button] : {std::pair{4, "cash"}, {5, "ticket"}, {10, "advert"}}) {
+        if (Level(HelperMoveSpeedLevel) != level) {
+            SetLevel(HelperMoveSpeedLevel, level);
+            Scenes::Find<HelperUpgradePopup>()->FillUpgradeItem();
+            play.Wait(0.5);
+        }
+        play.Tap(std::string("speed/actions/") + button);
+        play.Wait(kAdvertSeconds);
+        EXPECT_NEAR(pace(), table.GetModel(level + 1).Value, 0.05) << button;
+    }
 }
 
 TEST(HelperWindow, SellsNoUpgradeBeforeAHireAndTheSecondHireEndsItsMission) {
@@ -288,6 +359,26 @@ TEST(WorkerSpeedRow, TakesOnlyCashThatIsThereAndOffersAnAdvertInSpiteOfTickets) 
         play.Tap("speed/actions");
     }
     EXPECT_EQ(pressed, "cash advert ");
+}
+
+TEST(VendingRow, SellsEachLevelForATicketOrAnAdvertUpToTheTop) {
+    Play play{{.tickets = 1}};
+    play.Wait(1);
+    const UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+    UpgradeRow& row = AddVendingRow(AddColumn(*CurrentOffice().mainPanel, "rows", Place::Center(0, 0, 480, 120), {}));
+    std::function<void(UpgradeSystem::Payment)> fill = [&](auto) {
+        row.ShowPlain(upgrades.GetVendingMachineModel(), SellLevel(row, vendingMachineLevel, "", fill));
+    };
+    fill({});
+    const int top = upgrades.GetVendingMachineMaxLevel();
+    for (int bought = 0; bought < top; ++bought) {
+        play.Frames();
+        EXPECT_EQ(play.TextOf("vending/details/level"), fmt::format("{}/{}", bought, top));
+        play.Tap(bought == 0 ? "vending/actions/ticket" : "vending/actions/advert");
+        play.Wait(kAdvertSeconds + 1);
+    }
+    EXPECT_TRUE(Shown(play, "vending/actions/max"));
+    EXPECT_EQ(play.Tickets(), 0);
 }
 
 TEST(UpgradeChooser, TellsOnceWhichButtonClosedIt) {

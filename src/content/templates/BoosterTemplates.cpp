@@ -97,6 +97,7 @@ BoosterBadge& AddBadge(UiParent column, BoosterName name) {
     RectTransform& root = AddRect(column, NameOf(name) + "Badge", Place::Sized(kBadgeSize.x, kBadgeSize.y));
     auto& badge = root.Self().Hide().Add<BoosterBadge>();
     root.Self().Add<CanvasGroup>().blocksPointer = false;
+    root.Self().Add<MarkerObstacle>();
 
     const Image& disc =
         AddShape(root, "disc", Place::Top(0, 0, kBadgeSize.x, kBadgeSize.x),

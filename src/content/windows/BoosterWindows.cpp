@@ -22,9 +22,9 @@ Place MainButtonPlace() {
 }
 
 /// Returns the picture, which breathes on a stage.
-Image& AddShowpiece(UiParent parent, const std::string& model) {
+Image& AddShowpiece(UiParent parent, Sprite sprite) {
     Image& picture = AddImage(Kit::AddStage(parent, "stage", Place::Fill()), "picture", Place::Center(0, 6, 240, 240),
-                              Sprite::Portrait(model));
+                              std::move(sprite));
     Tween::Scale(picture.Self(), 1.06f, 0.8f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
     return picture;
 }
@@ -58,7 +58,7 @@ void BuildBoosterPopup(Object& root) {
     popup.videoPlayer->loops = true;
     popup.videoPlayer->radius = 18;
     popup.vipIcon = AddRect(frame.body, "vip", StagePlace()).Self();
-    AddShowpiece(*popup.vipIcon, "people/vip_helper");
+    AddShowpiece(*popup.vipIcon, Sprite::Portrait("people/vip_helper"));
 
     popup.timer = AddPlate(frame.body, "duration", "clock");
     popup.description = AddDescription(frame.body);
@@ -77,7 +77,7 @@ void BuildSuitcasePopup(Object& root) {
 
     auto& reward = root.Add<SuitcaseReward>();
     popup.reward = reward;
-    reward.initPos = AddShowpiece(AddRect(frame.body, "suitcase", StagePlace()), "boosters/suitcase").Self();
+    reward.initPos = AddShowpiece(AddRect(frame.body, "suitcase", StagePlace()), Sprite::Portrait("boosters/suitcase")).Self();
     reward.txt = AddPlate(frame.body, "amount", "cash");
     AddDescription(frame.body, "SuitcaseFound");
     AddPlainButton(frame.body, "claim", MainButtonPlace(), WordIDs::Claim)
@@ -85,18 +85,33 @@ void BuildSuitcasePopup(Object& root) {
     reward.cAnim = AddCurrencyAnim(popup);
 }
 
+PopupFrame AddSingleOffer(SingleBoosterPopup& popup, const char* title, const char* description, Sprite picture) {
+    const PopupFrame frame = AddPopupFrame(popup, title, 530, kWidth);
+    frame.close.Self().Hide();
+    AddShowpiece(AddRect(frame.body, "booster", StagePlace()), std::move(picture));
+    AddDescription(frame.body, description);
+    popup.CancelBtn = AddPlainButton(frame.body, "cancel", Place::BottomLeft(8, 4, 208, 72), "NoThanks", Tone::Red);
+    return frame;
+}
+
+Place AcceptPlace() {
+    return Place::BottomRight(8, 4, 208, 72);
+}
+
 template <class P>
 void RegisterSingleBoosterPopup(WindowType kind, const char* title, const char* description, const char* model) {
     const auto build = [=](Object& root) {
         auto& popup = root.Add<P>();
-        const PopupFrame frame = AddPopupFrame(popup, title, 530, kWidth);
-        frame.close.Self().Hide();
-        AddShowpiece(AddRect(frame.body, "booster", StagePlace()), model);
-        AddDescription(frame.body, description);
-        popup.CancelBtn = AddPlainButton(frame.body, "cancel", Place::BottomLeft(8, 4, 208, 72), "NoThanks", Tone::Red);
-        popup.ShowAdBtn = AddAdButton(frame.body, "advert", Place::BottomRight(8, 4, 208, 72));
+        const PopupFrame frame = AddSingleOffer(popup, title, description, Sprite::Portrait(model));
+        popup.ShowAdBtn = AddAdButton(frame.body, "advert", AcceptPlace());
     };
     RegisterWindow<P>(kind, build, [](P& popup) { popup.FillPopup(); });
+}
+
+void BuildNoAdsPopup(Object& root) {
+    auto& popup = root.Add<NoAdsPopup>();
+    const PopupFrame frame = AddSingleOffer(popup, "NoAds", "PlayWithoutAdBreaks", Sprite("ad"));
+    popup.ShowAdBtn = AddPlainButton(frame.body, "buy", AcceptPlace(), "ExchangeBuy");
 }
 
 } // namespace
@@ -114,6 +129,7 @@ void RegisterBoosterWindows() {
     RegisterSingleBoosterPopup<ScooterPopup>(WindowType::ScooterPopup, "Scooter", "RunFaster", "boosters/scooter");
     RegisterSingleBoosterPopup<XIncomePopup>(WindowType::XIncomePopup, "XIncom", "EarnTwiceAsMuch",
                                              "boosters/double_income");
+    Templates::Register(NoAdsPopup::kTemplate, BuildNoAdsPopup);
 }
 
 } // namespace Quillmont

@@ -190,6 +190,10 @@ void BuildChooser(Object& root) {
 
 } // namespace
 
+UpgradeRow& AddVendingRow(UiParent column) {
+    return AddCountedRow<VendingMachineUpgradeItem>(column, {"vending", "Speed", Tone::Green}).row;
+}
+
 void RegisterUpgradeWindows() {
     RegisterWindow<HelperUpgradePopup>(WindowType::HelperUpgrade, BuildHelperPopup,
                                        &HelperUpgradePopup::FillUpgradeItem);

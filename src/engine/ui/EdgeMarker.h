@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
-/// While it is enabled and its object is out of view, shows a marker at that side of the screen.
+/// While it is enabled and its object is out of view, shows a marker at that side of the screen. The marker
+/// moves aside for obstacles, and for markers that were enabled before it.
 class EdgeMarker final : public Component {
 public:
     /// The marker, while it shows.
@@ -15,14 +17,26 @@ public:
     /// Fills the marker. A child named "pointer" is turned so that its top points at the object.
     std::function<void(Object& marker)> buildMarker;
     Vec4 margins{50, 190, 50, 110}; ///< Kept free at the left, top, right and bottom.
+    float radius = 33;               ///< Of the room that the marker needs.
     int sortingOrder = -2;
 
 private:
+    void OnEnabled() override;
     void OnLateUpdate() override;
     void OnDisabled() override;
     void Show(Vec2 direction);
+    Vec2 SpotTowards(Vec2 direction) const;
+    Vec2 FreeSpotTowards(Vec2 direction) const;
+    std::vector<Area> TakenAreas() const;
 
     Ref<Object> _marker;
+    Vec2 _spot{}; ///< Where the marker is, or is gliding to.
+};
+
+/// Keeps edge markers off its rectangle, which is on a screen canvas, while that is shown.
+class MarkerObstacle final : public Component {
+    void OnEnabled() override;
+    void OnDisabled() override;
 };
 
 } // namespace Engine

@@ -63,7 +63,10 @@ struct ScooterPopup final : SingleBoosterPopup {
 struct XIncomePopup final : SingleBoosterPopup {
     XIncomePopup() : SingleBoosterPopup("XIncomePopup") {}
 };
+/// It has no window kind. Its `ShowAdBtn` reads "Buy".
 struct NoAdsPopup final : SingleBoosterPopup {
+    static constexpr const char* kTemplate = "NoAdsPopup";
+
     NoAdsPopup() : SingleBoosterPopup("ScooterPopup", "MaxScooterPopup") {}
 };
 

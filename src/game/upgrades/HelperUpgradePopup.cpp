@@ -23,6 +23,11 @@ int Step() {
     return PlayerprefManager::GetCommandIndex(HelperUpgradePopup::kTutorialKey);
 }
 
+bool TutorsUpgrade() {
+    return Step() == HelperUpgradePopup::kBeforeUpgrade &&
+           MissionCreator::Instance()->IsCurrent(MissionID::FirstUpgradeHelper);
+}
+
 void FinishStep(MissionID mission) {
     EndMissionEvent::Raise(mission);
     PlayerprefManager::SetCommandIndex(HelperUpgradePopup::kTutorialKey, Step() + 1);
@@ -80,6 +85,9 @@ void HelperUpgradePopup::OnBought(const Sale& sale) {
     if (officeName != OfficeName::Office1) return;
     if (sale.row == kHire) {
         EndHireMissions();
+    } else if (TutorsUpgrade()) {
+        // The tutorial listens to the cash buttons, but some levels are not sold for cash.
+        ClickTargetBtn();
     } else if (Step() == kBeforeSecondUpgrade) {
         FinishStep(MissionID::SecendUpgradeHelper);
     }
@@ -92,9 +100,8 @@ void HelperUpgradePopup::EndHireMissions() const {
 }
 
 void HelperUpgradePopup::HrTutorial() {
-    const Ref<MissionCreator> missions = MissionCreator::Instance();
-    if (Step() == kBeforeHire && missions->IsCurrent(MissionID::HireHelper)) ForceHire();
-    if (Step() == kBeforeUpgrade && missions->IsCurrent(MissionID::FirstUpgradeHelper)) UpgradeSpeedOrCapacity();
+    if (Step() == kBeforeHire && MissionCreator::Instance()->IsCurrent(MissionID::HireHelper)) ForceHire();
+    if (TutorsUpgrade()) UpgradeSpeedOrCapacity();
 }
 
 void HelperUpgradePopup::ForceHire() {

@@ -22,7 +22,9 @@ struct UpgradeLabels {
 
 /// An upgrade at one level: all that its row in a window shows.
 struct LevelOffer : UpgradeLabels {
-    int MaxLevel; ///< One less than the top level: a level above it is maxed.
+    bool IsMaxed() const { return Level > MaxLevel; }
+
+    int MaxLevel; ///< One less than the top level.
     int Level;
     int NextPrice; ///< The cash price of leaving this level; 0 if only an advert or a ticket does.
 };

@@ -64,7 +64,7 @@ void UpgradeRow::ShowNotForSale() {
 }
 
 void UpgradeRow::ShowOffer(const LevelOffer& offer, const RowActions& actions) {
-    const bool maxed = offer.Level > offer.MaxLevel;
+    const bool maxed = offer.IsMaxed();
     HideButtons();
     icon->sprite = Sprite(offer.Icon);
     lvlText->SetText(fmt::format("{}/{}", offer.Level - 1, offer.MaxLevel));

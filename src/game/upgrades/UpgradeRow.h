@@ -80,5 +80,6 @@ class UpgradeItem final : public UpgradeRow {
 };
 
 class ManagerUpgradeItem final : public UpgradeRow {};
+class VendingMachineUpgradeItem final : public UpgradeRow {};
 
 } // namespace Quillmont

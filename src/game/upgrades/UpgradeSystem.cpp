@@ -111,10 +111,6 @@ bool TakeTicket(OfficeDataName upgrade, const std::string& machineId) {
     return Balance::GetTicket() > 0 && Balance::DecreamentSkipIt(1, label);
 }
 
-bool IsAtTop(const LevelOffer& offer) {
-    return offer.Level > offer.MaxLevel;
-}
-
 } // namespace
 
 UpgradeSystem::UpgradeSystem() {
@@ -259,15 +255,15 @@ PaperToBoxPrinterSpeedModel UpgradeSystem::GetPaperToBoxPrinterModel() const {
 }
 
 bool UpgradeSystem::IsMaxVendingMachineUpgrade() const {
-    return IsAtTop(GetVendingMachineModel());
+    return GetVendingMachineModel().IsMaxed();
 }
 
 bool UpgradeSystem::IsMaxBoxZonePrinterCapacityUpgrade() const {
-    return IsAtTop(GetBoxZonePrinterModel());
+    return GetBoxZonePrinterModel().IsMaxed();
 }
 
 bool UpgradeSystem::IsMaxPaperToBoxPrinterSpeedUpgrade() const {
-    return IsAtTop(GetPaperToBoxPrinterModel());
+    return GetPaperToBoxPrinterModel().IsMaxed();
 }
 
 bool UpgradeSystem::IsMaxed(OfficeDataName upgrade) const {

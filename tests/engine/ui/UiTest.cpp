@@ -201,6 +201,29 @@ TEST_F(UiTest, AnEdgeMarkerPointsAtItsTargetOnlyWhileThatIsOutOfView) {
     EXPECT_FALSE(marker.Marker());
 }
 
+TEST_F(UiTest, EdgeMarkersMoveAsideForObstaclesAndEachOtherAndComeBack) {
+    runtime.Spawn([](Object& root) { root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>(); });
+    Object& obstacle = AddRect(Screen(), "obstacle", Place::Bottom(20, 80, 80, 60)).Self();
+    obstacle.Add<MarkerObstacle>();
+    std::array<Ref<EdgeMarker>, 2> markers;
+    for (auto& marker : markers) {
+        marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
+        marker->buildMarker = [](Object&) {};
+    }
+    const auto xOf = [&](size_t index) { return Pixels(markers[index]->Marker()).x; };
+    runtime.Frames(2);
+    EXPECT_NEAR(xOf(0), 250 - 33, 8) << "on the nearer side";
+    EXPECT_NEAR(xOf(1), 330 + 33, 8);
+
+    obstacle.Hide();
+    runtime.Wait(1);
+    EXPECT_NEAR(xOf(0), 270, 1);
+    EXPECT_NEAR(std::abs(xOf(1) - xOf(0)), 2 * 33, 8);
+    markers[0]->Self().Destroy();
+    runtime.Wait(1);
+    EXPECT_NEAR(xOf(1), 270, 1);
+}
+
 TEST_F(UiTest, TypedTextCountsCharactersNotBytesOrTags) {
     Text& label = AddText(Screen(), "label", Place::Fill(), "", {});
     UiTween::Type(label, "<color=#FF0000>سلام</color>", 1);

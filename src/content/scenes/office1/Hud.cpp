@@ -48,6 +48,7 @@ void AddCurrencyBars(const MainPanel& panel, OfficeModel& model) {
 Object& AddMenuButton(MainPanel& panel, std::string name, Cell cell, const char* icon, void (MainPanel::*open)()) {
     Button& button = Kit::AddIconButton(panel.allBtns, std::move(name), PlaceOf(cell), Sprite(icon));
     button.onClickAuthored.Add(panel, open);
+    button.Self().Add<MarkerObstacle>();
     return button.Self();
 }
 
