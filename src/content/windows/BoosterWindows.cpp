@@ -77,7 +77,8 @@ void BuildSuitcasePopup(Object& root) {
 
     auto& reward = root.Add<SuitcaseReward>();
     popup.reward = reward;
-    reward.initPos = AddShowpiece(AddRect(frame.body, "suitcase", StagePlace()), Sprite::Portrait("boosters/suitcase")).Self();
+    reward.initPos =
+        AddShowpiece(AddRect(frame.body, "suitcase", StagePlace()), Sprite::Portrait("boosters/suitcase")).Self();
     reward.txt = AddPlate(frame.body, "amount", "cash");
     AddDescription(frame.body, "SuitcaseFound");
     AddPlainButton(frame.body, "claim", MainButtonPlace(), WordIDs::Claim)

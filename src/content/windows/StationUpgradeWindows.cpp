@@ -17,6 +17,9 @@ constexpr float kHorizon = 0.52f; ///< High enough for a low, wide desk to stand
 constexpr float kGainHeight = 72;
 constexpr float kButtonHeight = 78;
 constexpr int kHandOrder = 13;
+// Seen from the front, a desk is only a thin strip.
+constexpr PortraitView kDeskView{.yaw = 38, .pitch = 30};
+constexpr PortraitView kFourDeskView{.yaw = 60, .pitch = 30};
 
 /// The model in use, small, and an arrow to the next one, which is large and breathes.
 void AddPictures(BaseUpgradeManager& manager, UiParent body) {
@@ -86,19 +89,21 @@ void BuildDeskPopup(Object& root) {
     auto& popup = root.Add<DesksUpgradePopup>();
     auto& manager = root.Add<DeskUpgradeManager>();
     const MyButton& buy = AddPricedWindow(popup, manager, "DeskUpgrade", AddCashButton).buy;
+    manager.view = kDeskView;
     manager.firstTableInventory = Configuration::Load().GetPlayerInventoryItem("desk1");
     manager.handHint = AddTutorialHand(AddRect(buy, "spot", Place::Bottom(60, 18, 0, 0)), kHandOrder).Hide();
 }
 
 template <class P, class Manager>
-void BuildGemPopup(Object& root, TextId title) {
+void BuildGemPopup(Object& root, TextId title, const PortraitView& view = {}) {
     auto& popup = root.Add<P>();
     auto& manager = root.Add<Manager>();
+    manager.view = view;
     manager.adsCounter = AddPricedWindow(popup, manager, std::move(title), AddGemButton).advert._text;
 }
 
 void BuildFourDeskPopup(Object& root) {
-    BuildGemPopup<FourDesksUpgradePopup, FourDeskUpgradeManager>(root, "MegaDeskUpgrade");
+    BuildGemPopup<FourDesksUpgradePopup, FourDeskUpgradeManager>(root, "MegaDeskUpgrade", kFourDeskView);
 }
 
 void BuildBinderPopup(Object& root) {

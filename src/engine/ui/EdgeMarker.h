@@ -17,7 +17,7 @@ public:
     /// Fills the marker. A child named "pointer" is turned so that its top points at the object.
     std::function<void(Object& marker)> buildMarker;
     Vec4 margins{50, 190, 50, 110}; ///< Kept free at the left, top, right and bottom.
-    float radius = 33;               ///< Of the room that the marker needs.
+    float radius = 33;              ///< Of the room that the marker needs.
     int sortingOrder = -2;
 
 private:

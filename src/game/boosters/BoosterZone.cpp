@@ -81,12 +81,14 @@ void BoosterZoneObject::SetBoosterZone(bool open) {
     indicator->SetEnabled(open);
     boosterZone->collidePermission = open;
     _expiry.Stop();
+    Tween::KillAll(*prize);
     if (!open) {
-        Tween::Scale(*prize, 0, kPrizeSeconds).Ease(Ease::InBack);
+        // Shrinking alone would leave its sparkles behind.
+        Tween::Scale(*prize, 0, kPrizeSeconds).Ease(Ease::InBack).OnComplete(*this, [this] { prize->Hide(); });
         return;
     }
     _expiry = After(duration, [this] { Expire(); });
-    Tween::Scale(prize->SetLocalScale(0), 1, kPrizeSeconds).Ease(Ease::OutBack);
+    Tween::Scale(prize->Show().SetLocalScale(0), 1, kPrizeSeconds).Ease(Ease::OutBack);
     if (IsRunning()) AudioManager::PlaySoundEffect(AudioClip("pop"));
 }
 

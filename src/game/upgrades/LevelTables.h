@@ -72,6 +72,16 @@ using VendingMachineSpeedModel = LevelModel<float>;    ///< Seconds between two 
 using BoxZonePrinterCapacityModel = LevelModel<int>;   ///< Sheets on the table.
 using PaperToBoxPrinterSpeedModel = LevelModel<float>; ///< Conversions per second.
 
+using HelperHrModelSO = LevelTable<int>;
+using HelperSpeedModelSO = LevelTable<float>;
+using HelperCapacityModelSO = LevelTable<int>;
+using ManagerSpeedModelSO = LevelTable<float>;
+using ManagerCapacityModelSO = LevelTable<int>;
+using ProfitUpModelSO = LevelTable<int>;
+using VendingMachineSpeedModelSO = LevelTable<float>;
+using BoxZonePrinterCapacityModelSO = LevelTable<int>;
+using PaperToBoxPrinterSpeedModelSO = LevelTable<float>;
+
 struct HelperModel {
     HelperHRModel Hr;
     HelperSpeedyModel Speed;
@@ -85,15 +95,15 @@ struct ManagerModel {
 };
 
 struct HelperModelSO {
-    LevelTable<int> helperHrModelSO{"HelperHire", "HrCount"};
-    LevelTable<float> helperSpeedModelSO{"HelperSpeed", "Speed"};
-    LevelTable<int> helperCapacityModelSO{"HelperCapacity", "Capacity"};
+    HelperHrModelSO helperHrModelSO{"HelperHire", "HrCount"};
+    HelperSpeedModelSO helperSpeedModelSO{"HelperSpeed", "Speed"};
+    HelperCapacityModelSO helperCapacityModelSO{"HelperCapacity", "Capacity"};
 };
 
 struct ManagerModelSO {
-    LevelTable<float> managerSpeedModelSO{"ManagerSpeed", "Speed"};
-    LevelTable<int> managerCapacityModelSO{"ManagerCapacity", "Capacity"};
-    LevelTable<int> profitUpModelSO{"ProfitUp", ""};
+    ManagerSpeedModelSO managerSpeedModelSO{"ManagerSpeed", "Speed"};
+    ManagerCapacityModelSO managerCapacityModelSO{"ManagerCapacity", "Capacity"};
+    ProfitUpModelSO profitUpModelSO{"ProfitUp", ""};
 };
 
 /// A table of a fan, monitor or keyboard. A level without a row reads as the nearest one that has.
@@ -118,13 +128,16 @@ private:
     std::vector<Row> _rows;
 };
 
+using ItemBreakChanceUpgradeModel = TableItemDataUpgradeModel;
+using ItemWorkTimeUpgradeModel = TableItemDataUpgradeModel;
+
 /// The two tables of one desk item.
 struct TableItemUpgradeModel {
     /// Reads `data/upgrades/<key>.json`.
     explicit TableItemUpgradeModel(const std::string& key);
 
-    TableItemDataUpgradeModel breakChanceUpgradeModel; ///< From 0 to 1 for each check.
-    TableItemDataUpgradeModel workTimeUpgradeModel;    ///< Seconds between two checks.
+    ItemBreakChanceUpgradeModel breakChanceUpgradeModel; ///< From 0 to 1 for each check.
+    ItemWorkTimeUpgradeModel workTimeUpgradeModel;       ///< Seconds between two checks.
 };
 
 } // namespace Quillmont

@@ -40,8 +40,8 @@ void Announce(const std::string& id, int level) {
 void BaseUpgradeManager::Bind(BaseUpgradableItemsList& list) {
     upgradableItemsList = list;
     id = list.StationId();
-    currentIcon->sprite = Sprite::Portrait(list.ModelAt(Level()).model);
-    icon->sprite = Sprite::Portrait(list.ModelAt(Level() + 1).model);
+    currentIcon->sprite = Sprite::Portrait(list.ModelAt(Level()).model, view);
+    icon->sprite = Sprite::Portrait(list.ModelAt(Level() + 1).model, view);
     FillTexts();
 }
 

@@ -1,6 +1,7 @@
 // What sells a station's next model. Each sits on its popup.
 #pragma once
 
+#include "engine/render/Sprite.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "packages/analytics/PurchaseType.h"
 #include "packages/economy/EconomyItems.h"
@@ -25,6 +26,7 @@ public:
     int adsNumTarget = 1;   ///< Also the price in tickets.
     Ref<Image> currentIcon; ///< The model in use.
     Ref<Image> icon;        ///< The next one.
+    PortraitView view;      ///< Of both.
 
 protected:
     virtual void FillTexts() = 0;

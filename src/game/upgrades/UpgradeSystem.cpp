@@ -147,18 +147,17 @@ void UpgradeSystem::Buy(OfficeDataName upgrade, Payment payment, const std::stri
 }
 
 std::function<void()> UpgradeSystem::GetUpgradeAction(UpgradableItem type) {
-    const auto offer = [this](OfficeDataName upgrade) { return [this, upgrade] { Buy(upgrade, Payment::AdOffer); }; };
     switch (type) {
-        case UpgradableItem::HelperHire: return offer(HelperHireLevel);
-        case UpgradableItem::HelperSpeed: return offer(HelperMoveSpeedLevel);
-        case UpgradableItem::HelperCapacity: return offer(HelperCapacityLevel);
-        case UpgradableItem::ManagerSpeed: return offer(ManagerMoveSpeedLevel);
-        case UpgradableItem::ManagerCapacity: return offer(ManagerCapacityLevel);
-        case UpgradableItem::FanBrekChance: return offer(FanBrekChanceLevel);
-        case UpgradableItem::MonitorBrekChance: return offer(MonitorBrekChanceLevel);
-        case UpgradableItem::KeyboardBrekChance: return offer(KeyboardBrekChanceLevel);
-        case UpgradableItem::VendingMachine: return offer(vendingMachineLevel);
-        case UpgradableItem::ProfitUp: return offer(ProfitUpLevel);
+        case UpgradableItem::HelperHire: return [this] { UpgradeHelperHireWithAdOffer(); };
+        case UpgradableItem::HelperSpeed: return [this] { UpgradeHelperSpeedWithAdOffer(); };
+        case UpgradableItem::HelperCapacity: return [this] { UpgradeHelperCapacityWithAdOffer(); };
+        case UpgradableItem::ManagerSpeed: return [this] { UpgradeManagerSpeedWithAdOffer(); };
+        case UpgradableItem::ManagerCapacity: return [this] { UpgradeManagerCapacityWithAdOffer(); };
+        case UpgradableItem::FanBrekChance: return [this] { UpgradeFanbreakChanceWithAdOffer(); };
+        case UpgradableItem::MonitorBrekChance: return [this] { UpgradeMonitorbreakChanceWithAdOffer(); };
+        case UpgradableItem::KeyboardBrekChance: return [this] { UpgradeKeyboardbreakChanceWithAdOffer(); };
+        case UpgradableItem::VendingMachine: return [this] { UpgradeVendingMachineSpeedWithAdOffer(); };
+        case UpgradableItem::ProfitUp: return [this] { UpgradeProfitWithAdOffer(); };
         default: return {};
     }
 }

@@ -36,6 +36,53 @@ public:
     /// The purchase that an upgrade offer makes; empty for the kinds that are never offered.
     std::function<void()> GetUpgradeAction(UpgradableItem type);
 
+    // The same purchases, by name.
+    void UpgradeHelperHireWithMoney() { Buy(OfficeDataName::HelperHireLevel, Payment::Money); }
+    void UpgradeHelperHireWithAd() { Buy(OfficeDataName::HelperHireLevel, Payment::Ad); }
+    void UpgradeHelperHireWithTicket() { Buy(OfficeDataName::HelperHireLevel, Payment::Ticket); }
+    void UpgradeHelperHireWithAdOffer() { Buy(OfficeDataName::HelperHireLevel, Payment::AdOffer); }
+    void UpgradeHelperSpeedWithMoney() { Buy(OfficeDataName::HelperMoveSpeedLevel, Payment::Money); }
+    void UpgradeHelperSpeedWithAd() { Buy(OfficeDataName::HelperMoveSpeedLevel, Payment::Ad); }
+    void UpgradeHelperSpeedWithTicket() { Buy(OfficeDataName::HelperMoveSpeedLevel, Payment::Ticket); }
+    void UpgradeHelperSpeedWithAdOffer() { Buy(OfficeDataName::HelperMoveSpeedLevel, Payment::AdOffer); }
+    void UpgradeHelperCapacityWithMoney() { Buy(OfficeDataName::HelperCapacityLevel, Payment::Money); }
+    void UpgradeHelperCapacityWithAd() { Buy(OfficeDataName::HelperCapacityLevel, Payment::Ad); }
+    void UpgradeHelperCapacityWithTicket() { Buy(OfficeDataName::HelperCapacityLevel, Payment::Ticket); }
+    void UpgradeHelperCapacityWithAdOffer() { Buy(OfficeDataName::HelperCapacityLevel, Payment::AdOffer); }
+    void UpgradeManagerSpeedWithMoney() { Buy(OfficeDataName::ManagerMoveSpeedLevel, Payment::Money); }
+    void UpgradeManagerSpeedWithAd() { Buy(OfficeDataName::ManagerMoveSpeedLevel, Payment::Ad); }
+    void UpgradeManagerSpeedWithTicket() { Buy(OfficeDataName::ManagerMoveSpeedLevel, Payment::Ticket); }
+    void UpgradeManagerSpeedWithAdOffer() { Buy(OfficeDataName::ManagerMoveSpeedLevel, Payment::AdOffer); }
+    void UpgradeManagerCapacityWithMoney() { Buy(OfficeDataName::ManagerCapacityLevel, Payment::Money); }
+    void UpgradeManagerCapacityWithAd() { Buy(OfficeDataName::ManagerCapacityLevel, Payment::Ad); }
+    void UpgradeManagerCapacityWithTicket() { Buy(OfficeDataName::ManagerCapacityLevel, Payment::Ticket); }
+    void UpgradeManagerCapacityWithAdOffer() { Buy(OfficeDataName::ManagerCapacityLevel, Payment::AdOffer); }
+    void UpgradeProfitWithMoney() { Buy(OfficeDataName::ProfitUpLevel, Payment::Money); }
+    void UpgradeProfitWithAd() { Buy(OfficeDataName::ProfitUpLevel, Payment::Ad); }
+    void UpgradeProfitWithAdOffer() { Buy(OfficeDataName::ProfitUpLevel, Payment::AdOffer); }
+    void UpgradeFanbreakChanceWithMoney() { Buy(OfficeDataName::FanBrekChanceLevel, Payment::Money); }
+    void UpgradeFanbreakChanceWithAd() { Buy(OfficeDataName::FanBrekChanceLevel, Payment::Ad); }
+    void UpgradeFanbreakChanceWithAdOffer() { Buy(OfficeDataName::FanBrekChanceLevel, Payment::AdOffer); }
+    void UpgradeMonitorbreakChanceWithMoney() { Buy(OfficeDataName::MonitorBrekChanceLevel, Payment::Money); }
+    void UpgradeMonitorbreakChanceWithAd() { Buy(OfficeDataName::MonitorBrekChanceLevel, Payment::Ad); }
+    void UpgradeMonitorbreakChanceWithAdOffer() { Buy(OfficeDataName::MonitorBrekChanceLevel, Payment::AdOffer); }
+    void UpgradeKeyboardbreakChanceWithMoney() { Buy(OfficeDataName::KeyboardBrekChanceLevel, Payment::Money); }
+    void UpgradeKeyboardbreakChanceWithAd() { Buy(OfficeDataName::KeyboardBrekChanceLevel, Payment::Ad); }
+    void UpgradeKeyboardbreakChanceWithAdOffer() { Buy(OfficeDataName::KeyboardBrekChanceLevel, Payment::AdOffer); }
+    void BoxZonePrinterCapacityWithMoney() { Buy(OfficeDataName::BoxZonePrinter, Payment::Money); }
+    void BoxZonePrinterCapacityWithAd() { Buy(OfficeDataName::BoxZonePrinter, Payment::Ad); }
+    void BoxZonePrinterCapacityWithAdOffer() { Buy(OfficeDataName::BoxZonePrinter, Payment::AdOffer); }
+    void PaperToBoxPrinterSpeedWithMoney() { Buy(OfficeDataName::PaperToBoxPrinter, Payment::Money); }
+    void PaperToBoxPrinterSpeedWithAd() { Buy(OfficeDataName::PaperToBoxPrinter, Payment::Ad); }
+    void PaperToBoxPrinterSpeedWithAdOffer() { Buy(OfficeDataName::PaperToBoxPrinter, Payment::AdOffer); }
+    void UpgradeVendingMachineSpeedWithAd(const std::string& id) {
+        Buy(OfficeDataName::vendingMachineLevel, Payment::Ad, id);
+    }
+    void UpgradeVendingMachineSpeedWithTicket(const std::string& id) {
+        Buy(OfficeDataName::vendingMachineLevel, Payment::Ticket, id);
+    }
+    void UpgradeVendingMachineSpeedWithAdOffer() { Buy(OfficeDataName::vendingMachineLevel, Payment::AdOffer); }
+
     int GetLevel(OfficeDataName upgrade) const;
     /// The cash price of the next level; 0 if it is not sold for cash.
     int GetPrice(OfficeDataName upgrade) const;
@@ -77,9 +124,9 @@ public:
     // The tables
     const HelperModelSO helperModelSO;
     const ManagerModelSO managerModelSO;
-    const LevelTable<float> vendingMachinSO{"VendingMachineSpeed", "Rate"};
-    const LevelTable<int> boxZonePrinterSO{"BoxZonePrinterCapacity", "Capacity"};
-    const LevelTable<float> paperToBoxPrinterSo{"PaperToBoxPrinterSpeed", "Speed"};
+    const VendingMachineSpeedModelSO vendingMachinSO{"VendingMachineSpeed", "Rate"};
+    const BoxZonePrinterCapacityModelSO boxZonePrinterSO{"BoxZonePrinterCapacity", "Capacity"};
+    const PaperToBoxPrinterSpeedModelSO paperToBoxPrinterSo{"PaperToBoxPrinterSpeed", "Speed"};
     const TableItemUpgradeModel fanUpgradeModel{"Fan"};
     const TableItemUpgradeModel monitorUpgradeModel{"Monitor"};
     const TableItemUpgradeModel keyboardUpgradeModel{"Keyboard"};

@@ -106,12 +106,14 @@ Routine VendingMachineUpgradeZone::Visit() {
 }
 
 void VendingMachineUpgradeZone::Upgrade(PurchaseType paidWith) {
-    using Payment = UpgradeSystem::Payment;
     const std::string& id = inventoryItem->Id;
     Simulation::Schedule<VendingMachineUpgradeEvent>().id = id;
     Simulation::Schedule<CheckHasTicketEvent>();
-    Upgrades().Buy(OfficeDataName::vendingMachineLevel, paidWith == PurchaseType::Ad ? Payment::Ad : Payment::Ticket,
-                   id);
+    if (paidWith == PurchaseType::Ad) {
+        Upgrades().UpgradeVendingMachineSpeedWithAd(id);
+    } else {
+        Upgrades().UpgradeVendingMachineSpeedWithTicket(id);
+    }
 
     const int level = PlayerprefManager::GetVendingIndex() + 1;
     PlayerprefManager::SetVendingIndex(level);

@@ -70,7 +70,7 @@ void CatMouseSystem::OnFirstFrame() {
 void HelperSpawnWithPrinter::OnEnabled() {
     WhileEnabled(UnlockNewItem::OnExecute(), [this](const UnlockNewItem& bought) {
         if (std::ranges::find(itemDefinition, bought.item->ItemDeifnition) == itemDefinition.end()) return;
-        CurrentOffice().upgradeSystem->Buy(OfficeDataName::HelperHireLevel, UpgradeSystem::Payment::Ad);
+        CurrentOffice().upgradeSystem->UpgradeHelperHireWithAd();
     });
 }
 
