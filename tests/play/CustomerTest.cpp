@@ -70,7 +70,7 @@ TEST(Customers, EightQueueAndEachPaysForItsSheetsBeforeTheLineMovesUp) {
     std::set<std::string> looks;
     for (int i = 0; i < 8; ++i) {
         const auto customer = queued[size_t(i)].As<CustomerOffice1>();
-        EXPECT_LT(customer->DistanceTo({-21, 0, 1.4f + 1.7f * float(i)}), 0.11f) << i;
+        EXPECT_LT(customer->DistanceTo({-21, 0, 1.4f + 2.4f * float(i)}), 0.11f) << i;
         EXPECT_EQ(customer->paperCountUi->IsActive(), i == 0);
         EXPECT_EQ(customer->paperCountTXt->GetText(), std::to_string(customer->paperCount));
         looks.insert(customer->meshRenderer->ModelKey());

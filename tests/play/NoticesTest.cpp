@@ -120,7 +120,7 @@ TEST(Offline, AMissingAdvertBlacksTheOfficeOutUntilThePlayerReconnects) {
         play.Wait(0.5);
     };
     const auto isPlayable = [] {
-        const bool lit = Scenes::Find<Light>()->color == InternetConnectionChecker::kDaylight;
+        const bool lit = Scenes::Find<Light>()->color != Color::Hex(0);
         EXPECT_EQ(bool(Scenes::Find<Joystick>()), lit);
         EXPECT_EQ(WindowController::Dialogs().size(), !lit);
         return lit;

@@ -216,6 +216,25 @@ TEST(Office1Content, EveryZoneAndPointCanBeWalkedToWithEverythingBuilt) {
     }
 }
 
+TEST(Office1Content, StandInFurnitureLeavesEveryPriceZoneFreeAndGoesWithThePurchase) {
+    Play play{{.cash = 1000}};
+    const auto site = [](const std::string& station) { return Scenes::Root().FindChild("sites/" + station + "_site"); };
+    play.Wait(1);
+    for (const Ref<Collider>& solid : Scenes::FindAll<Collider>()) {
+        if (!solid->Self().IsInside(*site("desk1")->Parent())) continue;
+        for (const Ref<Unlockzone>& zone : Roster()) {
+            EXPECT_FALSE(Overlap(solid->WorldBounds(), BoundsOf(*zone))) << solid->Describe();
+        }
+    }
+
+    play.StandIn("zones/desk1", 5);
+    EXPECT_FALSE(site("desk1"));
+    play.Restart();
+    play.Wait(1);
+    EXPECT_FALSE(site("desk1"));
+    EXPECT_TRUE(site("desk2"));
+}
+
 TEST(LongOffice1Content, TheWholeRosterCanBeBoughtAndStandsExactlyOnceAfterARestart) {
     Play play{{.cash = 1'000'000, .tickets = 1}};
     for (bool bought = true; std::exchange(bought, false);) {

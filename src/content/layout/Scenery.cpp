@@ -48,12 +48,7 @@ void AddPiece(Object& room, const Data& piece, const Vec3& position) {
 void Furnish(Object& room, const OfficeLayout& layout) {
     const std::string file = "layouts/" + layout.Key() + "/" + room.name + ".json";
     if (!Assets::Exists(file)) return;
-    for (const Data& piece : Data::Load(file)["furniture"].Items()) {
-        const bool repeats = piece.Has("repeat");
-        const int count = repeats ? piece["repeat"].Get<int>("count") : 1;
-        const Vec3 step = repeats ? piece["repeat"].Get<Vec3>("step") : kZero;
-        for (int i = 0; i < count; ++i) AddPiece(room, piece, piece.Get<Vec3>("at") + step * float(i));
-    }
+    AddPieces(room, Data::Load(file)["furniture"]);
 }
 
 void AddDoor(Object& room, const DoorLayout& door) {
@@ -81,6 +76,15 @@ MeshRenderer& AddWall(Object& walls, std::string name, const Area& line, Mesh me
 }
 
 } // namespace
+
+void AddPieces(Object& parent, const Data& pieces) {
+    for (const Data& piece : pieces.Items()) {
+        const bool repeats = piece.Has("repeat");
+        const int count = repeats ? piece["repeat"].Get<int>("count") : 1;
+        const Vec3 step = repeats ? piece["repeat"].Get<Vec3>("step") : kZero;
+        for (int i = 0; i < count; ++i) AddPiece(parent, piece, piece.Get<Vec3>("at") + step * float(i));
+    }
+}
 
 void AddRooms(Object& parent, const OfficeLayout& layout) {
     float floorHeight = kFirstRoomHeight;

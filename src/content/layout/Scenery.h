@@ -8,6 +8,8 @@
 
 namespace Quillmont {
 
+/// The models and solids of a list of furniture.
+void AddPieces(Object& parent, const Data& pieces);
 /// Every room with its floor, its doors and the furniture in `layouts/<office>/<room>.json`, if there is that file.
 void AddRooms(Object& parent, const OfficeLayout& layout);
 void AddWalls(Object& parent, const OfficeLayout& layout);

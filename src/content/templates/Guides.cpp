@@ -24,6 +24,8 @@ constexpr float kChevronSize = 1.3f;
 constexpr float kChevronSpeed = 2;
 constexpr float kHandSize = 84;
 constexpr float kTapSeconds = 0.4f;
+/// Lies over the mission card, and turns the pure green of a completed mission into a soft one.
+constexpr ShapeStyle kGlaze{.face = {1, 0.97f, 0.92f, 0.66f}, .radius = 16};
 
 void Bob(Object& object, const Vec3& by, float seconds) {
     Tween::LocalMove(object, object.LocalPosition() + by, seconds)
@@ -73,7 +75,7 @@ Object& AddBarHint(const Image& card) {
 void AddPointer(StepView& view) {
     Object& pointer = view.Self().AddChild("pointer").Hide();
     view._point = pointer.Add<TutorialPoint>();
-    Kit::AddEdgeMarker(pointer, Sprite("star"));
+    Kit::AddGoalMarker(pointer);
     Object& arrow = pointer.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
     AddModel(arrow, "marks/guide_arrow");
     arrow.Add<Bobbing>(kUp * kArrowBob, kBobSeconds);
@@ -100,6 +102,7 @@ MissionBar& AddMissionBar(Object& hud) {
     Image& card = Kit::AddPanel(hud, "missionBar", Place::Top(4, 68, 352, 74));
     card.Rect().SetMirroring(Mirroring::WithLanguage);
     card.shape.face = {}; // The bar tints it.
+    AddShape(card, "glaze", Place::Fill(2, 2, 2, 6), kGlaze);
     auto& bar = card.Self().Hide().Add<MissionBar>();
     bar.card = card;
     Kit::MakeButton(card).onClickAuthored.Add(bar, &MissionBar::ShowCurrentMissionByClick);

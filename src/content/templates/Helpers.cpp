@@ -4,6 +4,7 @@
 #include "content/templates/Signs.h"
 #include "content/templates/StaffBody.h"
 #include "engine/core/Random.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/WorldButton.h"
 #include "game/staff/BoxZoneHelper.h"
@@ -20,6 +21,30 @@ constexpr std::array<std::string_view, 4> kPaperHelperLooks{"paper_helper", "can
 constexpr Vec3 kBubbleAt{0, 5.5f, 0};
 constexpr Vec2 kBubbleSize{138, 40};
 constexpr Vec3 kTapSize{2.4f, 4, 2.4f};
+
+/// Candidates wait closer behind each other than their heads allow, so every other one is shown a step to the side.
+class Sidestep final : public Component {
+public:
+    explicit Sidestep(HireAnimController& hire) : _hire(hire) {}
+
+private:
+    static constexpr float kStep = 0.78f;
+    static constexpr float kSpeed = 3;
+
+    void OnFirstFrame() override {
+        if (_hire->hired) return;
+        const bool odd = std::lround(Self().Position().z) % 2 != 0;
+        Self().SetLocalPosition(kRight * (odd ? kStep : -kStep));
+    }
+
+    void OnUpdate() override {
+        if (!_hire->hired) return;
+        Self().SetLocalPosition(MoveTowards(Self().LocalPosition(), kZero, kSpeed * Time::Delta()));
+        if (Self().LocalPosition() == kZero) SetEnabled(false);
+    }
+
+    Ref<HireAnimController> _hire;
+};
 
 /// The helper's body, graph and fever effect. Returns his hands.
 template <class Graph, class Staff>
@@ -57,7 +82,11 @@ void BuildPaperHelper(Object& root) {
     hire.outAnimatorController = "candidate";
     hire.inAnimatorController = "staff";
     hire.animator = animator;
-    hire.Dialoge = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe", kBubbleSize);
+
+    Object& stance = root.AddChild("stance");
+    stance.Add<Sidestep>(hire);
+    animator.Self().SetParent(stance);
+    hire.Dialoge = AddSpeechBubble(stance, "bubble", kBubbleAt, "HireMe", kBubbleSize);
 }
 
 void BuildTakeAwayHelper(Object& root) {

@@ -101,8 +101,12 @@ UnlockZoneView& AddZoneRing(Object& parent, float diameter) {
     auto& view = parent.AddChild("view").Add<UnlockZoneView>();
     Object& canvas = AddFloorCanvas(view, diameter);
     TintByLook(view, AddDisc(view, canvas));
-    view.icon = AddImage(canvas, "icon", Place::Top(0, 17, 52, 52));
-    AddPrice(view, canvas, Place::Bottom(0, 30, 100, 32));
+    view.icon = AddImage(canvas, "icon", Place::Top(0, 20, 76, 76));
+    // A ring is too small to hold a legible price, which hangs from its near edge instead.
+    const ShapeStyle plate{.radius = 22, .outline = kWhite, .outlineWidth = 5};
+    Image& tag = AddShape(canvas, "plate", Place::Bottom(0, -62, 176, 90), plate);
+    TintByLook(view, tag);
+    AddPrice(view, tag.Self(), Place::Center(0, 0, 160, 62));
     return view;
 }
 

@@ -123,9 +123,9 @@ ProfileOnBoard& AddProfileWalkthrough(Object& root, Object& settingsButton) {
     blocker.color.a /= 2;
     guide.blocker = blocker.Self().Hide();
 
-    Image& plate = Kit::AddPanel(guide, "caption", Place::Bottom(0, 110, 460, 64));
+    Image& plate = AddShape(guide, "caption", Place::Bottom(0, 110, 460, 64), Theme::Get().track);
     plate.blocksPointer = false;
-    guide.caption = AddLocalizedText(plate, "text", Place::Fill(12, 4, 12, 9), {}, Theme::Get().body.Sized(24));
+    guide.caption = AddLocalizedText(plate, "text", Place::Fill(20, 4, 20, 4), {}, Theme::Get().tag.Sized(24).Wrapped());
     guide.captions = {"ProfileStepOpen", "ProfileStepEdit", "ProfileStepName", "ProfileStepLogo", "ProfileStepSave"};
     guide.hand = AddTutorialHand(guide, kHandOrder);
     guide.ResetBtnList();

@@ -21,6 +21,20 @@ Image& AddButtonFace(UiParent parent, std::string name, const Place& place, Tone
     return AddShape(parent, std::move(name), place, Theme::Get().ButtonShape(tone));
 }
 
+constexpr float kMarkerSize = 50;
+constexpr float kGoalMarkerSize = 64;
+
+EdgeMarker& AddMarker(Object& target, Sprite icon, ShapeStyle skin, float size) {
+    auto& marker = target.Add<EdgeMarker>();
+    skin.radius = ShapeStyle::kRound;
+    marker.buildMarker = [icon = std::move(icon), skin, size](Object& root) {
+        AddImage(AddRect(root, "pointer"), "tip", Place::Center(0, size / 2 + 5, 30, 30), Sprite("marker_tip"));
+        const Image& disc = AddShape(root, "disc", Place::Sized(size, size), skin);
+        AddImage(disc, "icon", OnFace(disc, 8), icon);
+    };
+    return marker;
+}
+
 } // namespace
 
 WindowParts Kit::AddWindow(Object& root, std::string title, float height, float width) {
@@ -217,13 +231,16 @@ Joystick& Kit::AddJoystick(Object& parent) {
 }
 
 EdgeMarker& Kit::AddEdgeMarker(Object& target, Sprite icon) {
-    auto& marker = target.Add<EdgeMarker>();
-    marker.buildMarker = [icon = std::move(icon)](Object& root) {
-        AddImage(AddRect(root, "pointer"), "tip", Place::Center(0, 34, 30, 30), Sprite("marker_tip"));
-        Image& disc = AddPanel(root, "disc", Place::Sized(58, 58));
-        disc.shape.radius = ShapeStyle::kRound;
-        AddImage(disc, "icon", OnFace(disc, 8), icon);
-    };
+    return AddMarker(target, std::move(icon), Theme::Get().panel, kMarkerSize);
+}
+
+EdgeMarker& Kit::AddGoalMarker(Object& target) {
+    ShapeStyle skin = Theme::Get().ButtonShape(Tone::Blue);
+    skin.outline = Color{};
+    skin.outlineWidth = 3;
+    skin.shine = 0;
+    EdgeMarker& marker = AddMarker(target, Sprite("star"), skin, kGoalMarkerSize);
+    ++marker.sortingOrder;
     return marker;
 }
 

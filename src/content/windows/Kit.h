@@ -109,6 +109,8 @@ public:
     /// On a screen canvas of its own, behind all others.
     static Joystick& AddJoystick(Object& parent);
     static EdgeMarker& AddEdgeMarker(Object& target, Sprite icon);
+    /// The edge marker of where the player is to go next: it stands out from the others, and covers them.
+    static EdgeMarker& AddGoalMarker(Object& target);
 };
 
 } // namespace Quillmont

@@ -19,6 +19,7 @@ namespace {
 
 constexpr float kBossSpeed = 6;
 constexpr float kTalkingDistance = 2.6f;
+constexpr float kGreetingDistance = 3.5f;
 constexpr Vec3 kBubblePlace{0, 6.6f, 0};
 constexpr Vec2 kBubbleSize{236, 88};
 constexpr int kCameraPriority = 20;
@@ -36,6 +37,7 @@ Object& AddBody(BossFigure& boss, std::string_view words) {
 void BuildGreetingBoss(Object& root) {
     auto& boss = root.Add<InitBoss>();
     boss.bubble = AddBody(boss, "BossDialogeProfile");
+    boss.minDistanceToTarget = kGreetingDistance;
 }
 
 void BuildVisitingBoss(Object& root) {

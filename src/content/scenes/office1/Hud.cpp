@@ -74,7 +74,6 @@ void BuildDeviceChecks(Office1Scene& scene) {
     object.Add<InAppUpdateController>();
     auto& checker = object.Add<InternetConnectionChecker>();
     checker.dirLight = scene.root.FindInChildren<Light>();
-    checker.dirLight->color = InternetConnectionChecker::kDaylight;
     checker.joyStick = scene.root.FindInChildren<Joystick>(Hidden::Include)->Self().Parent();
 }
 

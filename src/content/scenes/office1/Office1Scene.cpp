@@ -1,5 +1,6 @@
 #include "content/scenes/office1/Office1Scene.h"
 
+#include "content/layout/Sites.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Boss.h"
@@ -102,6 +103,7 @@ void BuildOffice1(Object& root) {
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
+    AddSites(root, scene.layout);
     BuildBoss(scene, missions);
     BuildMissionList(scene, missions);
 }

@@ -7,6 +7,7 @@
 #include "content/templates/ZoneViews.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
 #include "game/zones/AdUpgradeZones.h"
 #include "game/zones/DialogZones.h"
 #include "game/zones/Props.h"
@@ -53,6 +54,7 @@ void AddVipRing(Office1Scene& scene) {
     const Area area = scene.layout.Station("vip").Zone("window");
     auto& zone = AddZone<VIPHelperUnlockZone>(scene.root, "vip_ring", area);
     zone.view = AddZoneRing(zone.Self(), area.size.x);
+    AddImage(*zone.view->icon->Self().Parent(), "crown", Place::Top(0, 18, 76, 76), Sprite("crown"));
     scene.model.VIPHelperZone = zone;
 }
 
