@@ -125,7 +125,8 @@ ProfileOnBoard& AddProfileWalkthrough(Object& root, Object& settingsButton) {
 
     Image& plate = AddShape(guide, "caption", Place::Bottom(0, 110, 460, 64), Theme::Get().track);
     plate.blocksPointer = false;
-    guide.caption = AddLocalizedText(plate, "text", Place::Fill(20, 4, 20, 4), {}, Theme::Get().tag.Sized(24).Wrapped());
+    guide.caption =
+        AddLocalizedText(plate, "text", Place::Fill(20, 4, 20, 4), {}, Theme::Get().tag.Sized(24).Wrapped());
     guide.captions = {"ProfileStepOpen", "ProfileStepEdit", "ProfileStepName", "ProfileStepLogo", "ProfileStepSave"};
     guide.hand = AddTutorialHand(guide, kHandOrder);
     guide.ResetBtnList();
