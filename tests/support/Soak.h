@@ -44,7 +44,7 @@ public:
             compare("objects", earlier.objects, objects, 200);
             compare("goods", earlier.goods, goods, 200);
             compare("routines", earlier.routines, routines, 50);
-            compare("subscriptions", earlier.subscriptions, subscriptions, 20);
+            compare("subscriptions", earlier.subscriptions, subscriptions, 60);
             return grown;
         }
     };
@@ -120,19 +120,8 @@ private:
         for (const Object* child : root.Children()) CountTree(*child, census);
     }
 
-    /// On the stacks, and on the messages that all staff and customers hear.
-    static size_t CountSubscriptions() {
-        size_t count = ActiveFeverModeEvent::OnExecute().Count() + DeactiveFeverModeEvent::OnExecute().Count();
-        for (const Ref<Holder>& stack : Scenes::FindAll<Holder>(Hidden::Include)) {
-            for (Notification<>* notification : {&stack->OnHolderGetFull, &stack->OnHolderGetEmpty, &stack->OnPust,
-                                                 &stack->OnPop, &stack->OnStartPush, &stack->OnEndPop})
-                count += notification->Count();
-        }
-        return count;
-    }
-
     static void Count(Stretch& stretch) {
-        Census now{0, 0, Runtime::Get<World>().scheduler.Count(), CountSubscriptions()};
+        Census now{0, 0, Runtime::Get<World>().scheduler.Count(), ListenerTally::Total()};
         CountTree(Scenes::Root(), now);
         CountTree(Scenes::KeptRoot(), now);
         for (const auto figure : {&Census::objects, &Census::goods, &Census::routines, &Census::subscriptions})

@@ -12,6 +12,21 @@ namespace Engine {
 /// Names one listener of one notification, for `Remove`.
 enum class ListenerId : uint32_t { None };
 
+/// Counts the listeners that all notifications hold together, so that a leak shows.
+class ListenerTally {
+public:
+    ListenerTally() { ++_total; }
+    ListenerTally(const ListenerTally&) noexcept { ++_total; }
+    ListenerTally& operator=(const ListenerTally&) = default;
+    ~ListenerTally() { --_total; }
+
+    /// Includes those that have ended but are not dropped yet.
+    static size_t Total() { return _total; }
+
+private:
+    static inline size_t _total = 0; ///< Not the runtime's, because a notification may outlive that.
+};
+
 /// A list of listeners. Raising it calls those that were listening at that moment, in the order added; an error in
 /// one does not reach the others. A subscription ends with its owner.
 ///
@@ -66,6 +81,7 @@ private:
         Ticket owner;
         Ticket span;
         Call call;
+        [[no_unique_address]] ListenerTally tally{};
     };
     using Listeners = std::vector<Listener>;
 
