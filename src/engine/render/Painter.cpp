@@ -234,7 +234,7 @@ void Painter::SetUniforms(const DrawList& list) const {
         shader->Set("toShadowMap", _shadowMap.ToMap());
         shader->Set("shadowTexel", _shadowMap.TexelSize());
         shader->Set("toLight", lighting.toLight);
-        shader->Set("lightColor", Vec3(lighting.color.Vector()));
+        shader->Set("lightColor", Vec3(lighting.color.Vector() / lighting.white.Vector()));
         shader->Set("shadowMap", kShadowUnit);
         shader->Set("picture", kPictureUnit);
     }

@@ -31,6 +31,7 @@ struct View {
 struct Lighting {
     Vec3 toLight{-0.40f, 0.83f, -0.39f};
     Color color; ///< Multiplies all that is lit, the ambient light too.
+    Color white; ///< The light colour that the eye has adapted to: under it, every colour looks as it was painted.
     bool shadows = true;
 };
 

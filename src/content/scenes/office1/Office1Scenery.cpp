@@ -3,13 +3,15 @@
 #include "content/layout/Scenery.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/notices/InternetConnectionChecker.h"
 
 namespace Quillmont {
 
 void BuildOffice1Scenery(Object& root) {
     const OfficeLayout layout("office1");
     Object& scenery = root.AddChild("scenery");
-    scenery.AddChild("sun").Add<Light>();
+    auto& sun = scenery.AddChild("sun").Add<Light>();
+    sun.color = sun.white = InternetConnectionChecker::kDaylight;
     AddRooms(scenery, layout);
     AddWalls(scenery, layout);
     AddGrounds(scenery, layout);
