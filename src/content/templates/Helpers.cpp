@@ -110,6 +110,8 @@ void BuildVipHelper(Object& root) {
     helper.isVIP = true;
     helper._paperHolder = AddPaper(Equip<VIPHelperStateMachine>(helper, "vip_helper"));
     helper.cloak = helper._animationController->Self().Get<MeshRenderer>().Part("cloak");
+    helper.pouffe = AddModel(root.AddChild("pouffe"), "props/pouffe").Self().Hide();
+    helper.pouffe->Add<SpringUp>();
     root.Get<VIPHelperStateMachine>().dialog = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe", kBubbleSize);
 
     Object& tapArea = root.AddChild("tap");

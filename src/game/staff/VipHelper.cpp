@@ -31,7 +31,8 @@ public:
 
     void Enter() override {
         IdleState::Enter();
-        _graph._helper->cloak->Hide();
+        _helper.SetAnimation(Pose::Sit);
+        _graph._helper->SetResting(true);
         Boosters().ShowVIPhelper();
         _helper.Self().SetPosition(CurrentOffice().VIPHelperZone->Self().Position());
     }
@@ -42,7 +43,7 @@ public:
             [&] { return _graph.CanMoveToPrinter() || (Time::WallClock() > moveEnvTime && !Boosters().popup); });
         _graph.CanMoveToPrinter() ? _graph.MoveToPrinterState() : _graph.MoveToEnvironmentState();
     }
-    void Exit() override { _graph._helper->cloak->Show(); }
+    void Exit() override { _graph._helper->SetResting(false); }
 
 private:
     VIPHelperStateMachine& _graph;
@@ -101,6 +102,11 @@ private:
 };
 
 } // namespace
+
+void VipHelper::SetResting(bool resting) {
+    cloak->SetActive(!resting);
+    pouffe->SetActive(resting);
+}
 
 void VipHelper::OnTapped() {
     if (Boosters()._IsActiveVipHelper) return;

@@ -9,8 +9,11 @@ namespace Quillmont {
 class VipHelper final : public PaperCarrier {
 public:
     void OnTapped();
+    /// At rest he has his pouffe; on his feet, his cloak.
+    void SetResting(bool resting);
 
-    Ref<Object> cloak; ///< Off while he rests.
+    Ref<Object> cloak;
+    Ref<Object> pouffe;
 };
 
 /// Rests in the lounge and tours the office by turns, and leaves either for the paper round once unlocked.
