@@ -22,6 +22,9 @@ struct UnlockNewItem final : Message<UnlockNewItem> {
     void Execute() override;
 };
 
+/// An item was added to the inventory. Nothing raises or handles it.
+struct InventoryItemUnlocked final : Message<InventoryItemUnlocked> {};
+
 /// A placed item finished popping up, or was restored without the show.
 struct EndOfUnlockedAnimationEvent final : Message<EndOfUnlockedAnimationEvent> {};
 
