@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "game/Quillmont.h"
+#include "game/kernel/messages/ServiceMessages.h"
 #include "packages/ads/AdEventListener.h"
 #include "packages/ads/AdsController.h"
 #include "packages/ads/LocalAdMediation.h"
@@ -141,6 +142,20 @@ TEST_F(Advert, FailedLoadsAreRetriedEverMoreSlowly) {
         ASSERT_TRUE(runtime.RunUntil(retried, 70));
         EXPECT_NEAR(Time::Now() - failedAt, delay, 0.1);
     }
+}
+
+TEST_F(Advert, OneThatLoadsLateIsAnnouncedToTheButtons) {
+    Referable watcher;
+    int announced = 0;
+    ADAvailableEvent::OnExecute().Add(watcher, [&](const ADAvailableEvent& news) { announced += news.isADAvalable; });
+    Start({{"ads.noFill", true}});
+    Simulation::Tick();
+    EXPECT_EQ(announced, 0);
+    Local().switches.noFill = false;
+    runtime.Wait(17);
+    Simulation::Tick();
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(AdsController::IsRewardAvailable());
 }
 
 TEST_F(Advert, FailedStartsAreRetriedWithoutPilingUpHandlers) {
