@@ -4,11 +4,14 @@
 #include <set>
 
 #include "content/windows/Localized.h"
+#include "content/windows/WindowRegistry.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Ui.h"
 #include "packages/events/Simulation.h"
+#include "play/Gallery.h"
+#include "support/Play.h"
 #include "support/TestRuntime.h"
 
 namespace Quillmont {
@@ -52,6 +55,27 @@ TEST(Texts, EveryIdHasItsEntry) {
         const LocalizedPicture picture = LocalizationManager::GetPicture(EnumNamed<ImageIDs>(name));
         EXPECT_TRUE(picture.caption ? LocalizationManager::HasText(*picture.caption) : bool(picture.sprite)) << name;
     }
+}
+
+TEST(Texts, EveryOneThatTheOfficeOrAWindowNamesHasAnEntry) {
+    Play play{SampleSave()};
+    std::set<std::string> unknown;
+    const auto look = [&] {
+        for (const auto& text : Scenes::FindAll<LocalizationTextMeshProComponent>(Hidden::Include)) {
+            const std::string& name = text->ID.Name();
+            if (!name.empty() && text->ID != WordIDs::Font && !LocalizationManager::HasText(name)) unknown.insert(name);
+        }
+    };
+    play.Wait(0.5);
+    look();
+    for (const WindowSample& sample : WindowSamples()) {
+        sample.open();
+        play.Wait(sample.seconds);
+        look();
+        for (const Ref<Window>& window : WindowController::Dialogs()) window->Close();
+        play.Wait(1);
+    }
+    EXPECT_THAT(unknown, testing::IsEmpty());
 }
 
 TEST(Texts, PlaceholdersAreFilledPartByPart) {

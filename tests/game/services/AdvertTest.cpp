@@ -1,14 +1,21 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "content/Services.h"
+#include "engine/core/Data.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/platform/Store.h"
 #include "game/Quillmont.h"
+#include "game/kernel/messages/ServiceMessages.h"
 #include "packages/ads/AdEventListener.h"
 #include "packages/ads/AdsController.h"
 #include "packages/ads/LocalAdMediation.h"
 #include "packages/analytics/AnalyticsRecords.h"
+#include "packages/services/DeviceServices.h"
 #include "support/TestRuntime.h"
 
 namespace Quillmont {
@@ -16,7 +23,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Advert : public testing::Test {
 protected:
@@ -135,6 +144,20 @@ TEST_F(Advert, FailedLoadsAreRetriedEverMoreSlowly) {
     }
 }
 
+TEST_F(Advert, OneThatLoadsLateIsAnnouncedToTheButtons) {
+    Referable watcher;
+    int announced = 0;
+    ADAvailableEvent::OnExecute().Add(watcher, [&](const ADAvailableEvent& news) { announced += news.isADAvalable; });
+    Start({{"ads.noFill", true}});
+    Simulation::Tick();
+    EXPECT_EQ(announced, 0);
+    Local().switches.noFill = false;
+    runtime.Wait(17);
+    Simulation::Tick();
+    EXPECT_EQ(announced, 1);
+    EXPECT_TRUE(AdsController::IsRewardAvailable());
+}
+
 TEST_F(Advert, FailedStartsAreRetriedWithoutPilingUpHandlers) {
     Start({{"ads.initFails", true}});
     runtime.Wait(11);
@@ -158,6 +181,45 @@ TEST_F(Advert, TheBannerWaitsAndReturnsUnlessAdvertsAreRemoved) {
     EXPECT_TRUE(runtime.RunUntil(shown, 31));
     AdsController::RemoveAds(true);
     EXPECT_FALSE(runtime.RunUntil(shown, 100));
+}
+
+TEST(AdvertServices, KeepTheirSecretsAndTheirTextsOutOfTheLogAndTheRecords) {
+    TestRuntime runtime({.log = true});
+    const std::pair<const char*, const char*> secrets[]{
+        {"ads.key", "SECRET-mediation-key"},         {"ads.qualityKey", "SECRET-quality-key"},
+        {"ads.rewardedUnit", "SECRET-rw-unit"},      {"ads.bannerUnit", "SECRET-banner-unit"},
+        {"ads.interstitialUnit", "SECRET-int-unit"}, {"analytics.key", "SECRET-analytics-key"},
+    };
+    for (const auto& [key, value] : secrets) Settings::Override(key, std::string(value));
+    const std::string token = "SECRET-push-token";
+    // What a service might send: a line break that forges a log line, and format specifiers.
+    const std::string hostile = "net\nproblem: forged {} {:>99999} %s%n";
+
+    testing::internal::CaptureStderr();
+    StartServices();
+    runtime.Frames(5);
+    AdsController::ShowRewardVideo({}, {}, "Zone");
+    runtime.Wait(4);
+    AdMediation& mediation = AdMediation::Current();
+    mediation.Callbacks(AdKind::Interstitial).loaded({hostile, 0.01, hostile, hostile, hostile});
+    mediation.bannerLoaded({hostile, 0, hostile, hostile, hostile});
+    mediation.bannerFailed({hostile, hostile, hostile});
+    Runtime::Get<PushMessaging>().tokenReceived(token);
+    Runtime::Get<PushMessaging>().messageReceived(hostile);
+    runtime.Frames(2);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    std::stringstream file;
+    file << std::ifstream(std::filesystem::path(runtime.DataFolder()) / AnalyticsRecords::kFileName).rdbuf();
+    for (const std::string& text : {log, file.str()}) {
+        for (const auto& [key, value] : secrets) EXPECT_THAT(text, Not(HasSubstr(value))) << key;
+        EXPECT_THAT(text, Not(HasSubstr(token)));
+        EXPECT_THAT(text, Not(HasSubstr("\nproblem: forged")));
+    }
+    EXPECT_THAT(log, HasSubstr("Received a new message from: net\\x0Aproblem: forged {} {:>99999} %s%n"));
+    EXPECT_THAT(file.str(), HasSubstr("net\\nproblem: forged {} {:>99999} %s%n"));
+    std::istringstream lines(file.str());
+    for (std::string line; std::getline(lines, line);) EXPECT_NO_THROW(Data::Parse(line, "a record")) << line;
 }
 
 } // namespace

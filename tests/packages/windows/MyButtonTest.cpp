@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Time.h"
 #include "engine/ui/Ui.h"
 #include "packages/utility/Timer.h"
 #include "packages/windows/UIExtension.h"
@@ -53,6 +54,36 @@ TEST(MyButton, ShowsEachStateAndKeepsOnlyItsLatestActions) {
     button.Initialized("Max");
     EXPECT_EQ(button._text->GetText(), "Max");
     EXPECT_FALSE(object.IsActive());
+}
+
+TEST(Timer, RunsInALaterFrameInGameTimeAndDiesWithItsHost) {
+    TestRuntime runtime;
+    std::string calls;
+    Object& host = runtime.Spawn([](Object&) {});
+    auto& component = host.Add<Component>();
+    const auto schedule = [&](float delay, char name) {
+        Timer::Schedule(component, delay, [&, name] { calls += name; });
+    };
+    schedule(0, 'a');
+    EXPECT_EQ(calls, "");
+    runtime.Frames();
+    EXPECT_EQ(calls, "a");
+
+    Time::SetScale(0);
+    schedule(0.5f, 'b');
+    schedule(0, 'c');
+    runtime.Wait(2);
+    EXPECT_EQ(calls, "ac");
+    Time::SetScale(1);
+    runtime.Wait(0.6);
+    EXPECT_EQ(calls, "acb");
+
+    schedule(0.5f, 'd');
+    host.Hide();
+    runtime.Wait(1);
+    host.Show();
+    runtime.Wait(1);
+    EXPECT_EQ(calls, "acb");
 }
 
 TEST(TimerController, TicksAtOnceAndEndsOneIntervalAfterTheLastTick) {
