@@ -9,6 +9,7 @@
 #include "game/kernel/messages/UpgradeMessages.h"
 #include "game/player/Player.h"
 #include "game/repair/Breakage.h"
+#include "game/repair/RepairHelper.h"
 #include "game/stations/DeskBubbles.h"
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
@@ -186,6 +187,44 @@ TEST(StationLevels, TheRingAppearsOnNoticeFillsUnderThePlayerAndDrainsWhenHeLeav
     play.Wait(1);
     EXPECT_EQ(list.filler->Fill(), 0);
     EXPECT_FALSE(WindowController::IsDialogShowing());
+}
+
+TEST(Repair, APieceStaysWithWhoeverHoldsItUntilTheTargetHasRoomForIt) {
+    Play play{{.owned = {"desk1"}}};
+    play.Wait(2);
+    PaperToMoneyTable& desk = Desk("desk1");
+    BreakMonitor(desk);
+    play.Frames(2);
+    const Ref<MonitorInstance> monitor = desk.Self().FindInChildren<MonitorInstance>();
+    ASSERT_TRUE(monitor && monitor->IsBroken());
+    MonitorHolder& place = *desk.Self().FindInChildren<MonitorHolder>();
+    RepairHelper& helper = *Scenes::Find<RepairHelper>();
+    helper.EnableTransporting(true);
+
+    const struct {
+        int room;
+        bool open, taken;
+    } cases[] = {{0, true, false}, {1, false, false}, {1, true, true}};
+    for (const auto& [room, open, taken] : cases) {
+        auto& target = AddStack<BrokenTableItemHolder>(Scenes::Root(), "broken", kZero, "plain_column", room);
+        target.canPush = open;
+        desk.Transport(target);
+        EXPECT_EQ(target.Count(), int(taken)) << room << open;
+        EXPECT_EQ(monitor->Self().IsInside(place.Self()), !taken) << room << open;
+        if (!taken) continue;
+
+        // On its way back the piece is in the helper's hands, and the desk's place may refuse it as well.
+        monitor->Repair();
+        helper._tableItemHolder->Push(*target.Pop());
+        place.canPush = false;
+        helper.Transport(place);
+        EXPECT_TRUE(monitor->Self().IsInside(helper._tableItemHolder->Self()));
+        place.canPush = true;
+        helper.Transport(place);
+        EXPECT_TRUE(monitor->Self().IsInside(place.Self()));
+    }
+    play.Wait(1);
+    EXPECT_TRUE(desk.canWork);
 }
 
 TEST(LongRepair, BrokenMonitorsStopTheirDesksAndComeBackInTurn) {
