@@ -6,12 +6,14 @@
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataManager.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/staff/Helper.h"
+#include "game/stations/PaperToBoxTable.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
 #include "game/upgrades/UpgradableItemsList.h"
@@ -130,6 +132,21 @@ TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothing) {
     EXPECT_EQ(play.Cash(), 3999);
     EXPECT_EQ(Station("desk1").currentIndex, 1);
     EXPECT_TRUE(WindowController::IsDialogShowing());
+}
+
+// The binding machine's value is a rate, so its models gain by a negative step, which reads as a plain gain.
+TEST(StationWindows, TheBindersGainReadsAsAGainAndMakesItFaster) {
+    Play play{{.gems = 3, .owned = {"bookPart", "binder1"}}};
+    OpenStation(play, "binder1");
+    const float step = Station("binder1").FactorsAt<SpeedFactors>(1).GrowthRate();
+    ASSERT_LT(step, 0);
+    EXPECT_TRUE(play.Sees(fmt::format("{}%", -step * 100)));
+    EXPECT_FALSE(play.Sees(fmt::format("{}%", step * 100)));
+
+    const PaperToBoxTable& binder = *Simulation::GetModel<Office1Model>().getBoxZoneList.at(0);
+    const float rate = binder.data.rate;
+    DoubleTap(play, "body/buy");
+    EXPECT_FLOAT_EQ(binder.data.rate, rate - step);
 }
 
 TEST(LongStationWindows, AdvertsAreCountedAcrossRestartsAndNeverSetBack) {
