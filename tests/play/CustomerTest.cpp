@@ -18,6 +18,7 @@
 #include "game/kernel/messages/BoosterMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/stacks/ItemPools.h"
+#include "game/staff/AnimationController.h"
 #include "game/stations/TakeAwayDesk.h"
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
@@ -164,6 +165,8 @@ CashierCounterHelper& AddCounter(CustomerQueue& line, const Area& place) {
     auto& counter = line.Self().Add<CashierCounterHelper>();
     counter.cashierHelperZone = AddZone<CashierHelperZone>(Scenes::Root(), "counter", place);
     counter.cashierHelper = line.Self().AddChild("helper");
+    counter.cashierHelper->Add<Animator>("staff");
+    counter.cashierHelper->Add<AnimationController>();
     counter.cashierHelperZoneView = line.Self().AddChild("view");
     // The price zone is not under test, so it stays asleep below a hidden object.
     counter.helperUnlockZoneObj = line.Self().AddChild("asleep").Hide().AddChild("offer");
@@ -188,6 +191,9 @@ TEST(Cashier, OpensItsSecondLineOnceTheFirstCounterIsStaffed) {
 
     till.Initialized("TakeAway", item("bindingHelper"), item("storageHelper"));
     EXPECT_EQ(CurrentOffice().cashierList.size(), 1u);
+    EXPECT_EQ(till.cashierCounter->animationController,
+              till.cashierCounter->GetCashierHelper().Find<AnimationController>())
+        << "found although he is not hired yet";
     EXPECT_FALSE(Cashier::HasCashierHelper(till.cashierCounter));
     EXPECT_FALSE(till.cashierCounter2->helperUnlockZoneObj->IsActive());
     EXPECT_EQ(linesChosen(), std::set{till.customerQueue.Get()});

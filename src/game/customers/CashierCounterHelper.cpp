@@ -1,6 +1,7 @@
 #include "game/customers/CashierCounterHelper.h"
 
 #include "game/player/Player.h"
+#include "game/staff/AnimationController.h"
 #include "game/zones/Unlockzone.h"
 #include "packages/economy/Economy.h"
 
@@ -18,6 +19,8 @@ void CashierCounterHelper::Initialized(Ref<PlayerInventoryItem> helperItem) {
     cashierHelper->SetActive(forHire && HiredCashierHelper());
     helperUnlockZoneObj->SetActive(forHire);
     cashierHelperZoneView->SetActive(forHire);
+    // The figure is hidden until he is hired.
+    if (forHire) animationController = Self().FindInChildren<AnimationController>(Hidden::Include);
 }
 
 bool CashierCounterHelper::HiredCashierHelper() const {

@@ -5,6 +5,7 @@
 
 namespace Quillmont {
 
+class AnimationController;
 class Unlockzone;
 
 /// The place behind a counter, where the player can stand in for its helper.
@@ -34,7 +35,8 @@ public:
     Ref<Unlockzone> helperUnlockZone;
     Ref<Object> helperUnlockZoneObj;
     Ref<Object> cashierHelperZoneView;
-    Ref<Object> feverObj; ///< May be absent.
+    Ref<Object> feverObj;                         ///< May be absent.
+    Ref<AnimationController> animationController; ///< The figure's, once the counter has a helper to hire.
 
 private:
     Ref<PlayerInventoryItem> _id;

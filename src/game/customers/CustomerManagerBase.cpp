@@ -6,6 +6,11 @@
 
 namespace Quillmont {
 
+void CustomerManagerBase::OnFirstFrame() {
+    Log::Info("Initialized customer spawner");
+    StartRoutine(Create());
+}
+
 CustomerBase& CustomerManagerBase::Instantiate() {
     auto& customer = CurrentOffice().customerFactory.Create(customerSpawnPoint->Position()).Get<CustomerBase>();
     CurrentOffice().customersList.emplace_back(customer);

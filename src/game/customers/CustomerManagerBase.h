@@ -31,7 +31,7 @@ protected:
     static Cashier& GetCashier();
 
 private:
-    void OnFirstFrame() override { StartRoutine(Create()); }
+    void OnFirstFrame() override;
 };
 
 } // namespace Quillmont

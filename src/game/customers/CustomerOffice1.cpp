@@ -48,6 +48,7 @@ public:
         _customer->SetAnimation(CustomerAnimationType::Collect);
         _customer->FaceCashier();
         _customer->PaperUIState(true);
+        Log::Info("CustomerWaitToPayState");
     }
 
     Routine Execute() override {

@@ -47,6 +47,7 @@ Routine CustomerMoveToCashierZoneState::Execute() {
 
 void CustomerQueueState::Enter() {
     CustomerState::Enter();
+    Log::Info("CustomerQueueState");
     WalkToSlot();
 }
 
