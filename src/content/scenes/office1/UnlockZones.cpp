@@ -21,7 +21,9 @@ struct Offer {
 };
 
 PlayerInventoryItem& Item(std::string_view id) {
-    return *Configuration::Load().GetPlayerInventoryItem(id);
+    const Ref<PlayerInventoryItem> item = Configuration::Load().GetPlayerInventoryItem(id);
+    if (!item) Raise("the economy configuration sells no item \"{}\"", id);
+    return *item;
 }
 
 /// Adds the zones, each as wrapper > "offer" > zone and view.
