@@ -5,6 +5,7 @@
 #include "engine/platform/Device.h"
 #include "engine/render/Light.h"
 #include "engine/ui/Joystick.h"
+#include "game/hud/MainPanel.h"
 #include "game/notices/InternetConnectionChecker.h"
 #include "game/notices/Updates.h"
 #include "packages/ads/AdsController.h"
@@ -81,6 +82,22 @@ TEST(UpdateNotice, TheGameRunsAndQuitsWithAStalledServerOrNoAddress) {
         play.Wait(2);
         EXPECT_FALSE(Scenes::Find<NewUpdatesPopupUI>()->isAlreadyCheckedForUpdates);
     }
+}
+
+TEST(UpdateNotice, AsksOncePerRunAndIsNotBackAfterTheOfficeLoadsAgain) {
+    const LoopbackServer server(LoopbackServer::Response(Announce("0.0.1")));
+    Play play{{.settings = {{"update.url", server.Url()}}}};
+    ASSERT_TRUE(ShowsUpdateNotice(play));
+    play.Tap("updateNotice/notNow");
+    const Ref<MainPanel> oldOffice = Scenes::Find<MainPanel>();
+    Scenes::Load("Office1");
+    play.Wait(1);
+    ASSERT_FALSE(oldOffice);
+    const Ref<NewUpdatesPopupUI> notice = Scenes::Find<NewUpdatesPopupUI>(Hidden::Include);
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isAlreadyCheckedForUpdates);
+    EXPECT_FALSE(notice->Self().IsActiveInHierarchy());
+    EXPECT_FALSE(play.Sees("<color=#FF0000>News"));
 }
 
 TEST(StoreUpdate, StartsOnlyWhenOneIsAvailable) {
