@@ -193,7 +193,7 @@ TEST(StationWindows, AnUpgradeInThePauseBetweenTwoMissionsStillEndsItsOwn) {
     EXPECT_TRUE(IsDone(MissionID::UpgradeDesk2));
 }
 
-TEST(StationWindows, AWatchedAdvertPaysAlsoIfItsWindowWasClosedAsItBegan) {
+TEST(StationWindows, AWatchedAdvertPaysAlsoIfBackIsPressedAsItBegins) {
     Play play{{.tickets = 0, .owned = {"printer_100"}}};
     OpenStation(play, "printer_100");
     play.Tap("body/advert");
