@@ -259,6 +259,20 @@ TEST_F(PlayerTest, BoostersChangeHisPaceAlsoWithoutTheirLooks) {
     EXPECT_EQ(movement.speed, upgrades.GetManagerModel().Speed.Value);
 }
 
+// Any collider of his that leaves a zone ends its service, so his body must be his only one, whatever he carries or
+// rides.
+TEST_F(PlayerTest, HisBodyIsHisOnlyColliderUnderAnyLoad) {
+    Load<PaperInstance>(*player._paperHolder, 3, BuildSheet);
+    Load<BoxInstance>(*player._boxHolder, 3, BuildBox);
+    LoadBooks({MagicBook, ScienceBook});
+    Send<ActiveScooterEvent>();
+    Send<ActiveFeverModeEvent>();
+    const auto colliders = Scenes::FindAll<Collider>(Hidden::Include);
+    EXPECT_EQ(std::ranges::count_if(colliders, [&](const auto& each) { return each->Self().IsInside(player.Self()); }),
+              1);
+    EXPECT_TRUE(player.Self().Find<Collider>());
+}
+
 TEST_F(PlayerTest, GivesBoxesOnlyToStacksOfTheirKind) {
     struct Case {
         BookTypeOffice1 carried, target;
