@@ -18,6 +18,7 @@
 #include "game/stacks/PlayerTransportCheck.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "support/Play.h"
+#include "support/StackRig.h"
 
 namespace Quillmont {
 namespace {
@@ -211,6 +212,67 @@ TEST_F(PlayerTest, CarriesPaperFromZoneToZoneBehindTheGauge) {
     EXPECT_LT(Bend(desk), 0.01f) << "sheets that have left no longer follow him";
 }
 
+// A send zone waits between two items, and meanwhile the player may leave another zone, which resets his gauge, or a
+// booster may end and shrink his stack: the station must not then pop an item that he refuses.
+TEST_F(PlayerTest, NothingIsDroppedWhenHisGaugeOrRoomGoesDuringAWait) {
+    const auto keepsEveryItem = [this]<class Item, class Stack, class SendZone>(Stack& hands, auto build) {
+        SCOPED_TRACE(hands.Self().name);
+        constexpr int kStock = 10;
+        Object& floor = NewObject();
+        auto& station = SpawnCarrier<Item, Stack>(kOpenFloor + 40.0f * kRight, false, kUnlimited, kStock, build);
+        auto& zone = AddZone<SendZone>(floor, "source", {kOpenFloor, 2, 2});
+        zone._transporter = station;
+        if constexpr (requires { zone.canSendTo; }) zone.canSendTo = {BookCarrierKind::Player};
+        const auto intoTheNextWait = [&] {
+            const int before = hands.Count();
+            ASSERT_TRUE(play.RunUntil([&] { return hands.Count() != before; }));
+            play.Frames(3);
+        };
+
+        play.WalkTo(kOpenFloor);
+        for (int i = 0; i < 4; ++i) {
+            intoTheNextWait();
+            player.OnTransportationStopped();
+        }
+        intoTheNextWait();
+        hands.capacity = hands.Count();
+        play.Wait(1);
+        EXPECT_EQ(hands.Count(), 5);
+        EXPECT_EQ(station.stack->Count(), kStock - 5);
+        floor.Destroy();
+    };
+    keepsEveryItem.operator()<BoxInstance, BoxHolder, BoxHolderZoneSend>(*player._boxHolder, BuildBox);
+    keepsEveryItem.operator()<BookInstance, BookHolder, BookHolderZoneSend>(
+        *player._bookHolder, [](Object& root) { BuildBook(root, MagicBook); });
+}
+
+// His looks of the boosters are optional.
+TEST_F(PlayerTest, BoostersChangeHisPaceAlsoWithoutTheirLooks) {
+    player.playerBoosterController = nullptr;
+    const UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+    Send<ActiveScooterEvent>();
+    EXPECT_EQ(movement.speed, CurrentOffice().scooterData->speed);
+    Send<ActiveFeverModeEvent>();
+    EXPECT_EQ(player._bookHolder->capacity, upgrades.GetManagerMaxModel().Capacity.Value);
+    Send<DeactiveFeverModeEvent>();
+    Send<DeactiveScooterEvent>();
+    EXPECT_EQ(movement.speed, upgrades.GetManagerModel().Speed.Value);
+}
+
+// Any collider of his that leaves a zone ends its service, so his body must be his only one, whatever he carries or
+// rides.
+TEST_F(PlayerTest, HisBodyIsHisOnlyColliderUnderAnyLoad) {
+    Load<PaperInstance>(*player._paperHolder, 3, BuildSheet);
+    Load<BoxInstance>(*player._boxHolder, 3, BuildBox);
+    LoadBooks({MagicBook, ScienceBook});
+    Send<ActiveScooterEvent>();
+    Send<ActiveFeverModeEvent>();
+    const auto colliders = Scenes::FindAll<Collider>(Hidden::Include);
+    EXPECT_EQ(std::ranges::count_if(colliders, [&](const auto& each) { return each->Self().IsInside(player.Self()); }),
+              1);
+    EXPECT_TRUE(player.Self().Find<Collider>());
+}
+
 TEST_F(PlayerTest, GivesBoxesOnlyToStacksOfTheirKind) {
     struct Case {
         BookTypeOffice1 carried, target;
@@ -251,22 +313,42 @@ TEST_F(PlayerTest, GivesABookFromAnywhereInTheStackWhichClosesUp) {
 TEST_F(PlayerTest, AStackOfAnyHeightSwaysSettlesAndHoldsTogether) {
     const int most = CurrentOffice().upgradeSystem->GetManagerMaxModel().Capacity.Value;
     ASSERT_LE(most, HolderPhysicsBase::kLongestChain);
-    PaperHolder& hands = *player._paperHolder;
+    const auto loader = [this]<class Item, class Stack>(Stack& hands, std::function<void(Object&)> build) {
+        return [this, &hands, build](int count) { Load<Item>(hands, count - hands.Count(), build); };
+    };
+    const struct {
+        Holder& hands;
+        float spacing;
+        std::vector<int> counts;
+        std::function<void(int)> loadTo;
+    } cases[] = {
+        {*player._paperHolder,
+         0.25f,
+         {4, most, HolderPhysicsBase::kLongestChain},
+         loader.operator()<PaperInstance>(*player._paperHolder, BuildSheet)},
+        {*player._boxHolder, 0.9f, {most}, loader.operator()<BoxInstance>(*player._boxHolder, BuildBox)},
+        {*player._bookHolder,
+         0.32f,
+         {most},
+         loader.operator()<BookInstance>(*player._bookHolder, [](Object& root) { BuildBook(root, MagicBook); })},
+    };
     play.WalkTo(kOpenFloor);
-    for (const int count : {4, most, HolderPhysicsBase::kLongestChain}) {
-        SCOPED_TRACE(count);
-        Load<PaperInstance>(hands, count - hands.Count(), BuildSheet);
-        float widest = 0;
-        play.Press(kThumb);
-        for (int frame = 0; frame < 90; ++frame) {
-            play.Move(kThumb + (frame < 45 ? kDragDown : -kDragDown) / 2.0f);
-            widest = std::max(widest, Bend(hands));
-            ExpectEvenlySpaced(hands, 0.25f);
+    for (const auto& [hands, spacing, counts, loadTo] : cases) {
+        for (const int count : counts) {
+            SCOPED_TRACE(hands.Self().name + " " + std::to_string(count));
+            loadTo(count);
+            float widest = 0;
+            play.Press(kThumb);
+            for (int frame = 0; frame < 90; ++frame) {
+                play.Move(kThumb + (frame < 45 ? kDragDown : -kDragDown) / 2.0f);
+                widest = std::max(widest, Bend(hands));
+                ExpectEvenlySpaced(hands, spacing);
+            }
+            play.Release();
+            EXPECT_GT(widest, 0.1f * spacing * float(count - 1));
+            play.Wait(6);
+            EXPECT_LT(Bend(hands), 0.004f * spacing * float(count));
         }
-        play.Release();
-        EXPECT_GT(widest, 0.025f * float(count - 1));
-        play.Wait(6);
-        EXPECT_LT(Bend(hands), 0.001f * float(count));
     }
 }
 
