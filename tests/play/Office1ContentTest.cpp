@@ -7,10 +7,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "game/customers/Cashier.h"
 #include "game/exchange/ExchangeZones.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
 #include "game/repair/Repairman.h"
 #include "game/stacks/TokenZones.h"
+#include "game/staff/HRRoom.h"
 #include "game/stations/DeskBubbles.h"
 #include "game/stations/HackerCounter.h"
 #include "game/stations/PaperToBoxTable.h"
@@ -213,6 +215,18 @@ TEST(Office1Content, EveryZoneAndPointCanBeWalkedToWithEverythingBuilt) {
     }
     for (const char* list : {"boosters", "vipTour", "cat", "bossTargets"}) {
         for (const Vec3& point : layout.Points(list)) EXPECT_TRUE(reaches(point)) << list << " " << point.x;
+    }
+    // Every place where the HR room may put a figure is free floor.
+    const auto isFree = [&](const Vec3& place) {
+        const std::optional<Vec3> floor = NavMesh::Current().Nearest(place);
+        return floor && Distance(Flat(*floor), Flat(place)) < 0.05f && reaches(place);
+    };
+    const HRRoom& hr = *CurrentOffice().hrRoom;
+    for (int x = -1; x <= 0; ++x) {
+        for (int z = -2; z <= 1; ++z) EXPECT_TRUE(isFree(hr.hiredSpawn->Position() + Vec3(x, 0, z))) << x << " " << z;
+    }
+    for (const Ref<Object>& line : {hr.outSpawnPoint, hr.outSpawnPoint2}) {
+        for (int k = 1; k <= 5; ++k) EXPECT_TRUE(isFree(line->Position() + kForward * float(k))) << line->name << k;
     }
 }
 
