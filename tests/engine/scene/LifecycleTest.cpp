@@ -61,6 +61,15 @@ TEST_F(Lifecycle, RunsEachPhaseInCreationOrderOnceAllIsWired) {
                                     "hidden.late", "b.disabled", "b.destroyed"));
 }
 
+TEST_F(Lifecycle, ADisabledComponentWaitsForItsFirstFrameUntilEnabled) {
+    Object& root = run.Spawn([&](Object& root) { root.AddChild("a").Add<Probe>(trace).SetEnabled(false); });
+    run.Frames(2);
+    EXPECT_THAT(Take(), ElementsAre("a.created"));
+    root.Child(0).Get<Probe>().SetEnabled(true);
+    run.Frames();
+    EXPECT_THAT(Take(), ElementsAre("a.enabled", "a.first", "a.update", "a.late"));
+}
+
 TEST_F(Lifecycle, ACallbackMayHideItsOwnParent) {
     run.Spawn([&](Object& root) {
         auto& first = root.AddChild("a").Add<Probe>(trace);
@@ -136,6 +145,17 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_LT(Distance(child.LocalPosition(), {0, 0, 2}), 1e-4f);
     EXPECT_LT(Distance(child.Euler(), {340, 30, 40}), 1e-3f);
     EXPECT_EQ(child.LocalScale(), Vec3(0.5f));
+
+    // A new child and a moved one go last; a move may keep the local pose instead.
+    Object& other = Scenes::Root().AddChild("other", {0, 0, 7});
+    parent.AddChild("new");
+    other.SetParent(parent, Keep::LocalPose);
+    EXPECT_EQ(other.LocalPosition(), Vec3(0, 0, 7));
+    child.SetParent(nullptr);
+    child.SetParent(parent);
+    std::vector<std::string> order;
+    for (const Object* each : parent.Children()) order.push_back(each->name);
+    EXPECT_THAT(order, ElementsAre("new", "other", "child"));
 
     parent.SetLocalScale(0);
     EXPECT_EQ(child.SetPosition({9, 9, 9}).Position(), parent.Position());
