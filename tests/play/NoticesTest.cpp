@@ -165,14 +165,14 @@ TEST(Offline, TheNoticeSparesAWindowThatMustBeAnsweredAndReturnsIfItIsReplaced) 
         WindowController::ShowDialogAsync(kind, WindowShowType::REPLACE_CURRENT);
         play.Wait(1);
     };
-    show(WindowType::SettingPopup);
+    show(WindowType::BossPopup);
     AdsController::ShowRewardVideo([] {}, [] {}, "test");
     play.Wait(1);
     play.Tap("InternetPopup/reconnect");
     play.Wait(1);
-    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::SettingPopup));
+    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::BossPopup));
 
-    play.Tap("SettingPopup/close");
+    play.Tap("BossPopup/follow");
     AdsController::ShowRewardVideo([] {}, [] {}, "test");
     play.Wait(1);
     show(WindowType::RateusPopup);

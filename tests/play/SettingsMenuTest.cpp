@@ -1,6 +1,7 @@
 #include "content/windows/Kit.h"
 #include "engine/audio/Audio.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/settings/SettingMenu.h"
 #include "game/sound/AudioManager.h"
 #include "packages/windows/WindowController.h"
@@ -62,6 +63,26 @@ TEST(SettingsMenu, AnyCompanyNameIsStoredAsTypedAndStaysInItsRow) {
     play.Restart();
     EXPECT_EQ(Store::GetInt("PlayerCompanyIcon"), 3);
     EXPECT_EQ(Store::GetString("companyName"), names[4]);
+}
+
+TEST(SettingsMenu, TheBackKeyAndTheDimmerCloseThemExceptDuringTheWalkthrough) {
+    for (const bool walkthrough : {false, true}) {
+        for (const bool byBack : {true, false}) {
+            SCOPED_TRACE(fmt::format("walkthrough {}, by {}", walkthrough, byBack ? "back key" : "dimmer"));
+            Play play;
+            play.Wait(0.5);
+            CurrentOffice()._IsProfileTutorial = walkthrough;
+            Tap(play, {"hud/settings"});
+            if (byBack) {
+                play.Back();
+            } else {
+                play.Tap(Vec2{270, 900});
+            }
+            play.Wait(0.5);
+            EXPECT_EQ(WindowController::IsDialogShowing(WindowType::SettingPopup), walkthrough);
+            EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+        }
+    }
 }
 
 struct CountingGuide final : Component, ProfileGuide {

@@ -86,8 +86,6 @@ void AddEditorPage(SettingMenu& menu) {
 
 void BuildSettingPopup(Object& root) {
     auto& popup = root.Add<SettingPopup>();
-    // The back key would get the player out of the profile tutorial.
-    popup.enableEscape = false;
     const PopupFrame frame = AddPopupFrame(popup, "SettingsTitle", 544);
     auto& menu = frame.body.Self().Add<SettingMenu>();
     menu.closeBtn = frame.close;

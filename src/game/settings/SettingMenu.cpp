@@ -36,6 +36,11 @@ void SettingPopup::ClosePanel() {
     if (ShrinkPanel()) Simulation::Schedule<EnablePlayerInput>();
 }
 
+// During the profile walkthrough only its own steps may close the window: any other way out strands the player.
+void SettingPopup::OnEnabled() {
+    enableEscape = !CurrentOffice()._IsProfileTutorial;
+}
+
 void SettingMenu::OnEnabled() {
     if (CurrentOffice()._IsProfileTutorial && !profileOnboard) JoinTutorial();
 }

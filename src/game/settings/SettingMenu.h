@@ -30,6 +30,9 @@ class SettingPopup final : public WindowWithResult<> {
 public:
     /// Gives the player control at once.
     void ClosePanel() override;
+
+private:
+    void OnEnabled() override;
 };
 
 /// The three switches, the version and the company's profile, with its editor as a second page.
