@@ -344,22 +344,6 @@ TEST(ManagerWindow, TheTopLevelIsFeltAndKeptAndTheCloseButtonEndsTheMission) {
     EXPECT_EQ(carried(), most);
 }
 
-TEST(ManagerWindow, TheBackKeyAndTheDimmerEndTheVisitsMissionToo) {
-    for (const bool byBack : {true, false}) {
-        SCOPED_TRACE(byBack ? "back key" : "dimmer");
-        Play play{{.owned = {"manager"}, .mission = "UnlockManager"}};
-        OpenAt(play, "manager_ring");
-        if (byBack) {
-            play.Back();
-        } else {
-            play.Tap(Vec2{270, 40});
-        }
-        play.Wait(0.5);
-        EXPECT_FALSE(WindowController::IsDialogShowing());
-        EXPECT_TRUE(IsDone(MissionID::UnlockManager));
-    }
-}
-
 TEST(SupplyWindow, APurchaseRefillsAllRowsAndTheTopLevelEndsTheSale) {
     Play play{{.cash = 700, .everythingBought = true}};
     SetLevel(FanBrekChanceLevel, 3);

@@ -25,11 +25,13 @@ void ManagerUpgradePopup::FillRow(size_t row, bool initialTime) {
     item[row]->ShowThemed(offer, ActionsFor(kSales[row]), initialTime);
 }
 
-// However it is closed, by its button, the back key or the dimmer, the visit is over.
+void ManagerUpgradePopup::ClosePanel() {
+    ShrinkPanel([] { MissionCreator::Instance()->EndUnlockManagerMission(); });
+}
+
 void ManagerUpgradePopup::OnClose() {
     Popup::OnClose();
     Simulation::Schedule<EnablePlayerInput>();
-    if (const Ref<MissionCreator> missions = MissionCreator::Instance()) missions->EndUnlockManagerMission();
 }
 
 void WindowHelper::ShowManagerUpgradeDialog(const std::string& title, const std::string& content,

@@ -14,9 +14,10 @@ public:
     enum Row : size_t { kCapacity, kSpeed, kProfit };
 
     void FillUpgradeItem();
+    /// Also ends the mission that leads to this window.
+    void ClosePanel() override;
 
 private:
-    /// Also ends the mission that leads to this window.
     void OnClose() override;
     void OnBought(const Sale& sale) override { FillRow(sale.row, false); }
     void FillRow(size_t row, bool initialTime);
