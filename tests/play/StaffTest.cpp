@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boosters/BoosterPopup.h"
 #include "game/customers/CustomerManagerBase.h"
 #include "game/kernel/Office1Model.h"
@@ -14,6 +17,7 @@
 #include "game/stations/PaperToBoxTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
+#include "game/storage/BoxStorage.h"
 #include "support/Soak.h"
 
 namespace Quillmont {
@@ -230,6 +234,28 @@ TEST(StorageHelper, KeepsABoxThatTheTargetHasNoRoomFor) {
     helper.Transport(Scenes::Root().AddChild("full").Add<BoxHolder>());
     EXPECT_EQ(helper._boxHolder->Count(), carried);
     EXPECT_TRUE(play.RunUntil([&] { return helper._boxHolder->IsEmpty(); }));
+}
+
+TEST(StorageHelper, WaitsClearOfTheStorageCount) {
+    Play play{Owning(kBookHall, {"storageHelper"})};
+    // Where the player brings boxes, so the camera frames the racks.
+    play.WalkTo({28.5f, 0, -40});
+    play.Wait(2);
+    const StorageHelper& helper = *Scenes::Find<StorageHelper>();
+    ASSERT_TRUE(IsIn(helper, "IdleInStorageState"));
+
+    const Object& count = Scenes::Find<StorageView>()->AmountTxt->Self();
+    const std::vector<VisibleItem> items = UiSystem::VisibleItems();
+    const auto shown = std::ranges::find(items, &count, [](const VisibleItem& item) { return item.object.Get(); });
+    ASSERT_NE(shown, items.end()) << "the count is out of view";
+
+    // His outline on screen, from his feet to a little over his head.
+    const Camera& camera = *Camera::Main();
+    const Vec3 feet = helper.Self().Position();
+    const Vec3 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
+    const float halfWidth = camera.WorldToScreen(feet + Vec3(0.7f, 0, 0)).x - low.x;
+    const Area figure{{low.x - halfWidth, high.y}, {low.x + halfWidth, low.y}};
+    EXPECT_FALSE(figure.Overlaps(shown->rect)) << "he stands on the sign at " << feet.x << ", " << feet.z;
 }
 
 struct VipHelperTest : testing::Test {
