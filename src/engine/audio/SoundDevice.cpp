@@ -39,6 +39,8 @@ std::unique_ptr<SoundDevice> SoundDevice::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(kChannels);
+    // The mixer marks a paused channel with the tick count, so a pause in the first millisecond would not hold.
+    while (SDL_GetTicks64() == 0) SDL_Delay(1);
     return std::unique_ptr<SoundDevice>(new SoundDevice);
 }
 
