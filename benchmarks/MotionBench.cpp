@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "Allocations.h"
 
 #include "content/templates/Figure.h"
 #include "engine/motion/Tween.h"
@@ -13,6 +13,8 @@ void WalkingFigures(benchmark::State& state) {
         AddStaffFigure(Scenes::Root().AddChild("walker"), "paper_helper")
             .SetAnimation(AnimationController::AnimationType::Walk);
     }
+    runtime.Wait(1);
+    const CountAllocations count(state);
     for (auto _ : state) runtime.Frames();
 }
 BENCHMARK(WalkingFigures)->Arg(30)->Unit(benchmark::kMicrosecond);
@@ -24,6 +26,8 @@ void Hop(Object& sheet) {
 void HoppingSheets(benchmark::State& state) {
     TestRuntime runtime;
     for (int i = 0; i < state.range(0); ++i) Hop(Scenes::Root().AddChild("sheet"));
+    runtime.Wait(1);
+    const CountAllocations count(state);
     for (auto _ : state) runtime.Frames();
 }
 BENCHMARK(HoppingSheets)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include "Allocations.h"
 
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
@@ -54,6 +54,8 @@ BENCHMARK(BuildingTheWalkableMesh)->Unit(benchmark::kMillisecond);
 void SwayingChain(benchmark::State& state) {
     TestRuntime runtime;
     TestChain chain(int(state.range()));
+    runtime.Wait(1);
+    const CountAllocations count(state);
     for (auto _ : state) {
         chain.Drive();
         runtime.Frames();

@@ -85,8 +85,8 @@ Vec2 EdgeMarker::SpotTowards(Vec2 direction) const {
     return direction / std::max(excess.x, excess.y);
 }
 
-Vec2 EdgeMarker::FreeSpotTowards(Vec2 direction) const {
-    const std::vector<Area> taken = TakenAreas();
+Vec2 EdgeMarker::FreeSpotTowards(Vec2 direction) {
+    const std::vector<Area>& taken = TakenAreas();
     for (int degrees = 0; degrees < 180; ++degrees) {
         for (const int turn : {degrees, -degrees}) {
             const Vec2 spot = SpotTowards(Turned(direction, turn));
@@ -97,18 +97,18 @@ Vec2 EdgeMarker::FreeSpotTowards(Vec2 direction) const {
     return SpotTowards(direction);
 }
 
-std::vector<Area> EdgeMarker::TakenAreas() const {
-    std::vector<Area> taken;
+const std::vector<Area>& EdgeMarker::TakenAreas() {
+    _taken.clear();
     for (const Ref<MarkerObstacle>& obstacle : Edge().obstacles) {
         const std::optional<Area> pixels = UiSystem::ScreenRectOf(obstacle->Self());
         if (!pixels) continue;
-        taken.push_back({UiSystem::FromPixel(pixels->At({0, 1})), UiSystem::FromPixel(pixels->At({1, 0}))});
+        _taken.push_back({UiSystem::FromPixel(pixels->At({0, 1})), UiSystem::FromPixel(pixels->At({1, 0}))});
     }
     for (const Ref<EdgeMarker>& other : Edge().markers) {
         if (&*other == this) break;
-        if (other->Marker()) taken.push_back(Area{other->_spot, other->_spot}.Grown(other->radius));
+        if (other->Marker()) _taken.push_back(Area{other->_spot, other->_spot}.Grown(other->radius));
     }
-    return taken;
+    return _taken;
 }
 
 } // namespace Engine

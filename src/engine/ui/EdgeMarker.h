@@ -26,11 +26,12 @@ private:
     void OnDisabled() override;
     void Show(Vec2 direction);
     Vec2 SpotTowards(Vec2 direction) const;
-    Vec2 FreeSpotTowards(Vec2 direction) const;
-    std::vector<Area> TakenAreas() const;
+    Vec2 FreeSpotTowards(Vec2 direction);
+    const std::vector<Area>& TakenAreas();
 
     Ref<Object> _marker;
-    Vec2 _spot{}; ///< Where the marker is, or is gliding to.
+    Vec2 _spot{};             ///< Where the marker is, or is gliding to.
+    std::vector<Area> _taken; ///< Filled anew each frame, kept so that a frame allocates nothing.
 };
 
 /// Keeps edge markers off its rectangle, which is on a screen canvas, while that is shown.
