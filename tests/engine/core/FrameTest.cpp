@@ -35,8 +35,8 @@ struct Tracer final : Component {
 };
 
 TEST(Frame, RunsItsPhasesInOrderAndDestroysLast) {
+    Trace trace; // Outlives the runtime, whose end destroys the tracer.
     TestRuntime runtime;
-    Trace trace;
     Tracer& tracer = Scenes::Root().AddChild("tracer").Add<Tracer>(trace);
     tracer.StartRoutine(tracer.NoteEach(EndOfFrame(), "end of frame"));
     tracer.StartRoutine(tracer.NoteEach(NextFrame(), "routine"));
@@ -56,8 +56,8 @@ TEST(Frame, RunsItsPhasesInOrderAndDestroysLast) {
 }
 
 TEST(Frame, LastsAThirdOfASecondAtMostAndFollowsTheScale) {
+    Trace trace; // Outlives the runtime, whose end destroys the tracer.
     TestRuntime runtime;
-    Trace trace;
     Scenes::Root().AddChild("tracer").Add<Tracer>(trace);
     runtime.Frames(); // Its first frame, after which the fixed steps reach it.
     const struct {
