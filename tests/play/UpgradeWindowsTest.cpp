@@ -228,6 +228,36 @@ TEST(HelperWindow, TheFirstUpgradeEndsItsMissionEvenWithoutTheCashAndGivesContro
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
 }
 
+TEST(HelperWindow, APriceAboveTheCashLooksGreyYetStillFlashesWhenTapped) {
+    Play play{{.cash = 0, .owned = {"hr"}}};
+    SetLevel(HelperHireLevel, 2);
+    OpenAt(play, "hr_ring");
+    const auto button = [&](std::string_view row) -> Button& {
+        return play.Find(fmt::format("{}/actions/cash", row)).Get<Button>();
+    };
+    for (const char* row : {"hire", "speed", "capacity"}) {
+        EXPECT_TRUE(button(row).greyed) << row;
+        EXPECT_TRUE(button(row).interactable) << row;
+    }
+
+    play.Tap("speed/actions/cash");
+    play.Wait(0.1);
+    EXPECT_FALSE(button("speed").greyed);
+    EXPECT_EQ(button("speed").Self().Get<Image>().shape.face, (Color{1, 0, 0, 1}));
+    play.Wait(1);
+    EXPECT_TRUE(button("speed").greyed);
+
+    // The look follows the balance while the window stays open.
+    const int hire = CurrentOffice().upgradeSystem->GetPrice(HelperHireLevel);
+    Balance::IncreamentCash(hire, "test");
+    play.Wait(0.1);
+    EXPECT_FALSE(button("hire").greyed);
+    play.Tap("hire/actions/cash");
+    play.Wait(0.1);
+    EXPECT_EQ(play.Cash(), 0);
+    EXPECT_TRUE(button("speed").greyed);
+}
+
 TEST(HelperWindow, AVisitEndsTheFirstUpgradesMissionWhenNothingIsLeftToBuy) {
     Play play{{.owned = {"hr"}, .mission = "FirstUpgradeHelper"}};
     const HelperModel helpers = CurrentOffice().upgradeSystem->GetHelperModel();

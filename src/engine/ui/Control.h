@@ -11,6 +11,7 @@ public:
 
     bool interactable = true;
     bool greysOut = false; ///< While it is not interactable.
+    bool greyed = false;   ///< Even while it is interactable: for a price that cannot be paid now, yet answers a tap.
     float sinkDepth = 0;   ///< How far it is drawn lower while pressed.
 
 protected:

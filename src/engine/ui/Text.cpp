@@ -44,6 +44,7 @@ const TextLayout& Text::Layout() const {
                           .overflow = _style.overflow,
                           .colorTags = _style.colorTags,
                           .preferRightToLeft = UiSystem::RightToLeft() && _style.colorTags,
+                          .persianDigits = UiSystem::RightToLeft() && _style.colorTags,
                           .alignment = {Rect().Mirrored() ? 1 - along : along, float(_style.verticalAlign) / 2}};
     if (frame != _laidOutFor) {
         _layout = TextLayout(Runtime::Get<Fonts>(), _text, frame);

@@ -49,6 +49,30 @@ struct StyledText {
     std::vector<std::optional<glm::vec4>> colors;
 };
 
+constexpr char32_t kPersianZero = 0x6F0;
+
+bool IsLatinDigit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsDigit(char32_t c) {
+    return IsLatinDigit(c) || (c >= kPersianZero && c <= kPersianZero + 9);
+}
+
+/// Persian digits, and the Persian decimal point between two of them.
+void WritePersianDigits(std::u32string& characters) {
+    constexpr char32_t kDecimalPoint = 0x66B;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        char32_t& c = characters[i];
+        if (IsLatinDigit(c)) {
+            c = kPersianZero + (c - '0');
+        } else if (c == '.' && i > 0 && i + 1 < characters.size() && IsDigit(characters[i - 1]) &&
+                   IsDigit(characters[i + 1])) {
+            c = kDecimalPoint;
+        }
+    }
+}
+
 StyledText Parse(std::string_view text, bool colorTags) {
     StyledText styled;
     std::vector<std::optional<glm::vec4>> open{std::nullopt};
@@ -164,7 +188,8 @@ TextLayout Shortened(const Fonts& fonts, std::string_view text, TextFrame frame)
 } // namespace
 
 TextLayout::TextLayout(const Fonts& fonts, std::string_view text, const TextFrame& frame) {
-    const StyledText styled = Parse(text, frame.colorTags);
+    StyledText styled = Parse(text, frame.colorTags);
+    if (frame.persianDigits) WritePersianDigits(styled.characters);
     const std::u32string_view characters = styled.characters;
     const LineBreaker breaker{fonts, characters, frame.preferRightToLeft};
 

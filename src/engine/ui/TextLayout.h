@@ -28,6 +28,7 @@ struct TextFrame {
     Overflow overflow = Overflow::Spill;
     bool colorTags = true;
     bool preferRightToLeft = false; ///< Settles paragraphs that mix both directions.
+    bool persianDigits = false;     ///< Draws 0 to 9 as Persian digits; the text itself keeps them.
     glm::vec2 alignment{0.5f};      ///< 0 is left or bottom, 1 is right or top.
 
     bool operator==(const TextFrame&) const = default;

@@ -41,7 +41,7 @@ void Inherit(const Object& object, UiNode& node) {
     }
     if (const auto control = object.Find<Control>(); control && control->IsEnabled()) {
         node.control = control.Get();
-        node.grey |= control->greysOut && !control->interactable;
+        node.grey |= control->greyed || (control->greysOut && !control->interactable);
         if (control->IsPressed()) node.sink += control->sinkDepth;
     }
 }

@@ -1,8 +1,10 @@
 #include "game/hud/ButtonHighlighter.h"
 
 #include "engine/core/Time.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/Image.h"
 #include "game/hud/CurrencyBarsCanvas.h"
+#include "game/kernel/Balance.h"
 #include "game/kernel/messages/MoneyMessages.h"
 
 namespace Quillmont {
@@ -12,6 +14,16 @@ constexpr float kHoldSeconds = 0.2f;
 constexpr float kEdgeShade = 0.3f;
 
 } // namespace
+
+void ButtonHighlighter::ShowPrice(RevenueType currency, int64_t price) {
+    _currency = currency;
+    _price = price;
+    OnLateUpdate();
+}
+
+void ButtonHighlighter::OnLateUpdate() {
+    if (const auto control = Self().Find<Control>()) control->greyed = !animating && Balance::Get(_currency) < _price;
+}
 
 void ButtonHighlighter::buttonClicked(std::string currencyType) {
     if (!animating) StartRoutine(Flash(std::move(currencyType)));

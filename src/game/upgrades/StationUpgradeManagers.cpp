@@ -94,6 +94,7 @@ void PrinterUpgradeManager::Report(PurchaseType paidWith) const {
 void PricedUpgradeManager::FillTexts() {
     profitText->SetText(Percent(upgradableItemsList->FactorsAt<SpeedFactors>(Level() + 1).GrowthRate()));
     costText->SetText(std::to_string(cost));
+    if (buttonHighlighter) buttonHighlighter->ShowPrice(currency, cost);
 }
 
 int DeskUpgradeManager::PriceAfter(int upgrades) {
@@ -123,6 +124,7 @@ void DeskUpgradeManager::Report(PurchaseType paidWith) const {
 
 GemUpgradeManager::GemUpgradeManager(int gems, std::string spendLabel) : _spendLabel(std::move(spendLabel)) {
     cost = gems;
+    currency = RevenueType::gemcurrency;
     adsNumTarget = kAdvertsInPlaceOfGems;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/Sprite.h"
+#include "game/kernel/Kinds.h"
 #include "game/upgrades/UpgradableItemsList.h"
 #include "packages/analytics/PurchaseType.h"
 #include "packages/economy/EconomyItems.h"
@@ -60,6 +61,7 @@ public:
     virtual void Buy() = 0;
 
     int cost = 0;
+    RevenueType currency = RevenueType::moneycurrency; ///< Of the cost.
     Ref<Text> costText;
     Ref<Text> profitText;
     Ref<ButtonHighlighter> buttonHighlighter;

@@ -3,6 +3,7 @@
 #include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/ButtonHighlighter.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/localization/LocalizationComponents.h"
@@ -74,6 +75,9 @@ void UpgradeRow::ShowOffer(const LevelOffer& offer, const RowActions& actions) {
     const auto hint = [this] { ShowUpgradeAnim(); };
     if (offer.NextPrice != 0) {
         price->Initialized(float(offer.NextPrice), Sprite(offer.Currency), actions.cash, hint, true, false);
+        if (const auto highlighter = price->Self().Find<ButtonHighlighter>()) {
+            highlighter->ShowPrice(RevenueType::moneycurrency, offer.NextPrice);
+        }
         return;
     }
     BindAdvert(offer, actions);

@@ -35,6 +35,24 @@ TEST_F(TextLayoutTest, OrdersPersianFromTheRightButDigitsAndLatinFromTheLeft) {
     for (const auto& [text, seen] : cases) EXPECT_EQ(AsSeen(text, Lay(text)), seen) << text;
 }
 
+TEST_F(TextLayoutTest, DrawsPersianDigitsOnlyWhenAskedAndKeepsTheText) {
+    const auto ids = [](const TextLayout& layout) {
+        std::vector<std::pair<Typeface, std::uint32_t>> seen;
+        for (const PlacedGlyph& glyph : layout.glyphs) seen.emplace_back(glyph.id.face, glyph.id.index);
+        return seen;
+    };
+    const std::pair<std::string, std::string> cases[]{
+        {"450$", "۴۵۰$"}, {"1.24K", "۱٫۲۴K"},       {"2/20", "۲/۲۰"},           {"02:45", "۰۲:۴۵"},
+        {"+25", "+۲۵"},   {"Level 3.", "Level ۳."}, {".5 and 5.", ".۵ and ۵."}, {"میز 12", "میز ۱۲"},
+    };
+    for (const auto& [text, persian] : cases) {
+        const TextLayout drawn = Lay(text, {.room{1000, 100}, .persianDigits = true});
+        EXPECT_EQ(ids(drawn), ids(Lay(persian))) << text;
+        EXPECT_EQ(drawn.characterCount, DecodeUtf8(text).size()) << text;
+        EXPECT_NE(ids(Lay(text)), ids(drawn)) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, JoinsPersianLettersExceptAcrossANonJoiner) {
     const auto firstLetter = [this](std::string_view text) { return Lay(text).glyphs.back().id.index; };
     EXPECT_NE(firstLetter("مم"), firstLetter("م"));
