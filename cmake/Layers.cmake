@@ -1,20 +1,39 @@
-# A library made of every source under `folder`, on top of the layers that follow. Its include path holds nothing but
-# a link to its own folder, so including a layer that it does not stand on fails to build.
+# add_layer(name folder libraries... [AS path] [EXCLUDE folders...] [ALSO files...])
+# A library made of every source under `folder`, on top of the libraries that follow. Its include path holds nothing
+# but a link to its own folder, named `path` (by default the folder's name), so including a layer that it does not
+# stand on fails to build. EXCLUDE leaves out folders that are layers of their own; ALSO links single headers of the
+# folder above, which the layer owns too.
 function(add_layer name folder)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "AS" "EXCLUDE;ALSO")
   cmake_path(ABSOLUTE_PATH folder)
   cmake_path(GET folder FILENAME prefix)
+  if(arg_AS)
+    set(prefix ${arg_AS})
+  endif()
   set(root ${CMAKE_BINARY_DIR}/layers/${name})
-  file(MAKE_DIRECTORY ${root})
-  file(RELATIVE_PATH target ${root} ${folder})
-  file(CREATE_LINK ${target} ${root}/${prefix} SYMBOLIC)
+  set(link ${root}/${prefix})
+  cmake_path(GET link PARENT_PATH parent)
+  file(MAKE_DIRECTORY ${parent})
+  file(RELATIVE_PATH target ${parent} ${folder})
+  file(CREATE_LINK ${target} ${link} SYMBOLIC)
+  foreach(header ${arg_ALSO})
+    cmake_path(ABSOLUTE_PATH header)
+    cmake_path(GET header FILENAME header_name)
+    file(RELATIVE_PATH target ${parent} ${header})
+    file(CREATE_LINK ${target} ${parent}/${header_name} SYMBOLIC)
+  endforeach()
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  foreach(excluded ${arg_EXCLUDE})
+    cmake_path(ABSOLUTE_PATH excluded)
+    list(FILTER sources EXCLUDE REGEX "^${excluded}/")
+  endforeach()
   list(APPEND sources ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.h)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   set_target_properties(${name} PROPERTIES LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${root})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src/engine/Precompiled.h)
 endfunction()
 

@@ -1,4 +1,4 @@
-#include "content/scenes/office1/MissionList.h"
+#include "content/scenes/office/MissionList.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/hud/IntertialRewardPopup.h"

@@ -4,7 +4,7 @@
 
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/Factories.h"
-#include "game/upgrades/UpgradeValues.h"
+#include "game/kernel/UpgradeValues.h"
 #include "packages/economy/EconomyItems.h"
 #include "packages/events/Simulation.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/kernel/Kinds.h"
+#include "game/kernel/UpgradeValues.h"
 #include "game/staff/StaffMember.h"
-#include "game/upgrades/UpgradeValues.h"
 
 namespace Quillmont {
 

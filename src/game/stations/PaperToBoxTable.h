@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/kernel/UpgradeValues.h"
 #include "game/stations/BoxMakingTable.h"
-#include "game/upgrades/UpgradeValues.h"
 
 namespace Quillmont {
 

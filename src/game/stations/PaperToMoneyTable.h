@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/motion/Tween.h"
+#include "game/kernel/UpgradeValues.h"
 #include "game/repair/TableItemHolder.h"
 #include "game/stacks/BoxHolder.h"
 #include "game/stacks/PaperHolder.h"
 #include "game/stacks/TokenHolder.h"
 #include "game/stations/Table.h"
-#include "game/upgrades/UpgradeValues.h"
 
 namespace Quillmont {
 

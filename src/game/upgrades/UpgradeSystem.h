@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/kernel/Kinds.h"
+#include "game/kernel/UpgradeValues.h"
 #include "game/upgrades/LevelTables.h"
-#include "game/upgrades/UpgradeValues.h"
 
 namespace Quillmont {
 

@@ -1,4 +1,4 @@
-#include "content/scenes/office1/MissionList.h"
+#include "content/scenes/office/MissionList.h"
 
 #include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/UnlockZones.h"

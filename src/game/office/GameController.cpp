@@ -1,4 +1,4 @@
-#include "game/kernel/GameController.h"
+#include "game/office/GameController.h"
 
 #include "game/kernel/DataManager.h"
 #include "game/kernel/DataSetter.h"

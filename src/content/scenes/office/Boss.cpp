@@ -1,4 +1,4 @@
-#include "content/scenes/office1/Boss.h"
+#include "content/scenes/office/Boss.h"
 
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"

@@ -1,4 +1,4 @@
-#include "content/scenes/office1/Hud.h"
+#include "content/scenes/office/Hud.h"
 
 #include "content/windows/Kit.h"
 #include "engine/render/Light.h"
