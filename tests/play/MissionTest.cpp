@@ -1,5 +1,6 @@
 #include "content/scenes/office1/MissionList.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/hud/IntertialRewardPopup.h"
 #include "game/kernel/Balance.h"
@@ -15,6 +16,7 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stacks/TokenHolder.h"
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
@@ -419,6 +421,18 @@ TEST(Boss, FetchesThePlayerLeadsHimToTheBookHallAndGoesBack) {
     play.Wait(2);
     EXPECT_TRUE(atSeat());
     EXPECT_LT(Distance(CurrentOffice().player->Self().Position(), kZero), 1);
+}
+
+TEST(Boss, HisGiftsGoSoonAfterTheyLand) {
+    Play play{{.mission = "ComeBossBookzone"}};
+    const auto gifts = [] {
+        return std::ranges::count_if(Scenes::FindAll<TokenInstance>(),
+                                     [](const Ref<TokenInstance>& token) { return token->Self().name == "gift"; });
+    };
+    ASSERT_TRUE(play.RunUntil([&] { return gifts() > 0; }, 10));
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BossPopup); }, 20));
+    play.Wait(3);
+    EXPECT_EQ(gifts(), 0);
 }
 
 } // namespace
