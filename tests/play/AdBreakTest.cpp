@@ -4,6 +4,7 @@
 #include "game/hud/AdBreakInController.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/notices/Notices.h"
 #include "packages/ads/AdsController.h"
@@ -17,6 +18,8 @@ struct Break : Play {
     explicit Break(Settings::Overrides settings = {}) : Play({.cash = 0, .settings = std::move(settings)}) {
         Wait(0.5);
     }
+    /// With every mission before that one done.
+    explicit Break(std::string mission) : Play({.cash = 0, .mission = std::move(mission)}) { Wait(0.5); }
 
     /// Puts the game in the background for that long.
     void StayAway(double seconds) {
@@ -148,6 +151,21 @@ TEST(AdBreak, WaitsForATutorialAndEndsWhenAdvertsAreRemoved) {
     play.Frames(2);
     EXPECT_FALSE(play.CountsDown());
     EXPECT_FALSE(play.AwaitReward());
+}
+
+TEST(AdBreak, WaitsForTheEndOfAGuidedMissionAndIsCalledOffWhenOneBegins) {
+    Break play{"DeliverPapers1"};
+    play.StayAway(301);
+    ASSERT_TRUE(play.CountsDown());
+    EndMissionEvent::Raise(MissionID::DeliverPapers1); // The hire of the first helper, which is guided, comes next.
+    play.Wait(1);
+    EXPECT_FALSE(play.CountsDown());
+    EXPECT_FALSE(play.AwaitReward());
+    play.StayAway(400);
+    EXPECT_FALSE(play.CountsDown());
+
+    EndMissionEvent::Raise(MissionID::HireHelper);
+    EXPECT_TRUE(play.AwaitReward());
 }
 
 TEST(AdBreak, AFailedOneBlocksTheNextAndOnlyARequestedNoticeShows) {

@@ -1,5 +1,6 @@
 #include "content/scenes/office/MissionList.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/hud/IntertialRewardPopup.h"
 #include "game/kernel/Balance.h"
@@ -15,6 +16,8 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stacks/TokenHolder.h"
+#include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
@@ -189,6 +192,18 @@ TEST(Missions, ACashTargetCountsOnlyWhileItIsCurrentAndOverARestart) {
     EXPECT_TRUE(play.Sees("Mission complete!"));
 }
 
+TEST(Missions, ACashTargetIsNeverBelowThePriceThatItSavesFor) {
+    const std::pair<MissionID, const char*> cases[] = {{EarnCashForSkin, "desk3"},
+                                                       {EarnCashForUnlockDesk2, "bookPart"},
+                                                       {EarnCashForUnlockMegaDesk, "papertomoney4worker_2500"}};
+    Play play;
+    for (const auto& [id, item] : cases) {
+        EXPECT_GE(Missions().GetMissionModel(id)->missionSo->requiredAmount,
+                  Configuration::Load().GetPlayerInventoryItem(item)->Price->Amount)
+            << NameOf(id);
+    }
+}
+
 TEST(Missions, AGatedMissionWaitsForRevenueAndStartsOnlyOnce) {
     Play play{{.mission = "UnlockDesk2"}};
     ASSERT_TRUE(Reaches(play, UnlockDesk2));
@@ -259,6 +274,25 @@ TEST(Missions, TripsCountOncePerPickUpAndAFullHandedPlayerIsSentToTheDesk) {
     FollowPointer(play);
     EXPECT_EQ(play.TextOf("missionBar/progress"), "1 /2");
     EXPECT_EQ(Pointer(), play.Find("points/tripStart").Position());
+}
+
+TEST(Missions, ATripsPointerSendsAnEmptyHandedPlayerToFetchTheGoods) {
+    for (const char* mission : {"DeliverPapers1", "DeliverPapers2", "OnBoardFillTruck"}) {
+        SCOPED_TRACE(mission);
+        Play play{{.mission = mission}};
+        ASSERT_TRUE(Reaches(play, EnumNamed<MissionID>(mission)));
+        play.Frames(2);
+        EXPECT_EQ(Pointer(), play.Find(fmt::format("points/{}Fetch", mission)).Position());
+    }
+
+    Play play{{.owned = {"printer_100", "desk1"}, .mission = "DeliverPapers1"}};
+    ASSERT_TRUE(Reaches(play, DeliverPapers1));
+    play.StandIn("points/DeliverPapers1Fetch", 8);
+    EXPECT_EQ(Pointer(), play.Find("points/DeliverPapers1").Position());
+    play.Wait(1.5);
+    EXPECT_FALSE(IsShown(play, "guideLine")) << "a mission without a line gets none when its pointer moves";
+    FollowPointer(play);
+    EXPECT_EQ(Pointer(), play.Find("points/DeliverPapers1Fetch").Position());
 }
 
 TEST(Missions, TrucksFilledBeforeTheirMissionCount) {
@@ -387,6 +421,18 @@ TEST(Boss, FetchesThePlayerLeadsHimToTheBookHallAndGoesBack) {
     play.Wait(2);
     EXPECT_TRUE(atSeat());
     EXPECT_LT(Distance(CurrentOffice().player->Self().Position(), kZero), 1);
+}
+
+TEST(Boss, HisGiftsGoSoonAfterTheyLand) {
+    Play play{{.mission = "ComeBossBookzone"}};
+    const auto gifts = [] {
+        return std::ranges::count_if(Scenes::FindAll<TokenInstance>(),
+                                     [](const Ref<TokenInstance>& token) { return token->Self().name == "gift"; });
+    };
+    ASSERT_TRUE(play.RunUntil([&] { return gifts() > 0; }, 10));
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BossPopup); }, 20));
+    play.Wait(3);
+    EXPECT_EQ(gifts(), 0);
 }
 
 } // namespace

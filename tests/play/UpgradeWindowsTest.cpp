@@ -339,6 +339,7 @@ TEST(ManagerWindow, ALevelWithoutAPriceTakesATicketOrAnAdvertAndAFullSetOfStarsS
             return std::ranges::count_if(row.fillImgList, [](const auto& star) { return star->Self().IsActive(); });
         };
         EXPECT_EQ(lit(), 4);
+        EXPECT_EQ(play.TextOf("speed/details/tier"), "Common");
         EXPECT_FALSE(row.price->Self().IsActive());
 
         DoubleTap(play, std::string("speed/actions/") + button);
@@ -351,6 +352,7 @@ TEST(ManagerWindow, ALevelWithoutAPriceTakesATicketOrAnAdvertAndAFullSetOfStarsS
         play.Tap("speed/actions/cash");
         EXPECT_EQ(lit(), 1);
         EXPECT_EQ(row.fillImgList[0]->sprite, Sprite("star_2"));
+        EXPECT_EQ(play.TextOf("speed/details/tier"), "Rare") << "the new colour has a name";
     }
 }
 

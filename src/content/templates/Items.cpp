@@ -9,7 +9,6 @@
 #include "game/stacks/BoxHolder.h"
 #include "game/stacks/FileHolder.h"
 #include "game/stacks/ItemPools.h"
-#include "game/stacks/Ornaments.h"
 #include "game/stacks/ToyHolder.h"
 
 namespace Quillmont {
@@ -47,9 +46,6 @@ void BuildGemToken(Object& root) {
 
 void BuildGift(Object& root) {
     BuildToken<TokenInstance>(root, "items/gift", RevenueType::moneycurrency);
-    Collider& touch = AddTrigger(root, kOne);
-    touch.SetEnabled(false);
-    root.Add<GameObjectDestroyed>().bCollider = touch;
 }
 
 template <class Pool>

@@ -114,6 +114,8 @@ UpgradeRow& AddThemedRow(UiParent column, const RowLook& look, ImageIDs firstThe
     row.firstTheme = firstTheme;
     row.backImg = row.Self().Add<LocalizationImageComponent>(firstTheme);
     row.backImg->caption = built.title;
+    row.tierText = AddLocalizedText(built.parts.details, "tier", Place::BottomLeft(72, -1, 110, 21), "TierCommon",
+                                    Theme::Get().note.Aligned(TextAlign::Start));
     const auto themes = Looks().Get<std::vector<Data>>("themes");
     for (size_t theme = 0; theme < UpgradeRow::kThemeCount; ++theme) {
         row.starOn[theme] = Sprite(themes.at(theme).Get<std::string>("star"));
@@ -156,6 +158,8 @@ UpgradeRow& AddProfitRow(UiParent column) {
     built.row.icon->sprite = Sprite("cash");
     const Image& well = AddShape(built.parts.actions, "locked", Place::Sized(kLoneButton.x, 64), Theme::Get().well);
     AddImage(well, "lock", Place::Fill(10), Sprite("lock"));
+    AddLocalizedText(built.parts.details, "soon", Place::BottomBand(-1, 21), "ProfitComingSoon",
+                     Theme::Get().note.Aligned(TextAlign::Start));
     return built.row;
 }
 

@@ -9,6 +9,7 @@
 #include "game/kernel/OwedPay.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/ServiceMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "packages/ads/AdEventListener.h"
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/FirebaseManager.h"
@@ -27,6 +28,12 @@ std::string RewardLabel() {
 
 OwedPay BreakPay() {
     return {RevenueType::moneycurrency, RewardLabel()};
+}
+
+/// A break waits for the end of a guided mission, and one that was counting down when it began comes again after it.
+bool GuidedMissionRuns() {
+    const Ref<MissionCreator> missions = MissionCreator::Instance();
+    return missions && missions->IsGuiding();
 }
 
 } // namespace
@@ -52,11 +59,13 @@ void AdBreakInController::OnFirstFrame() {
 void AdBreakInController::OnUpdate() {
     // Whoever has not claimed the last reward is away: no breaks pile up, and none greets him when he returns.
     if (rewardAmount > 0 && endTime - Time::WallClock() < extraTime) endTime = Time::WallClock() + extraTime;
+    if (_countDown.Running() && GuidedMissionRuns()) StopCountDown();
     if (!IsShowAdBreaker && IsDue()) _countDown = StartRoutine(CountDown());
 }
 
 bool AdBreakInController::IsDue() const {
-    return Time::WallClock() > endTime && !AdsController::IsAdsRemoved() && !CurrentOffice()._DontShowInterstatial;
+    return Time::WallClock() > endTime && !AdsController::IsAdsRemoved() && !CurrentOffice()._DontShowInterstatial &&
+           !GuidedMissionRuns();
 }
 
 Routine AdBreakInController::CountDown() {
@@ -67,6 +76,10 @@ Routine AdBreakInController::CountDown() {
         co_await Seconds(counter > 0 ? 1 : kLastNumberSeconds);
     }
     adBreakInObject->HideAdBreak();
+    if (GuidedMissionRuns()) {
+        IsShowAdBreaker = false;
+        co_return;
+    }
     if (!IsDue()) co_return;
     const auto afterAd = [self = Ref<AdBreakInController>(this)] {
         if (self) self->AfterAd();

@@ -26,6 +26,7 @@ void Mission::ChangePointer(Object& point) {
     if (Distance(point.Position(), _point->GetPoint().Position()) < kSamePlace) return;
     _point->SetPoint(point);
     MissionCreator::HideGuidLine();
+    if (!_model->showIndicator) return;
     After(kGuideLinePause, [target = Ref<Object>(point)] { MissionCreator::ShowGuidLine(*target); });
 }
 

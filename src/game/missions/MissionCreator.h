@@ -34,6 +34,8 @@ public:
     std::shared_ptr<MissionModel> GetCurrentMission() const;
     Ref<Mission> GetCurrentMissionObject() const { return currentMission; }
     bool IsCurrent(MissionID id) const { return currentMission && currentMission->GetModel()->ID == id; }
+    /// Whether the mission that is current, or due next, is a guided one.
+    bool IsGuiding() const { return InsideList() && Entry().guided; }
 
     void UpdateProgressInMission(int amount);
     bool IsCurrentMissionProgressDone() const;

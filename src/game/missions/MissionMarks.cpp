@@ -1,10 +1,12 @@
 #include "game/missions/MissionMarks.h"
 
 #include "engine/platform/Input.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerMovementController.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 
@@ -27,6 +29,14 @@ void MissionWaypoint::MoveOnIfOwned() {
     Self().SetPosition(next);
     const MissionCreator& missions = *MissionCreator::Instance();
     if (missions.IsCurrent(ID)) missions.GetCurrentMissionObject()->ChangePointer(Self());
+}
+
+void MissionTrip::OnUpdate() {
+    const MissionCreator& missions = *MissionCreator::Instance();
+    if (!missions.IsCurrent(ID)) return;
+    const Player& player = CurrentOffice().player->Self().Get<Player>();
+    const int carried = boxes ? player._boxHolder->Count() : player._paperHolder->Count();
+    missions.GetCurrentMissionObject()->ChangePointer(carried > 0 ? Self() : *fetch);
 }
 
 void Hand::OnUpdate() {

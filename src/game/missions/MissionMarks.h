@@ -32,6 +32,18 @@ private:
     void MoveOnIfOwned();
 };
 
+/// On the point of a mission that is done in trips: while the player carries none of its goods, the pointer stands
+/// where they are picked up.
+class MissionTrip final : public Component {
+public:
+    MissionID ID{};
+    Ref<Object> fetch;
+    bool boxes = false; ///< Its goods are boxes of books, else paper.
+
+private:
+    void OnUpdate() override;
+};
+
 /// A hint that goes away at the first touch that no window takes.
 class Hand final : public Component {
 private:

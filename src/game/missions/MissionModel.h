@@ -33,6 +33,7 @@ struct MissionModel : GuideStep {
     MissionID ID{};
     std::shared_ptr<MissionsDefinition> missionSo;
     bool showIndicator = false; ///< The guide line leads to the point.
+    bool guided = false;        ///< It teaches a step of play, which no ad break may cut into.
 };
 
 } // namespace Quillmont

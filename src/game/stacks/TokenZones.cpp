@@ -11,6 +11,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/sound/AudioManager.h"
+#include "game/stacks/ObjectStackJuicy.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/economy/Economy.h"
 #include "packages/particles/ParticleFlow.h"
@@ -172,10 +173,16 @@ Routine TokenCreator_BossGift::Throw() {
 }
 
 void TokenCreator_BossGift::ThrowOne() {
-    constexpr float kScatter = 2, kHeight = 2, kFlightSeconds = 1;
-    TokenInstance& gift = CurrentOffice().tokenfactory_BossGift.Create(_tokenSpawnPoint->Position());
+    constexpr float kScatter = 2, kHeight = 2, kFlightSeconds = 1, kLingerSeconds = 0.8f;
+    Object& gift = CurrentOffice().tokenfactory_BossGift.Create(_tokenSpawnPoint->Position()).Self();
     const Vec3 scatter{Random::Range(-kScatter, kScatter), 0, Random::Range(-kScatter, kScatter)};
-    Tween::Jump(gift.Self(), _tokenEndPoint->Position() + scatter, kHeight, 1, kFlightSeconds);
+    // A gift is a cheer and is worth nothing: it goes soon after it lands, so that nobody walks over to pick it up.
+    Tween::Sequence()
+        .Append(Tween::Jump(gift, _tokenEndPoint->Position() + scatter, kHeight, 1, kFlightSeconds))
+        .AppendInterval(kLingerSeconds)
+        .AppendCallback([landed = Ref<Object>(gift)] {
+            if (landed) ObjectStackJuicy::ShrinkAway(*landed);
+        });
 }
 
 } // namespace Quillmont

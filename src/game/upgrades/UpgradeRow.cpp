@@ -137,6 +137,10 @@ void UpgradeRow::SetTheme(int index) {
     backImg->ChangeID(ImageIDs(int(firstTheme) + index));
     levelImg->shape.face = levelback.at(size_t(index));
     for (const auto& star : fillImgList) star->sprite = starOn.at(size_t(index));
+    if (!tierText) return;
+    static constexpr std::array<const char*, kThemeCount> kTiers{"TierCommon", "TierRare", "TierEpic", "TierLegendary"};
+    tierText->ChangeID(kTiers.at(size_t(index)));
+    tierText->Self().Get<Text>().color = levelback.at(size_t(index));
 }
 
 void UpgradeRow::LightStars(int count) {

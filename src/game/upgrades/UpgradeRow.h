@@ -12,6 +12,7 @@ namespace Quillmont {
 
 class ArrowAnimation;
 class LocalizationImageComponent;
+class LocalizationTextMeshProComponent;
 struct ADAvailableEvent;
 
 /// What the buttons of a row do.
@@ -50,6 +51,7 @@ public:
     Ref<LocalizationImageComponent> backImg;
     ImageIDs firstTheme{}; ///< The backgrounds of the other themes follow it.
     Ref<Image> levelImg;
+    Ref<LocalizationTextMeshProComponent> tierText; ///< Names the theme, in the colour of its badge. May be absent.
     std::array<Sprite, kThemeCount> starOn;
     std::array<Color, kThemeCount> levelback;
     int fillFrameCount = 5; ///< Stars to a theme.

@@ -49,6 +49,12 @@ Object& AddPoint(Object& points, const OfficeLayout& layout, const Data& entry) 
         waypoint.itemId = entry.Get<std::string>("thenOwned");
         waypoint.next = PlaceOf(layout, entry["thenPoint"]);
     }
+    if (entry.Has("fetch")) {
+        auto& trip = point.Add<MissionTrip>();
+        trip.ID = IdOf(entry);
+        trip.fetch = points.AddChild(NameOf(IdOf(entry)) + "Fetch", PlaceOf(layout, entry["fetch"]));
+        trip.boxes = entry.Get<std::string>("goods") == "boxes";
+    }
     return point;
 }
 
@@ -60,6 +66,7 @@ MissionModel ReadMission(const Office1Scene& scene, Object& points, const Data& 
     mission.cameraMovement = entry.Get("glance", true);
     mission.showIndicator = entry.Get("line", true);
     mission.befourTutWaitTime = entry.Get("wait", 0.0f);
+    mission.guided = entry.Get("guided", false);
     for (const std::string& id : entry.Get("reveals", std::vector<std::string>())) {
         mission.ShowAfterThisTutorial.emplace_back(ZoneWrapper(scene, id));
     }
