@@ -21,6 +21,7 @@
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 #include "game/storage/BoxStorage.h"
+#include "game/zones/Props.h"
 #include "game/zones/Unlockzone.h"
 #include "support/Soak.h"
 
@@ -55,9 +56,10 @@ bool Reaches(Play& play, const StaffMember& staff, std::string_view state, doubl
     return play.RunUntil([&] { return IsIn(staff, state); }, limitSeconds);
 }
 
-/// A person's outline on screen, from the feet to a little over the head.
+/// A person's outline on screen, from the hem or the toes in front of him to a little over his head.
 Area Outline(const Camera& camera, const Vec3& feet) {
-    const Vec3 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
+    const Vec3 toes{0, 0, -0.6f};
+    const Vec3 low = camera.WorldToScreen(feet + toes), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
     const float halfWidth = camera.WorldToScreen(feet + Vec3(0.7f, 0, 0)).x - low.x;
     return {{low.x - halfWidth, high.y}, {low.x + halfWidth, low.y}};
 }
@@ -285,6 +287,26 @@ TEST(StorageHelper, WaitsClearOfTheStorageCount) {
     const Vec3 feet = helper.Self().Position();
     EXPECT_FALSE(Outline(*Camera::Main(), feet).Overlaps(shown->rect))
         << "he stands on the sign at " << feet.x << ", " << feet.z;
+}
+
+TEST(WaitingWriters, StandClearOfEveryPriceWhereverTheCameraFramesThem) {
+    Play play{Owning({"bookPart", "printer_5k_part2", "binder1"})};
+    play.Wait(1);
+    const std::vector<Ref<CharacterLocation>> writers = Scenes::FindAll<CharacterLocation>();
+    ASSERT_EQ(writers.size(), 4u);
+    for (const Ref<CharacterLocation>& writer : writers) {
+        // As the player sees them from the middle of the hall or from its sides, but never from right below.
+        for (const Vec3& away : {Vec3(0), Vec3(0, 0, -4), Vec3(0, 0, 8), Vec3(-8, 0, 0), Vec3(8, 0, 0)}) {
+            Object& framed = Scenes::Root().AddChild("framed", writer->Self().Position() + away);
+            Frame(play, framed);
+            const Camera& camera = *Camera::Main();
+            for (const auto& [name, square] : PricesOnOffer(camera)) {
+                EXPECT_FALSE(Outline(camera, writer->Self().Position()).Overlaps(square))
+                    << writer->Self().name << " covers " << name << " framed from " << away.x << ", " << away.z;
+            }
+            framed.Destroy();
+        }
+    }
 }
 
 struct VipHelperTest : testing::Test {
