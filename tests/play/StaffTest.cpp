@@ -1,7 +1,10 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boosters/BoosterPopup.h"
@@ -18,6 +21,8 @@
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 #include "game/storage/BoxStorage.h"
+#include "game/zones/Props.h"
+#include "game/zones/Unlockzone.h"
 #include "support/Soak.h"
 
 namespace Quillmont {
@@ -49,6 +54,36 @@ bool IsIn(const StaffMember& staff, std::string_view state) {
 
 bool Reaches(Play& play, const StaffMember& staff, std::string_view state, double limitSeconds = 60) {
     return play.RunUntil([&] { return IsIn(staff, state); }, limitSeconds);
+}
+
+/// A person's outline on screen, from the hem or the toes in front of him to a little over his head.
+Area Outline(const Camera& camera, const Vec3& feet) {
+    const Vec3 toes{0, 0, -0.6f};
+    const Vec3 low = camera.WorldToScreen(feet + toes), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
+    const float halfWidth = camera.WorldToScreen(feet + Vec3(0.7f, 0, 0)).x - low.x;
+    return {{low.x - halfWidth, high.y}, {low.x + halfWidth, low.y}};
+}
+
+/// The painted squares of the price zones on offer, on screen, with their names.
+std::vector<std::pair<std::string, Area>> PricesOnOffer(const Camera& camera) {
+    constexpr float kHalfSquare = 2.2f;
+    std::vector<std::pair<std::string, Area>> prices;
+    for (const Ref<Unlockzone>& zone : Scenes::FindAll<Unlockzone>()) {
+        if (!zone->Self().IsActiveInHierarchy() || zone->IsUnlocked()) continue;
+        Area square{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            const Vec2 pixel(camera.WorldToScreen(zone->Self().Position() + Vec3(corner.x, 0, corner.y) * kHalfSquare));
+            square = {glm::min(square.min, pixel), glm::max(square.max, pixel)};
+        }
+        prices.emplace_back(zone->Self().Parent()->Parent()->name, square);
+    }
+    return prices;
+}
+
+/// Has the camera frame `subject` as it frames the player.
+void Frame(Play& play, Object& subject) {
+    CurrentOffice().virtualCamera->follow = CurrentOffice().virtualCamera->lookAt = subject;
+    play.Wait(1);
 }
 
 std::vector<Ref<Helper>> WorkingHelpers() {
@@ -249,13 +284,29 @@ TEST(StorageHelper, WaitsClearOfTheStorageCount) {
     const auto shown = std::ranges::find(items, &count, [](const VisibleItem& item) { return item.object.Get(); });
     ASSERT_NE(shown, items.end()) << "the count is out of view";
 
-    // His outline on screen, from his feet to a little over his head.
-    const Camera& camera = *Camera::Main();
     const Vec3 feet = helper.Self().Position();
-    const Vec3 low = camera.WorldToScreen(feet), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
-    const float halfWidth = camera.WorldToScreen(feet + Vec3(0.7f, 0, 0)).x - low.x;
-    const Area figure{{low.x - halfWidth, high.y}, {low.x + halfWidth, low.y}};
-    EXPECT_FALSE(figure.Overlaps(shown->rect)) << "he stands on the sign at " << feet.x << ", " << feet.z;
+    EXPECT_FALSE(Outline(*Camera::Main(), feet).Overlaps(shown->rect))
+        << "he stands on the sign at " << feet.x << ", " << feet.z;
+}
+
+TEST(WaitingWriters, StandClearOfEveryPriceWhereverTheCameraFramesThem) {
+    Play play{Owning({"bookPart", "printer_5k_part2", "binder1"})};
+    play.Wait(1);
+    const std::vector<Ref<CharacterLocation>> writers = Scenes::FindAll<CharacterLocation>();
+    ASSERT_EQ(writers.size(), 4u);
+    for (const Ref<CharacterLocation>& writer : writers) {
+        // As the player sees them from the middle of the hall or from its sides, but never from right below.
+        for (const Vec3& away : {Vec3(0), Vec3(0, 0, -4), Vec3(0, 0, 8), Vec3(-8, 0, 0), Vec3(8, 0, 0)}) {
+            Object& framed = Scenes::Root().AddChild("framed", writer->Self().Position() + away);
+            Frame(play, framed);
+            const Camera& camera = *Camera::Main();
+            for (const auto& [name, square] : PricesOnOffer(camera)) {
+                EXPECT_FALSE(Outline(camera, writer->Self().Position()).Overlaps(square))
+                    << writer->Self().name << " covers " << name << " framed from " << away.x << ", " << away.z;
+            }
+            framed.Destroy();
+        }
+    }
 }
 
 struct VipHelperTest : testing::Test {
@@ -281,6 +332,29 @@ TEST_F(VipHelperTest, RestsThenVisitsEveryStopAndComesBack) {
     EXPECT_TRUE(vip.cloak->IsActive());
     EXPECT_TRUE(Reaches(play, vip, "VIpHelperIdleState"));
     EXPECT_TRUE(vip.IsWithin(0.01f, seat));
+}
+
+TEST_F(VipHelperTest, NeitherHeNorHisBubbleCoversAPriceOnHisTour) {
+    Frame(play, vip.Self());
+    const Object& bubble = *vip.Self().Get<VIPHelperStateMachine>().dialog->FindChild("canvas");
+    const auto seen = [&bubble] { return bubble.Get<CanvasGroup>().alpha >= 0.5f; };
+    ASSERT_TRUE(Reaches(play, vip, "MoveToEnvironmentState", 30));
+    std::map<std::string, std::string> covered; // Where he first does.
+    for (int frame = 0; IsIn(vip, "MoveToEnvironmentState"); ++frame) {
+        ASSERT_LT(frame, 200 * 60) << "the tour does not end";
+        play.Frames(1);
+        const Camera& camera = *Camera::Main();
+        const Vec3 feet = vip.Self().Position();
+        const std::optional<Area> words = UiSystem::ScreenRectOf(bubble);
+        const std::string at = fmt::format("at {:.1f}, {:.1f}", feet.x, feet.z);
+        for (const auto& [name, square] : PricesOnOffer(camera)) {
+            if (Outline(camera, feet).Overlaps(square)) covered.emplace("he covers " + name, at);
+            if (words && seen() && square.Overlaps(*words)) {
+                covered.emplace("his bubble covers " + name, at);
+            }
+        }
+    }
+    EXPECT_THAT(covered, IsEmpty());
 }
 
 TEST_F(VipHelperTest, ATapOffersHisBoosterAndHeWaitsForTheAnswer) {

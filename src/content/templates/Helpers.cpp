@@ -5,7 +5,11 @@
 #include "content/templates/StaffBody.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/Display.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldButton.h"
 #include "game/staff/BoxZoneHelper.h"
 #include "game/staff/Helper.h"
@@ -13,6 +17,7 @@
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/Juice.h"
+#include "game/zones/UnlockZoneView.h"
 
 namespace Quillmont {
 namespace {
@@ -45,6 +50,43 @@ private:
 
     Ref<HireAnimController> _hire;
 };
+
+/// Fades a speech bubble out while the screen's edge would cut it, or while it would cover a price or a ring on the
+/// floor.
+class KeepsClear final : public Component {
+public:
+    explicit KeepsClear(CanvasGroup& group) : _group(group) {}
+
+private:
+    static constexpr float kFadeRate = 8; ///< Of its alpha, per second.
+    static constexpr float kMargin = 12;  ///< By which it keeps away, in pixels of a 540 wide screen.
+
+    void OnLateUpdate() override {
+        const std::optional<Engine::Area> rect = UiSystem::ScreenRectOf(_group->Self());
+        const bool clear = rect && IsClear(rect->Grown(kMargin * UiSystem::Scale()));
+        _group->alpha = MoveTowards(_group->alpha, clear ? 1.0f : 0.0f, kFadeRate * Time::Delta());
+    }
+
+    static bool IsClear(const Engine::Area& rect) {
+        if (glm::any(glm::lessThan(rect.min, Vec2(0))) || glm::any(glm::greaterThan(rect.max, Vec2(Display::Size()))))
+            return false;
+        for (const Ref<UnlockZoneView>& view : Scenes::FindAll<UnlockZoneView>()) {
+            const Ref<Object> floor = view->Self().FindChild("canvas");
+            if (!floor || !floor->IsActiveInHierarchy()) continue;
+            if (const auto sign = UiSystem::ScreenRectOf(*floor); sign && sign->Overlaps(rect)) return false;
+        }
+        return true;
+    }
+
+    Ref<CanvasGroup> _group;
+};
+
+Object& AddHireBubble(Object& parent) {
+    Object& bubble = AddSpeechBubble(parent, "bubble", kBubbleAt, "HireMe", kBubbleSize);
+    Object& canvas = *bubble.FindChild("canvas");
+    canvas.Add<KeepsClear>(canvas.Add<CanvasGroup>());
+    return bubble;
+}
 
 /// The helper's body, graph and fever effect. Returns his hands.
 template <class Graph, class Staff>
@@ -86,7 +128,7 @@ void BuildPaperHelper(Object& root) {
     Object& stance = root.AddChild("stance");
     stance.Add<Sidestep>(hire);
     animator.Self().SetParent(stance);
-    hire.Dialoge = AddSpeechBubble(stance, "bubble", kBubbleAt, "HireMe", kBubbleSize);
+    hire.Dialoge = AddHireBubble(stance);
 }
 
 void BuildTakeAwayHelper(Object& root) {
@@ -112,7 +154,7 @@ void BuildVipHelper(Object& root) {
     helper.cloak = helper._animationController->Self().Get<MeshRenderer>().Part("cloak");
     helper.pouffe = AddModel(root.AddChild("pouffe"), "props/pouffe").Self().Hide();
     helper.pouffe->Add<SpringUp>();
-    root.Get<VIPHelperStateMachine>().dialog = AddSpeechBubble(root, "bubble", kBubbleAt, "HireMe", kBubbleSize);
+    root.Get<VIPHelperStateMachine>().dialog = AddHireBubble(root);
 
     Object& tapArea = root.AddChild("tap");
     AddSolid(tapArea, kTapSize, Layer::Walker);

@@ -12,7 +12,8 @@
 namespace Quillmont {
 namespace {
 
-constexpr Vec3 kAuthorOffset{0, 0, -1.3f}; ///< Keeps his head off the price of the zone behind him.
+/// Clear of the price in front of him, and keeps his head off the price of the zone behind him.
+constexpr Vec3 kAuthorOffset{0, 0, -0.9f};
 constexpr float kArrivalSeconds = 0.7f;
 constexpr float kArrivalGap = 0.1f;
 
