@@ -85,6 +85,26 @@ TEST(AdBreak, ItsRewardIsPaidOnceWhateverCutsItShort) {
     }
 }
 
+TEST(AdBreak, ItsRewardWaitsAcrossAQuitOrAKillUntilItIsClaimed) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed);
+        Break play;
+        play.StayAway(301);
+        ASSERT_TRUE(play.AwaitReward());
+        killed ? play.KillAndRestart() : play.Restart();
+        ASSERT_TRUE(play.AwaitReward());
+        play.Wait(0.6);
+        EXPECT_TRUE(play.Sees("400$"));
+        play.Tap("claim");
+        play.Wait(2);
+        play.Restart();
+        play.Wait(1);
+        EXPECT_FALSE(WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup));
+        EXPECT_EQ(play.Cash(), 400);
+        EXPECT_EQ(Revenue::GetTotalRevenue(), 400);
+    }
+}
+
 TEST(AdBreak, NoneFollowsUntilAMinuteAfterTheLastRewardIsClaimed) {
     Break play;
     play.StayAway(301);

@@ -4,7 +4,9 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Errors.h"
 #include "engine/core/Runtime.h"
@@ -39,15 +41,31 @@ std::filesystem::path DataFolder::PathOf(std::string_view name) {
 }
 
 bool DataFolder::SetAside(std::string_view name, std::string_view reason) {
-    const std::string path = PathOf(name);
+    return SetAside({name}, reason);
+}
+
+bool DataFolder::SetAside(std::initializer_list<std::string_view> names, std::string_view reason) {
     std::error_code error;
-    std::string aside = path + ".unreadable";
-    for (int number = 2; std::filesystem::exists(aside, error); ++number) {
-        aside = fmt::format("{}.unreadable-{}", path, number);
+    const auto exists = [](const std::string& path) {
+        std::error_code unknown;
+        return std::filesystem::exists(path, unknown);
+    };
+    const auto asideOf = [](std::string_view name, int number) {
+        const std::string path = PathOf(name);
+        return number == 1 ? path + ".unreadable" : fmt::format("{}.unreadable-{}", path, number);
+    };
+    std::vector<std::string_view> present;
+    std::ranges::copy_if(names, std::back_inserter(present),
+                         [&](std::string_view name) { return exists(PathOf(name)); });
+    if (present.empty()) present.push_back(*names.begin()); // Whose rename then tells what is wrong.
+    int number = 1;
+    while (std::ranges::any_of(names, [&](std::string_view name) { return exists(asideOf(name, number)); })) ++number;
+    for (const std::string_view name : present) {
+        if (!error) std::filesystem::rename(PathOf(name), asideOf(name, number), error);
     }
-    std::filesystem::rename(path, aside, error);
-    const std::string outcome = error ? "nor can it be moved: " + error.message() : "it is kept as " + aside;
-    Log::Notice(fmt::format("{} cannot be read ({}); {}", name, reason, outcome));
+    const std::string outcome =
+        error ? "nor can it be moved: " + error.message() : "it is kept as " + asideOf(present.front(), number);
+    Log::Notice(fmt::format("{} cannot be read ({}); {}", present.front(), reason, outcome));
     return !error;
 }
 

@@ -20,6 +20,9 @@ public:
     static std::filesystem::path PathOf(std::string_view name);
     /// Renames a file that cannot be used, to a name that is still free, and reports it. False if that failed.
     static bool SetAside(std::string_view name, std::string_view reason);
+    /// The same for files that belong together, such as a store and its logs: those that exist are renamed alike, and
+    /// reported once under the first name.
+    static bool SetAside(std::initializer_list<std::string_view> names, std::string_view reason);
 
 private:
     std::filesystem::path _path;

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Store.h"
 
 namespace Engine {
 
 /// Whole files in the data folder. A written file reads back at once, and is replaced atomically at the frame's end,
-/// so the disk only ever holds whole frames.
+/// after the store has committed its content with the rest of the frame, so the disk only ever holds whole frames.
 class Files final : public System {
 public:
     Files();
@@ -25,12 +24,17 @@ public:
     static void SetAside(std::string_view name, std::string_view reason);
 
 private:
-    void Run(Phase phase) override;
-    void OnSave() override { Commit(); }
-    void Commit();
+    friend class Store;
 
-    std::map<std::filesystem::path, std::string> _unwritten;
-    std::set<std::filesystem::path> _untouchable; ///< Unreadable, yet could not be moved out of the way.
+    /// What the store's next transaction is to carry.
+    Store::Contents Unjournaled() const;
+    void Journaled(const Store::Contents& contents);
+    /// Replaces the files whose contents the store holds; returns the names of those now in place.
+    Store::Keys PutInPlace(bool paced);
+
+    Store::Contents _unwritten; ///< By name, until it is in place.
+    Store::Keys _unjournaled;   ///< Written since the store's last transaction.
+    Store::Keys _untouchable;   ///< Unreadable, yet could not be moved out of the way.
     WriteRetry _retry;
 };
 

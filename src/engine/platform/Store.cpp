@@ -1,6 +1,9 @@
 #include "engine/platform/Store.h"
 
+#include "engine/platform/Files.h"
 #include "engine/platform/StoreFile.h"
+
+#include <fcntl.h>
 
 namespace Engine {
 
@@ -8,6 +11,7 @@ namespace {
 
 constexpr std::string_view kFileName = "store.db";
 constexpr std::string_view kJournalName = "store.db-wal";
+constexpr std::string_view kIndexName = "store.db-shm"; ///< Rebuilt from the log by whoever opens the store.
 
 Store& Self() {
     return Runtime::Get<Store>();
@@ -18,10 +22,19 @@ bool Exists(std::string_view name) {
     return std::filesystem::exists(DataFolder::PathOf(name), unknown);
 }
 
+/// Nothing if it is absent or cannot be read.
+std::optional<std::string> Bytes(std::string_view name, size_t most = SIZE_MAX) {
+    try {
+        return FileDescriptor(DataFolder::PathOf(name), O_RDONLY).ReadAll().substr(0, most);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
 Store::Store() {
-    if (Exists(kFileName)) Load();
+    Load();
 }
 
 Store::~Store() = default;
@@ -70,43 +83,80 @@ void Store::Save() {
 }
 
 void Store::Run(Phase phase) {
-    if (phase == Phase::Commit && (_syncWanted || !_changed.empty()) && _retry.Due()) Commit();
+    if (phase == Phase::Commit) Commit(true);
 }
 
 void Store::OnSave() {
-    if (!_file && _changed.empty()) return;
-    _syncWanted = true;
-    Commit();
+    if (_file || !_changed.empty()) _syncWanted = true;
+    Commit(false);
 }
 
 void Store::Load() {
-    std::string failure;
+    // The store and its log are judged before anything opens them, and whatever is set aside is kept as it was found.
+    const std::optional<std::string> log = Bytes(kJournalName);
+    const std::optional<std::string> index = Bytes(kIndexName);
+    if (!Exists(kFileName)) {
+        if (log && !log->empty()) _mayWrite = DataFolder::SetAside({kJournalName, kIndexName}, "its store is missing");
+        return;
+    }
+    const std::string header = Bytes(kFileName, 100).value_or("");
+    // With nothing in the store, SQLite would drop its log.
+    std::string failure = header.empty() ? "it is empty" : StoreFile::LogDamage(log.value_or(""), header);
     for (const auto access : {StoreFile::Access::Shared, StoreFile::Access::Exclusive}) {
+        if (!failure.empty() && access == StoreFile::Access::Shared) break;
         try {
-            auto file = std::make_unique<StoreFile>(DataFolder::PathOf(kFileName), access);
+            auto file = std::make_unique<StoreFile>(DataFolder::PathOf(kFileName), access, true);
             _entries = file->ReadAll();
+            _recovered = file->ReadContents();
             _file = std::move(file);
             return;
         } catch (const std::runtime_error& error) {
             failure = error.what();
         }
     }
-    _mayWrite = DataFolder::SetAside(kFileName, failure);
-    if (_mayWrite && Exists(kJournalName)) _mayWrite = DataFolder::SetAside(kJournalName, "it belongs to that store");
+    try {
+        if (index) FileDescriptor(DataFolder::PathOf(kIndexName), O_WRONLY | O_TRUNC).Write(*index);
+    } catch (const std::system_error&) {
+        // Only the log's index, which the log rebuilds.
+    }
+    std::error_code unknown;
+    if (!index) std::filesystem::remove(DataFolder::PathOf(kIndexName), unknown);
+    _mayWrite = DataFolder::SetAside({kFileName, kJournalName, kIndexName}, failure);
 }
 
-void Store::Commit() {
-    if (!_mayWrite) return;
-    try {
-        if (!_file) _file = std::make_unique<StoreFile>(DataFolder::PathOf(kFileName), StoreFile::Access::Shared);
-        _file->Write(_changed, _entries);
-        _changed.clear();
-        if (_syncWanted) _file->Sync();
-        _syncWanted = false;
-        _retry.Succeeded();
-    } catch (const std::runtime_error& error) {
-        _retry.Failed(kFileName, error.what());
+void Store::Commit(bool paced) {
+    Files* files = _recovered.empty() ? Runtime::Find<Files>() : &Runtime::Get<Files>();
+    if (!_mayWrite) {
+        // With no store to hold them, files are replaced on their own.
+        if (files) files->Journaled(files->Unjournaled());
+    } else if (const Contents fresh = files ? files->Unjournaled() : Contents();
+               (_syncWanted || !_changed.empty() || !fresh.empty() || !_settled.empty()) && (!paced || _retry.Due())) {
+        try {
+            Open();
+            _file->Write(_changed, _entries, fresh, _settled);
+            _changed.clear();
+            _settled.clear();
+            if (files) files->Journaled(fresh);
+            if (_syncWanted) _file->Sync();
+            _syncWanted = false;
+            _retry.Succeeded();
+        } catch (const std::runtime_error& error) {
+            _retry.Failed(kFileName, error.what());
+        }
     }
+    if (!files) return;
+    _settled.merge(files->PutInPlace(paced));
+    if (_settled.empty() || !_file) return;
+    try {
+        _file->Write({}, _entries, {}, _settled);
+        _settled.clear();
+    } catch (const std::runtime_error&) {
+        // The next transaction forgets them; until then a start would only put the same contents in place again.
+    }
+}
+
+void Store::Open() {
+    if (!_file) _file = std::make_unique<StoreFile>(DataFolder::PathOf(kFileName), StoreFile::Access::Shared, false);
 }
 
 } // namespace Engine

@@ -12,14 +12,20 @@
 
 namespace Engine {
 
+class Files;
 class StoreFile;
 
 /// The key-value store. Reads come from memory, and all writes of a frame reach the disk together at its end.
+///
+/// It also commits the frame's new `Files`: their contents ride in the same transaction, and the files are replaced
+/// after it. A kill or a full disk may keep a file from its place, but never the store from its file: the store keeps
+/// the content until the file holds it, and puts it in place when it opens again.
 class Store final : public System {
 public:
     using Value = std::variant<int, float, std::string>;
     using Entries = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
+    using Contents = std::map<std::string, std::string, std::less<>>; ///< Whole files, by name in the data folder.
 
     Store();
     ~Store() override;
@@ -43,13 +49,19 @@ public:
     static void Save();
 
 private:
+    friend class Files;
+
     void Run(Phase phase) override;
     void OnSave() override;
     void Load();
-    void Commit();
+    /// Unpaced, it tries at once whatever failed before.
+    void Commit(bool paced);
+    void Open();
 
     Entries _entries;
     Keys _changed;
+    Contents _recovered; ///< Committed contents of files that may not be in place; `Files` takes them over.
+    Keys _settled;       ///< Files whose contents the store need no longer keep.
     std::unique_ptr<StoreFile> _file;
     WriteRetry _retry;
     bool _syncWanted = false;

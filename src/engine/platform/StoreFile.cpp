@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -28,6 +30,34 @@ std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+    uint32_t word = 0;
+    for (size_t i = 0; i < 4; ++i) word = word << 8 | uint8_t(bytes[at + i]);
+    return word;
+}
+
+uint32_t LittleEndian(std::string_view bytes, size_t at) {
+    uint32_t word = 0;
+    for (size_t i = 4; i > 0; --i) word = word << 8 | uint8_t(bytes[at + i - 1]);
+    return word;
+}
+
+/// The log's checksum, over pairs of words in the byte order that the log names.
+struct Checksum {
+    uint32_t first = 0;
+    uint32_t second = 0;
+    bool operator==(const Checksum&) const = default;
+};
+
+Checksum Sum(std::string_view bytes, bool bigEndian, Checksum sum) {
+    const auto word = [&](size_t at) { return bigEndian ? BigEndian(bytes, at) : LittleEndian(bytes, at); };
+    for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+        sum.first += word(at) + sum.second;
+        sum.second += word(at + 4) + sum.first;
+    }
+    return sum;
+}
+
 int Bind(sqlite3_stmt* statement, int index, int value) {
     return sqlite3_bind_int(statement, index, value);
 }
@@ -50,23 +80,73 @@ void StoreFile::Close::operator()(sqlite3_stmt* statement) const {
     sqlite3_finalize(statement);
 }
 
-StoreFile::StoreFile(const std::filesystem::path& path, Access access) {
+StoreFile::StoreFile(const std::filesystem::path& path, Access access, bool existing) {
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     Check(status);
+    // Until the store is judged, closing it must neither fold its log into it nor delete the log.
+    Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
     if (access == Access::Exclusive) Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (existing) Judge();
+    Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
+    Execute("CREATE TABLE IF NOT EXISTS files(name TEXT PRIMARY KEY, content BLOB)");
     _put = Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM entries WHERE key = ?");
+    _keep = Prepare("INSERT OR REPLACE INTO files(name, content) VALUES(?, ?)");
+    _forget = Prepare("DELETE FROM files WHERE name = ?");
 }
 
-Store::Entries StoreFile::ReadAll() {
+void StoreFile::Judge() {
     // A damaged index would still read, and then make every write fail.
     const Statement verdict = Prepare("PRAGMA integrity_check(1)");
     if (sqlite3_step(verdict.get()) != SQLITE_ROW || TextAt(verdict.get(), 0) != "ok") Check(SQLITE_CORRUPT);
+    const Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+    if (sqlite3_step(table.get()) != SQLITE_ROW) throw std::runtime_error("it holds no entries");
+}
 
+std::string StoreFile::LogDamage(std::string_view log, std::string_view store) {
+    constexpr size_t kHeader = 32;
+    constexpr size_t kFrameHeader = 24;
+    if (log.empty()) return {};
+    if (log.size() < kHeader) return "its log is cut short";
+    const uint32_t magic = BigEndian(log, 0);
+    const uint32_t pageSize = BigEndian(log, 8);
+    const bool pageSizeSound = pageSize >= 512 && pageSize <= 65536 && std::has_single_bit(pageSize);
+    if ((magic & ~1u) != 0x377f0682 || BigEndian(log, 4) != 3007000 || !pageSizeSound) {
+        return "its log is of another kind";
+    }
+    const bool bigEndian = magic & 1;
+    const Checksum header = Sum(log.substr(0, 24), bigEndian, {});
+    if (header != Checksum{BigEndian(log, 24), BigEndian(log, 28)}) return "its log's header is damaged";
+    if (store.size() >= 18) {
+        const uint32_t storePageSize = uint32_t(uint8_t(store[16])) << 8 | uint8_t(store[17]);
+        if ((storePageSize == 1 ? 65536 : storePageSize) != pageSize) return "its log belongs to another store";
+    }
+
+    const size_t frameSize = kFrameHeader + pageSize;
+    const auto ofThisLog = [&](size_t at) { return log.substr(at + 8, 8) == log.substr(16, 8); };
+    const auto stored = [&](size_t at) { return Checksum{BigEndian(log, at + 16), BigEndian(log, at + 20)}; };
+    const auto whole = [&](size_t at, Checksum before) {
+        const Checksum sum =
+            Sum(log.substr(at + kFrameHeader, pageSize), bigEndian, Sum(log.substr(at, 8), bigEndian, before));
+        return ofThisLog(at) && sum == stored(at);
+    };
+    size_t at = kHeader;
+    for (Checksum chain = header; at + frameSize <= log.size() && whole(at, chain); at += frameSize) chain = stored(at);
+    // Beyond the first frame that is not whole, a transaction of this log that was committed would be lost.
+    for (size_t later = at + frameSize; later + frameSize <= log.size(); later += frameSize) {
+        const bool commits = BigEndian(log, later + 4) != 0;
+        if (commits && ofThisLog(later - frameSize) && whole(later, stored(later - frameSize))) {
+            return "its log is damaged";
+        }
+    }
+    return {};
+}
+
+Store::Entries StoreFile::ReadAll() {
     Store::Entries entries;
     const Statement rows = Prepare("SELECT key, value FROM entries");
     int status = sqlite3_step(rows.get());
@@ -77,9 +157,28 @@ Store::Entries StoreFile::ReadAll() {
     return entries;
 }
 
-void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries) {
+Store::Contents StoreFile::ReadContents() {
+    Store::Contents contents;
+    const Statement rows = Prepare("SELECT name, content FROM files");
+    int status = sqlite3_step(rows.get());
+    for (; status == SQLITE_ROW; status = sqlite3_step(rows.get())) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), 1));
+        const auto size = static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1));
+        contents.emplace(TextAt(rows.get(), 0), bytes ? std::string(bytes, size) : std::string());
+    }
+    Check(status);
+    return contents;
+}
+
+void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries, const Store::Contents& contents,
+                      const Store::Keys& placed) {
+    // The files are replaced after this returns, so what they are replaced with must outlast a power cut first.
+    const bool durable = !contents.empty();
     try {
+        if (durable) Execute("PRAGMA synchronous = FULL");
         Execute("BEGIN");
+        for (const std::string& name : placed) Forget(name);
+        for (const auto& [name, content] : contents) Keep(name, content);
         for (const std::string& key : keys) {
             const auto entry = entries.find(key);
             entry == entries.end() ? Erase(key) : Put(key, entry->second);
@@ -88,8 +187,10 @@ void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries) {
     } catch (const std::runtime_error&) {
         // Its result does not matter: after some failures SQLite has rolled back already.
         sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (durable) sqlite3_exec(_database.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
         throw;
     }
+    if (durable) sqlite3_exec(_database.get(), "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
 }
 
 void StoreFile::Sync() {
@@ -120,6 +221,17 @@ void StoreFile::Put(const std::string& key, const Store::Value& value) {
 void StoreFile::Erase(const std::string& key) {
     Check(Bind(_erase.get(), 1, key));
     Run(_erase);
+}
+
+void StoreFile::Keep(const std::string& name, const std::string& content) {
+    Check(Bind(_keep.get(), 1, name));
+    Check(sqlite3_bind_blob(_keep.get(), 2, content.data(), static_cast<int>(content.size()), SQLITE_STATIC));
+    Run(_keep);
+}
+
+void StoreFile::Forget(const std::string& name) {
+    Check(Bind(_forget.get(), 1, name));
+    Run(_forget);
 }
 
 void StoreFile::Check(int status) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Store.h"
 
@@ -17,11 +18,23 @@ public:
     /// Exclusive access needs no index file beside the store, and so still reads on a full disk.
     enum class Access { Shared, Exclusive };
 
-    StoreFile(const std::filesystem::path& path, Access access);
+    /// An existing store is judged before anything is written to it: one that is damaged or holds no entries is
+    /// thrown out with its log untouched.
+    StoreFile(const std::filesystem::path& path, Access access, bool existing);
+
+    /// What is wrong with a store's log, or nothing if it is whole. A transaction that a kill left unfinished at the
+    /// log's end is no damage; a committed one beyond a damaged frame, a damaged header or a log that was written for
+    /// pages of another size is.
+    static std::string LogDamage(std::string_view log, std::string_view store);
 
     Store::Entries ReadAll();
-    /// Writes the entries of these keys, and deletes those that have none, all or nothing.
-    void Write(const Store::Keys& keys, const Store::Entries& entries);
+    /// The contents of whole files that were committed and may not have been put in place yet.
+    Store::Contents ReadContents();
+    /// Writes the entries of these keys, and deletes those that have none, all or nothing. In the same transaction it
+    /// forgets the contents of the files that are in place and keeps the new ones; a transaction that keeps any has
+    /// reached the disk for good when this returns.
+    void Write(const Store::Keys& keys, const Store::Entries& entries, const Store::Contents& contents = {},
+               const Store::Keys& placed = {});
     /// Returns once everything written so far would survive a power cut.
     void Sync();
 
@@ -32,16 +45,21 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
+    void Judge();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     void Run(const Statement& statement);
     void Put(const std::string& key, const Store::Value& value);
     void Erase(const std::string& key);
+    void Keep(const std::string& name, const std::string& content);
+    void Forget(const std::string& name);
     void Check(int status) const;
 
     std::unique_ptr<sqlite3, Close> _database;
     Statement _put;
     Statement _erase;
+    Statement _keep;
+    Statement _forget;
 };
 
 } // namespace Engine

@@ -21,6 +21,9 @@ constexpr int kFirstReward = 400;
 constexpr float kLastNumberSeconds = 0.05f;
 /// A break that is nearer than this is put off by any other advert.
 constexpr double kNearSeconds = 120;
+/// The reward of the break watched last, until it is claimed. It is stored with the count of breaks, so that neither
+/// a quit nor a kill between the advert and the claim loses it.
+constexpr std::string_view kUnclaimedKey = "AdBreakReward";
 
 std::string RewardLabel() {
     return "Interstitial_" + NameOf(CurrentOffice().officeInitData->officeName);
@@ -54,6 +57,7 @@ void AdBreakInController::OnFirstFrame() {
     endTime = Time::WallClock() + initComeBreakInTime;
     AdController::SetTimer();
     BreakPay().PayAll();
+    if (const int unclaimed = Store::GetInt(kUnclaimedKey); unclaimed > 0) OfferReward(unclaimed);
 }
 
 void AdBreakInController::OnUpdate() {
@@ -103,14 +107,20 @@ void AdBreakInController::AfterAd() {
     IsShowAdBreaker = false;
     endTime = Time::WallClock() + initComeBreakInTime;
     const int adsCounter = PlayerprefManager::GetAdsCounter();
-    rewardAmount = kFirstReward + rewardAmountInit * adsCounter;
     PlayerprefManager::SetAdsCounter(adsCounter + 1);
-    WindowHelper::ShowInterstitialRewardPopup(rewardAmount, {}, WindowHelper::Interrupting(WindowShowType::STACK));
+    OfferReward(kFirstReward + rewardAmountInit * adsCounter);
+}
+
+void AdBreakInController::OfferReward(int amount) {
+    rewardAmount = amount;
+    Store::SetInt(kUnclaimedKey, amount);
+    WindowHelper::ShowInterstitialRewardPopup(amount, {}, WindowHelper::Interrupting(WindowShowType::STACK));
 }
 
 void AdBreakInController::ClaimReward(float delay) {
     const int amount = std::exchange(rewardAmount, 0);
     if (amount == 0) return;
+    Store::Delete(kUnclaimedKey);
     BreakPay().Promise(amount);
     After(delay, [this, amount] { GetReward(amount); });
 }

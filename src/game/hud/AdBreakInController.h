@@ -47,6 +47,8 @@ private:
     Routine CountDown();
     bool IsDue() const;
     void AfterAd();
+    /// Shows the reward of the break that was watched last, until it is claimed.
+    void OfferReward(int amount);
     void GetReward(int amount);
     void OnRewardVideoShown();
     void StopCountDown();

@@ -5,6 +5,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/core/Random.h"
@@ -99,6 +101,67 @@ TEST(Store, WorksAgainAfterDamageAnywhereInItsFile) {
     }
 }
 
+constexpr const char* kStoreFiles[] = {"store.db", "store.db-wal", "store.db-shm"};
+
+/// Leaves in `folder` a store as a kill leaves it: of its two newest transactions, only the log holds a trace.
+void StoreWithALog(const fs::path& folder) {
+    TemporaryFolder live;
+    TestRuntime runtime({.dataFolder = live.Path()});
+    Store::SetInt("cash", 1);
+    Store::Save();
+    runtime.Frames();
+    Store::SetInt("cash", 2);
+    runtime.Frames();
+    Store::SetInt("gems", 3);
+    runtime.Frames();
+    for (const fs::path name : kStoreFiles) fs::copy_file(fs::path(live.Path()) / name, folder / name);
+}
+
+TEST(Store, ReadsWhatItsLogHolds) {
+    const TemporaryFolder folder;
+    StoreWithALog(folder.Path());
+    TestRuntime runtime({.dataFolder = folder.Path()});
+    EXPECT_EQ(Store::GetInt("cash"), 2);
+    EXPECT_EQ(Store::GetInt("gems"), 3);
+    EXPECT_EQ(Log::NoticeCount(), 0);
+}
+
+TEST(Store, SetsADamagedStoreAsideWithItsLogsAsTheyWereFound) {
+    const auto spoil = [](std::string_view file, size_t at) {
+        return [=](const fs::path& folder) { std::fstream(folder / file).seekp(at) << std::string(64, '\x7f'); };
+    };
+    constexpr size_t kFirstPage = 32 + 24; // Behind the log's header and its first frame's.
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"a damaged store", spoil("store.db", 4096 - 200)}, // Where its schema lies.
+        {"a damaged header of the log", spoil("store.db-wal", 8)},
+        {"a damaged frame before a committed one", spoil("store.db-wal", kFirstPage + 1000)},
+        {"an empty store", [](const fs::path& folder) { fs::resize_file(folder / "store.db", 0); }},
+        {"no store beside the log", [](const fs::path& folder) { fs::remove(folder / "store.db"); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        SCOPED_TRACE(damage);
+        const TemporaryFolder temporary;
+        const fs::path folder = temporary.Path();
+        StoreWithALog(folder);
+        apply(folder);
+        std::map<std::string, std::string> found;
+        for (const std::string name : kStoreFiles) {
+            if (fs::exists(folder / name)) found[name] = OnDisk(folder / name);
+        }
+
+        TestRuntime runtime({.dataFolder = temporary.Path()});
+        EXPECT_FALSE(Store::Has("gems"));
+        EXPECT_EQ(Log::NoticeCount(), 1);
+        for (const auto& [name, bytes] : found) {
+            EXPECT_TRUE(OnDisk(folder / (name + ".unreadable")) == bytes) << name << " was changed";
+        }
+        Store::SetInt("gems", 4);
+        runtime.Restart();
+        EXPECT_EQ(Store::GetInt("gems"), 4);
+        EXPECT_EQ(Log::NoticeCount(), 0);
+    }
+}
+
 TEST(Files, SetsAsideWhatCannotBeReadOrUnderstood) {
     TestRuntime runtime;
     EXPECT_EQ(Files::Read("/Absent"), std::nullopt);
@@ -139,7 +202,7 @@ TEST(Persistence, AFullDiskKeepsTheOldDataAndIsReportedOnceAndTriedAgain) {
         const FullDisk full;
         playOn(2);
         expectStored(2);
-        EXPECT_EQ(Log::NoticeCount(), 2) << "once for the store, once for the file";
+        EXPECT_EQ(Log::NoticeCount(), 1) << "the store's transaction holds the file back too";
         killAndStart();
         expectStored(1);
         playOn(3);
@@ -148,6 +211,42 @@ TEST(Persistence, AFullDiskKeepsTheOldDataAndIsReportedOnceAndTriedAgain) {
     EXPECT_EQ(Errors::Count(), 0);
     killAndStart();
     expectStored(3);
+}
+
+TEST(Persistence, AFrameStaysWholeWhenItsFileCannotBeReplaced) {
+    const TemporaryFolder folder;
+    std::optional<Runtime> runtime;
+    const auto killAndStart = [&] {
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.dataFolder = folder.Path()});
+    };
+    const auto expectStored = [](int cash) {
+        EXPECT_EQ(Store::GetInt("cash"), cash);
+        EXPECT_EQ(Files::Read("Data"), std::to_string(cash));
+    };
+    killAndStart();
+    Store::SetInt("cash", 1);
+    Files::Write("Data", "1");
+    runtime->Frame(kFrame);
+
+    // The store can commit, yet the file beside which the new content is written cannot be made.
+    const fs::path blocker = fs::path(folder.Path()) / "Data.new";
+    fs::create_directories(blocker / "in the way");
+    Store::SetInt("cash", 2);
+    Files::Write("Data", "2");
+    runtime->Frame(kFrame);
+    EXPECT_EQ(OnDisk(fs::path(folder.Path()) / "Data"), "1");
+    killAndStart();
+    expectStored(2);
+    runtime->Frame(kFrame);
+    EXPECT_EQ(Log::NoticeCount(), 1) << "the file cannot be replaced";
+
+    fs::remove_all(blocker);
+    for (int i = 0; i < 60; ++i) runtime->Frame(kFrame);
+    EXPECT_EQ(OnDisk(fs::path(folder.Path()) / "Data"), "2");
+    killAndStart();
+    expectStored(2);
+    EXPECT_EQ(Log::NoticeCount(), 0);
 }
 
 constexpr int kKeysPerFrame = 20;
@@ -195,7 +294,7 @@ TEST(Persistence, AKillAtAnyMomentLeavesWholeFrames) {
         ASSERT_GE(frame, lastFrame + afterAFrame);
         for (int key = 0; key < kKeysPerFrame; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), frame);
         const std::string file = Files::Read("Data").value();
-        ASSERT_EQ(file, FileOfFrame(std::stoi(file)));
+        ASSERT_EQ(file, FileOfFrame(frame)) << "the file and the store are of one frame";
         ASSERT_EQ(Log::NoticeCount(), 0);
         lastFrame = frame;
     }
