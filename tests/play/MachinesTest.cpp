@@ -63,6 +63,22 @@ TEST(GemMachine, StartsANewcomerWithFiveGemsAndNeverSpinsOnARateOfZero) {
     EXPECT_EQ(pile.Count(), 9);
 }
 
+TEST(GemMachine, AFullPileStopsGrowingAndKeepsEveryGemForCollection) {
+    Play play{{.gems = 0, .owned = {"gemMachine"}}};
+    const TokenHolder_Gem& pile = *Standing<VendingMachine_Gem>()._tokenHolder;
+    VendingRate() = 1;
+    play.Wait(40);
+    const int waiting = pile.GemsCount();
+    EXPECT_GT(waiting, 30);
+    EXPECT_EQ(pile.Count(), TokenScaleSO::Load().TokenInstantiateCount);
+    EXPECT_LE(int(Scenes::Root().FindAllInChildren<TokenInstance_Gem>().size()), pile.Count());
+
+    VendingRate() = 1000; // At most the gem already counted down is still to come.
+    play.StandIn("gemMachine/cash", 0.5);
+    EXPECT_GE(play.Gems(), waiting);
+    EXPECT_LE(play.Gems(), waiting + 1);
+}
+
 TEST(GemCraft, CutsAThirdOfTheCountdownForATicketAndThenForAnAdvert) {
     Play play{{.cash = 100'000, .tickets = 1}};
     VendingRate() = 90;

@@ -55,24 +55,32 @@ TEST(UpdateNotice, OpensOnlyWebAndStoreLinksAndThenGoes) {
     }
 }
 
-TEST(UpdateNotice, ShowsNothingForAnyOtherAnswer) {
-    const std::string answers[]{
-        LoopbackServer::Response(Announce(Device::Version())),
-        LoopbackServer::Response(Announce("")),
-        LoopbackServer::Response(Announce("9"), 500),
-        LoopbackServer::Response(Announce("9") + std::string(100'000, ' ')),
-        LoopbackServer::Response(Announce("9").substr(0, 50)),
-        LoopbackServer::Response(R"({"Version": 9})"),
-        LoopbackServer::Response(std::string(8000, '[') + std::string(8000, ']')),
-        "not even HTTP",
+TEST(UpdateNotice, ShowsNothingForAnyOtherAnswerAndLogsWhyItHasNone) {
+    const struct {
+        std::string answer;
+        bool failed;
+    } cases[]{
+        {LoopbackServer::Response(Announce(Device::Version())), false},
+        {LoopbackServer::Response(Announce("")), false},
+        {LoopbackServer::Response(Announce("9"), 500), true},
+        {LoopbackServer::Response(Announce("9") + std::string(100'000, ' ')), true},
+        {LoopbackServer::Response(Announce("9").substr(0, 50)), true},
+        {LoopbackServer::Response(R"({"Version": 9})"), true},
+        {LoopbackServer::Response(std::string(8000, '[') + std::string(8000, ']')), true},
+        {"not even HTTP", true},
     };
-    for (const std::string& answer : answers) {
-        const LoopbackServer server(answer);
-        Play play{{.settings = {{"update.url", server.Url()}}}};
-        EXPECT_FALSE(ShowsUpdateNotice(play)) << answer.substr(0, 200);
+    const auto logged = [](const std::string& url) {
+        Play play{{.settings = {{"update.url", url}}}};
+        EXPECT_FALSE(ShowsUpdateNotice(play));
+        return Log::NoticeCount() == 1;
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.answer.substr(0, 200));
+        const LoopbackServer server(test.answer);
+        EXPECT_EQ(logged(server.Url()), test.failed);
     }
-    Play refused{{.settings = {{"update.url", LoopbackServer("").Url()}}}};
-    EXPECT_FALSE(ShowsUpdateNotice(refused));
+    const std::string closed = LoopbackServer("").Url();
+    EXPECT_TRUE(logged(closed)) << "refused";
 }
 
 TEST(UpdateNotice, TheGameRunsAndQuitsWithAStalledServerOrNoAddress) {

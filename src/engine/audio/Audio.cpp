@@ -40,14 +40,19 @@ std::vector<std::string> Audio::TakeLog() {
 }
 
 void Audio::Start(const AudioClip& clip, const Voice& voice, bool loop) {
-    if (!clip) return;
-    const std::string& file = FileOf(clip);
-    if (Volume(voice.bus) > kSilent) _log.push_back(clip.Key());
-    if (_log.size() > kLogLength) _log.pop_front();
-    if (!_device) return;
+    if (!clip || _unplayable.contains(clip.Key())) return;
+    try {
+        const std::string& file = FileOf(clip);
+        if (Volume(voice.bus) > kSilent) _log.push_back(clip.Key());
+        if (_log.size() > kLogLength) _log.pop_front();
+        if (!_device) return;
 
-    const int channel = _device->Play(file, voice.source ? voice.source->pitch : 1, loop, GainOf(voice));
-    if (channel >= 0) _voices[channel] = voice;
+        const int channel = _device->Play(file, voice.source ? voice.source->pitch : 1, loop, GainOf(voice));
+        if (channel >= 0) _voices[channel] = voice;
+    } catch (const Error&) {
+        _unplayable.insert(clip.Key());
+        throw;
+    }
 }
 
 void Audio::StopVoicesOf(const AudioSource& source) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,8 @@ public:
     static void SetVolume(AudioBus bus, float decibels);
     static float Volume(AudioBus bus);
 
-    /// Plays a clip once on the effects bus, over whatever else is playing.
+    /// Plays a clip once on the effects bus, over whatever else is playing. A clip whose file is missing or damaged
+    /// raises an error the first time only, and is silent after that.
     static void PlayEffect(const AudioClip& clip);
 
     /// The keys of the clips started since the last call, except those on a silent bus.
@@ -60,6 +62,7 @@ private:
     std::unique_ptr<SoundDevice> _device;
     std::map<int, Voice> _voices; ///< By channel.
     std::map<std::string, std::string> _files;
+    std::set<std::string> _unplayable; ///< Keys of clips already reported.
     std::array<float, 2> _volumes{};
     std::deque<std::string> _log;
     bool _programPaused = false;

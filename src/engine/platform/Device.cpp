@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
+#include "engine/core/PrintableText.h"
 #include "engine/core/Runtime.h"
 
 namespace Engine {
@@ -16,8 +18,9 @@ Device& Self() {
 }
 
 bool IsSafeLink(const std::string& url, const std::string& trustedScheme) {
-    return (url.starts_with("https://") || url.starts_with("http://") || url.starts_with(trustedScheme + "://")) &&
-           std::ranges::none_of(url, [](unsigned char letter) { return letter <= ' '; });
+    const bool trusted = Device::IsOwnScheme(trustedScheme) && url.starts_with(trustedScheme + "://");
+    return (url.starts_with("https://") || url.starts_with("http://") || trusted) && IsPrintableText(url) &&
+           std::ranges::none_of(url, [](unsigned char letter) { return letter == ' '; });
 }
 
 } // namespace
@@ -25,6 +28,18 @@ bool IsSafeLink(const std::string& url, const std::string& trustedScheme) {
 void Device::Vibrate() {
     ++Log().vibrations;
     if (Self()._hardware) Self()._hardware->Vibrate();
+}
+
+bool Device::IsOwnScheme(std::string_view scheme) {
+    // Schemes that read local files, run a script or carry their own content.
+    constexpr std::string_view kForeign[]{"file",  "javascript", "vbscript", "data",   "blob",
+                                          "about", "filesystem", "content",  "intent", "jar"};
+    constexpr size_t kLongest = 32;
+    std::string lower;
+    for (const char letter : scheme) lower += char(std::tolower(static_cast<unsigned char>(letter)));
+    return !scheme.empty() && scheme.size() <= kLongest &&
+           std::ranges::all_of(scheme, [](unsigned char letter) { return std::isalpha(letter) && letter < 0x80; }) &&
+           std::ranges::find(kForeign, lower) == std::end(kForeign);
 }
 
 bool Device::OpenLink(const std::string& url, const std::string& trustedScheme) {

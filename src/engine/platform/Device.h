@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/WebRequest.h"
@@ -26,9 +27,12 @@ public:
 class Device {
 public:
     static void Vibrate();
-    /// Opens only web addresses and those of `trustedScheme`: a link may come from a server, and any other kind could
-    /// start a local program. False if it was refused.
+    /// Opens only web addresses and those of `trustedScheme`, if that is an application's own: a link may come from a
+    /// server, and any other kind could start a local program. A link that holds a blank or unprintable text is
+    /// refused too, since it could show as another. False if it was refused.
     static bool OpenLink(const std::string& url, const std::string& trustedScheme = "https");
+    /// Whether links of `scheme` go to an application: it is letters only, and none that reads a file or runs code.
+    static bool IsOwnScheme(std::string_view scheme);
     static WebRequest HttpGet(std::string url, WebLimits limits = {});
     static std::string Version();
     /// The memory that the program holds now.

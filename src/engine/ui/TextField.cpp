@@ -1,13 +1,13 @@
 #include "engine/ui/TextField.h"
 
+#include "engine/core/PrintableText.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/UiSystem.h"
 
 namespace Engine {
 
 void TextField::SetText(std::string_view text) {
-    std::string line(characterLimit > 0 ? Utf8Prefix(text, characterLimit) : text);
-    std::erase_if(line, [](unsigned char byte) { return byte < ' '; });
+    const std::string line = PrintableText(text, characterLimit);
     if (line == _text) return;
     _text = line;
     ShowState();

@@ -7,7 +7,8 @@ namespace Engine {
 
 struct TextEdit;
 
-/// One line that the player types. A tap starts the edit; submitting, or a touch elsewhere, ends it.
+/// One line that the player types. A tap starts the edit; submitting, or a touch elsewhere, ends it. It keeps only
+/// printable text.
 class TextField final : public Control {
 public:
     const std::string& GetText() const { return _text; }

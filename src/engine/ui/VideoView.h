@@ -9,7 +9,8 @@ namespace Engine {
 class Texture;
 class VideoDecoder;
 
-/// Plays a video in real time, cropped to cover its rectangle. Only pictures that are drawn are decoded.
+/// Plays a video in real time, cropped to cover its rectangle. Only pictures that are drawn are decoded. A damaged
+/// video is reported once and then shows nothing.
 class VideoView final : public Graphic {
 public:
     VideoView();
@@ -27,6 +28,8 @@ public:
     float radius = 0;
 
 private:
+    void SetAside(const std::string& problem) const;
+
     std::string _file;
     mutable double _startedAt = 0;
     mutable std::unique_ptr<VideoDecoder> _decoder;

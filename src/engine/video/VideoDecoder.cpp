@@ -26,15 +26,20 @@ public:
     }
 
     bool Next(ogg_packet& packet) {
-        while (!_found || ogg_stream_packetout(&_stream, &packet) != 1) {
+        while (true) {
+            const int got = _found ? ogg_stream_packetout(&_stream, &packet) : 0;
+            if (got == 1) return true;
+            if (got < 0) damaged = true; // Packets are missing.
             ogg_page page;
             if (!NextPage(page)) return false;
             if (!_found && OpensVideo(page)) _found = ogg_stream_init(&_stream, ogg_page_serialno(&page)) == 0;
             // A stream ignores the pages of other streams.
             if (_found) ogg_stream_pagein(&_stream, &page);
         }
-        return true;
     }
+
+    /// Some bytes or packets could not be read.
+    bool damaged = false;
 
 private:
     static bool OpensVideo(const ogg_page& page) {
@@ -43,12 +48,14 @@ private:
     }
 
     bool NextPage(ogg_page& page) {
-        while (ogg_sync_pageout(&_sync, &page) != 1) {
+        while (true) {
+            const int got = ogg_sync_pageout(&_sync, &page);
+            if (got == 1) return true;
+            if (got < 0) damaged = true; // Bytes were skipped to find the next page.
             _file.read(ogg_sync_buffer(&_sync, kReadSize), kReadSize);
             if (_file.gcount() == 0) return false;
             ogg_sync_wrote(&_sync, _file.gcount());
         }
-        return true;
     }
 
     std::ifstream _file;
@@ -105,6 +112,8 @@ struct VideoDecoder::Stream {
     std::unique_ptr<th_dec_ctx, decltype(&th_decode_free)> decoder{nullptr, th_decode_free};
     std::vector<std::uint8_t> pixels;
     int decodedFrames = 0;
+    int pictures = 0;
+    bool undecodable = false;
     bool ended = false;
 };
 
@@ -125,7 +134,10 @@ bool VideoDecoder::AdvanceTo(double seconds) {
         ogg_packet packet;
         _stream->ended = !_stream->packets.Next(packet);
         if (_stream->ended) break;
-        changed |= th_decode_packetin(_stream->decoder.get(), &packet, nullptr) == 0;
+        const int result = th_decode_packetin(_stream->decoder.get(), &packet, nullptr);
+        changed |= result == 0;
+        _stream->pictures += result == 0;
+        _stream->undecodable |= result < 0;
         ++_stream->decodedFrames;
     }
     return changed;
@@ -133,6 +145,10 @@ bool VideoDecoder::AdvanceTo(double seconds) {
 
 bool VideoDecoder::Ended() const {
     return _stream->ended;
+}
+
+bool VideoDecoder::Damaged() const {
+    return _stream->packets.damaged || _stream->undecodable || (_stream->ended && _stream->pictures == 0);
 }
 
 glm::ivec2 VideoDecoder::Size() const {

@@ -20,6 +20,8 @@ public:
     bool AdvanceTo(double seconds);
     /// Whether `AdvanceTo` has gone past the last picture, which then stays.
     bool Ended() const;
+    /// Whether some of what `AdvanceTo` has read was unreadable, or the video ended without a picture.
+    bool Damaged() const;
 
     glm::ivec2 Size() const;
     /// The current picture as RGBA, top row first.

@@ -22,8 +22,11 @@ struct ChosenLanguage {
 struct TextTable {
     TextTable() {
         for (const std::string& file : Assets::List("texts", ".json")) {
-            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members())
-                entries.emplace(name, entry);
+            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members()) {
+                // The first file in the order of their names keeps it.
+                if (!entries.emplace(name, entry).second)
+                    Errors::Report(fmt::format("texts/{}.json: another file has a text named {}", file, name));
+            }
         }
     }
 

@@ -6,20 +6,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "packages/services/DeviceServices.h"
+#include "packages/utility/Printable.h"
 
 namespace Quillmont {
 namespace {
 
 constexpr WebLimits kDocumentLimits{.maxBytes = 16 << 10, .maxTime = std::chrono::seconds(60)};
 
-/// What is missing, or no text, reads as empty.
-GameData ReadDocument(const std::string& body) {
+/// What is missing, or no text, reads as empty; nothing if there is no version at all.
+std::optional<GameData> ReadDocument(const std::string& body) {
     const auto document = nlohmann::json::parse(body, nullptr, false);
-    const auto text = [&document](const char* key) {
+    const auto text = [&document](const char* key) -> std::optional<std::string> {
+        if (!document.is_object()) return std::nullopt;
         const auto found = document.find(key);
-        return found != document.end() && found->is_string() ? found->get<std::string>() : std::string();
+        if (found == document.end() || !found->is_string()) return std::nullopt;
+        return found->get<std::string>();
     };
-    return {text("Description"), text("Version"), text("Url")};
+    const std::optional<std::string> version = text("Version");
+    if (!version) return std::nullopt;
+    return GameData{text("Description").value_or(""), *version, text("Url").value_or("")};
 }
 
 } // namespace
@@ -37,8 +42,16 @@ Routine NewUpdatesPopupUI::CheckForUpdates() {
     const WebRequest request = Device::HttpGet(jsonDataURL, kDocumentLimits);
     co_await Until([&request] { return request.Done(); });
     isAlreadyCheckedForUpdates = true;
-    const GameData news = ReadDocument(request.Body());
-    if (!news.Version.empty() && news.Version != Device::Version()) ShowNotice(news);
+    if (!request.Ok()) {
+        Log::Notice(fmt::format("the newest version cannot be asked for: {}", Printable(request.Error())));
+        co_return;
+    }
+    const std::optional<GameData> news = ReadDocument(request.Body());
+    if (!news) {
+        Log::Notice("the newest version cannot be asked for: the answer names no Version");
+        co_return;
+    }
+    if (!news->Version.empty() && news->Version != Device::Version()) ShowNotice(*news);
 }
 
 void NewUpdatesPopupUI::ShowNotice(GameData news) {

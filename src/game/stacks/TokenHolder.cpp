@@ -60,6 +60,16 @@ void TokenHolder::AddTokenAmount(int amount) {
     TokensAmount = int(std::min<int64_t>(int64_t(TokensAmount) + amount, std::numeric_limits<int>::max()));
 }
 
+void TokenHolder_Gem::AddGem(Vec3 from) {
+    if (TokensCount() >= TokenScaleSO::Load().TokenInstantiateCount) {
+        unshownGems = int(std::min<int64_t>(int64_t(unshownGems) + 1, std::numeric_limits<int>::max()));
+        return;
+    }
+    TokenInstance_Gem& gem = CurrentOffice().tokenPool_Gem->Request();
+    gem.Self().SetPosition(from);
+    Push(gem);
+}
+
 TokenScaleSO::TokenScaleSO(const Data& data)
     : ScaleAmount(data.Get<Vec3>("ScaleAmount")),
       ScaleDuration(data.Get<float>("ScaleDuration")),

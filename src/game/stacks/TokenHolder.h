@@ -52,8 +52,16 @@ public:
     int TokensAmount = 0;
 };
 
-/// A pile of gems, each worth one.
-class TokenHolder_Gem final : public TokenStack<TokenInstance_Gem> {};
+/// A pile of gems, each worth one. A full pile shows no more tokens than a pile of cash; the gems beyond are counted.
+class TokenHolder_Gem final : public TokenStack<TokenInstance_Gem> {
+public:
+    /// Lays a gem from the pool, coming from `from`, or only counts it if the pile is full.
+    void AddGem(Vec3 from);
+    /// Every gem that waits on the pile, shown or not.
+    int GemsCount() const { return TokensCount() + unshownGems; }
+
+    int unshownGems = 0;
+};
 
 void ReturnToPool(TokenInstance& token);
 void ReturnToPool(TokenInstance_Gem& token);

@@ -119,8 +119,9 @@ void TokenHohlderZone_Gem::OnTriggerStay(Collider& body) {
 }
 
 void TokenHohlderZone_Gem::Collect(Player& player) {
-    const int count = _tokenHolder->TokensCount();
+    const int count = _tokenHolder->GemsCount();
     if (count == 0) return;
+    _tokenHolder->unshownGems = 0;
     Simulation::Schedule<CollectGemEvent>();
     Balance::IncreamentGem(count, "VendingGem");
     Store::SetInt("FirstGem", 1);

@@ -64,11 +64,7 @@ void VendingMachine_Gem::StartCountdown(float seconds) {
 }
 
 void VendingMachine_Gem::DropGems(int count) {
-    for (int i = 0; i < count; ++i) {
-        TokenInstance_Gem& gem = CurrentOffice().tokenPool_Gem->Request();
-        gem.Self().SetPosition(Self().Position());
-        _tokenHolder->Push(gem);
-    }
+    for (int i = 0; i < count; ++i) _tokenHolder->AddGem(Self().Position());
     OnDrop();
 }
 

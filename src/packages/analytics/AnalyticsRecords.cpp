@@ -1,8 +1,11 @@
 #include "packages/analytics/AnalyticsRecords.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/FileDescriptor.h"
 
 namespace Corvex {
 namespace {
@@ -47,8 +50,17 @@ void AnalyticsRecords::Flush() {
     if (std::filesystem::file_size(file, noFile) >= kFileBytes && !noFile) {
         std::filesystem::rename(file, file.string() + ".old", notMoved);
     }
-    // Lines that cannot be written are dropped: they are not worth troubling the player.
-    if (!notMoved) std::ofstream(file, std::ios::app) << lines;
+    if (notMoved) return;
+    // Lines that cannot be written are dropped: they are not worth troubling the player. A part of them is taken back,
+    // or the next line would continue it.
+    std::error_code unknownSize;
+    const uintmax_t whole = std::filesystem::file_size(file, unknownSize);
+    try {
+        FileDescriptor(file, O_WRONLY | O_APPEND | O_CREAT).Write(lines);
+    } catch (const std::system_error&) {
+        std::error_code notCut;
+        std::filesystem::resize_file(file, unknownSize ? 0 : whole, notCut);
+    }
 }
 
 } // namespace Corvex

@@ -25,6 +25,8 @@ TEST(Audio, WithoutADeviceStillLogsWhatWouldBeHeard) {
     Audio::PlayEffect(AudioClip("cash"));
     EXPECT_THAT(Audio::TakeLog(), testing::ElementsAre("pop"));
     EXPECT_THROW(Audio::PlayEffect(AudioClip("no_such_sound")), Error);
+    EXPECT_NO_THROW(Audio::PlayEffect(AudioClip("no_such_sound"))) << "a missing sound is reported once";
+    EXPECT_THAT(Audio::TakeLog(), testing::IsEmpty());
 }
 
 TEST(Audio, ALoopFollowsItsBusItsPitchTheAdvertAndItsSource) {

@@ -45,12 +45,31 @@ TEST(Device, ASilentServerHoldsNobodyUp) {
     EXPECT_FALSE(abandoned.Done());
 }
 
-TEST(Device, OpensNothingButWebLinks) {
+TEST(Device, OpensNothingButWebLinksAndThoseOfAnApplicationsOwnScheme) {
     const TestRuntime runtime;
-    for (const char* link : {"", "file:///bin/sh", "--help", "https://example.org/a b", "https://example.org/?a=1"}) {
-        Device::OpenLink(link);
-    }
-    EXPECT_THAT(Device::Log().links, testing::ElementsAre("https://example.org/?a=1"));
+    const std::pair<const char*, const char*> refused[]{
+        {"", "https"},
+        {"file:///bin/sh", "https"},
+        {"--help", "https"},
+        {"https://example.org/a b", "https"},
+        {"https://example.org/\u202Eexe.gpj", "https"},
+        {"https://example.org/\x7F", "https"},
+        {"https://example.org/\xC2\x85", "https"},
+        {"https://example.org/\u2028", "https"},
+        {"https://example.org/\xFF", "https"},
+        {"file:///etc/passwd", "file"},
+        {"javascript://%0Aalert(1)", "javascript"},
+        {"JavaScript://%0Aalert(1)", "JavaScript"},
+        {"data://text/html,x", "data"},
+        {"shop2://details", "shop2"},
+        {"://details", ""},
+    };
+    for (const auto& [link, scheme] : refused) EXPECT_FALSE(Device::OpenLink(link, scheme)) << link;
+    EXPECT_TRUE(Device::OpenLink("https://example.org/?a=1"));
+    EXPECT_TRUE(Device::OpenLink("https://example.org/شرکت"));
+    EXPECT_TRUE(Device::OpenLink("shop://details?id=x", "shop"));
+    EXPECT_THAT(Device::Log().links,
+                testing::ElementsAre("https://example.org/?a=1", "https://example.org/شرکت", "shop://details?id=x"));
 }
 
 } // namespace

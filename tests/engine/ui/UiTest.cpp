@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/platform/Display.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/render/Camera.h"
 #include "support/TestRuntime.h"
 
@@ -174,6 +178,10 @@ TEST_F(UiTest, AFieldEditsWholeCharactersAndEndsOnATouchElsewhere) {
     }
     EXPECT_EQ(ended, std::vector<std::string>{"aم"});
     EXPECT_FALSE(Input::TextEntry());
+
+    field.characterLimit = 0;
+    field.SetText("\u202Ea\x7F\xC2\x85\u2028b\xFF\n");
+    EXPECT_EQ(field.GetText(), "ab") << "only what can be read is kept";
 }
 
 TEST_F(UiTest, ASliderFollowsTheFingerWithinItsRange) {
@@ -272,6 +280,36 @@ TEST_F(UiTest, AVideoKeepsItsLastPictureUnlessItLoops) {
     view.loops = true;
     EXPECT_TRUE(pictureAfter(0) == first);
     EXPECT_TRUE(pictureAfter(1) != first);
+}
+
+TEST(Video, ADamagedOneIsReportedOnceAndShowsNothing) {
+    const std::string fixture = ProgramFolder() + "/../fixtures/red_then_blue.ogv";
+    std::ifstream wholeFile(fixture, std::ios::binary);
+    const std::string whole{std::istreambuf_iterator<char>(wholeFile), {}};
+    ASSERT_GT(whole.size(), 3400u);
+    std::string flipped = whole;
+    flipped[3400] ^= 0x55; // Inside the first picture's page.
+    const std::pair<std::string, std::string> videos[] = {
+        {"whole", whole}, {"headersOnly", whole.substr(0, 3362)}, {"flipped", flipped}, {"empty", ""}};
+
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets.Path() + "/videos");
+    for (const auto& [name, bytes] : videos) std::ofstream(assets.Path() + "/videos/" + name + ".ogv") << bytes;
+    const std::string program = ProgramFolder();
+    TestRuntime runtime({.assetFolders = {assets.Path(), program + "/../assets", program + "/../generated"}});
+    Object& screen = runtime.Spawn([](Object& root) { AddScreenCanvas(root, 0); });
+    for (const auto& [name, bytes] : videos) {
+        VideoView& view = AddVideoView(screen, name, Place::Sized(200, 120), name);
+        view.loops = true;
+        for (int shown = 0; shown < 2; ++shown) {
+            view.Play();
+            for (int second = 0; second < 3; ++second) {
+                runtime.Wait(1);
+                Runtime::Current().Draw();
+            }
+        }
+    }
+    EXPECT_EQ(Log::NoticeCount(), 3);
 }
 
 TEST_F(UiTest, DrawsInTreeOrderInFewCalls) {

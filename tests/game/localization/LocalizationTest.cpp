@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <regex>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "content/windows/WindowRegistry.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
+#include "engine/platform/ProgramFolder.h"
 #include "engine/platform/Settings.h"
 #include "engine/ui/Ui.h"
 #include "packages/events/Simulation.h"
@@ -44,6 +47,18 @@ TEST(Texts, EachIsWrittenOnceInBothLanguagesWithTheSamePlaceholdersAndCanBeDrawn
             EXPECT_TRUE(HasEveryGlyph(fonts, english + "\n" + persian));
         }
     }
+}
+
+TEST(Texts, ANameGivenByTwoFilesIsReportedAndTheFirstKeepsIt) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets.Path() + "/texts");
+    for (const char* file : {"zz_first", "zz_second"}) {
+        std::ofstream(assets.Path() + "/texts/" + file + ".json")
+            << fmt::format(R"({{"ZzTwice": {{"English": "{}", "Persian": "{}"}}}})", file, file);
+    }
+    TestRuntime runtime({.assetFolders = {assets.Path(), ProgramFolder() + "/../assets"}});
+    EXPECT_EQ(LocalizationManager::GetTranslatedText(std::string("ZzTwice")), "zz_first");
+    EXPECT_EQ(runtime.TakeErrors(), 1);
 }
 
 TEST(Texts, EveryIdHasItsEntry) {

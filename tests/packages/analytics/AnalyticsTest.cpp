@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/AnalyticsProviders.h"
@@ -80,6 +85,35 @@ TEST_F(Analytics, TheRecordFileEscapesAnyTextAndStaysBounded) {
     }
     const auto file = std::filesystem::path(runtime.DataFolder()) / AnalyticsRecords::kFileName;
     EXPECT_LT(std::filesystem::file_size(file), 2 * AnalyticsRecords::kFileBytes);
+}
+
+TEST_F(Analytics, ARecordCutShortByAFullDiskLeavesNoPartForTheNextToContinue) {
+    const auto file = std::filesystem::path(runtime.DataFolder()) / AnalyticsRecords::kFileName;
+    AnalyticsController::DesignEvent("first");
+    runtime.Frames();
+    {
+        // The file may grow by a few bytes only, less than a record.
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit full{std::filesystem::file_size(file) + 10, limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        AnalyticsController::DesignEvent("lost");
+        runtime.Frames();
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, handler);
+    }
+    AnalyticsController::DesignEvent("after");
+    runtime.Frames();
+
+    std::ifstream lines(file);
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        const auto record = nlohmann::json::parse(line, nullptr, /*allow_exceptions=*/false);
+        ASSERT_FALSE(record.is_discarded()) << line;
+        names.push_back(record.value("name", ""));
+    }
+    EXPECT_THAT(names, ElementsAre("first", "after"));
 }
 
 } // namespace
