@@ -84,7 +84,7 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     justIn(GetRewardAfterUnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(false); });
     lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
     lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
-    lasting(OnBoardFillTruck, GuideActions::StartTransportStorage);
+    lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
