@@ -1,4 +1,4 @@
-#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office1/MissionActions.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office1/MissionActions.h"
 #include "play/Command.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/Content.h"
-#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office1/MissionActions.h"
 #include "engine/core/Time.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Display.h"

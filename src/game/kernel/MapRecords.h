@@ -1,4 +1,5 @@
 // The records that the map of the offices is made of. Descriptions are text names and pictures are sprite keys.
+// Waits for the map.
 #pragma once
 
 #include <string>

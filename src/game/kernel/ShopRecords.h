@@ -1,4 +1,5 @@
 // The records that the shop's catalogue is made of. Titles are text names and pictures are sprite keys.
+// Waits for the shop.
 #pragma once
 
 #include <string>

@@ -4,13 +4,11 @@
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
 #include "game/hud/MainPanel.h"
-#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
 #include "game/sound/AudioManager.h"
-#include "game/storage/StorageManager.h"
 
 namespace Quillmont {
 
@@ -74,10 +72,6 @@ void GuideActions::ShowPrinterUpgradeZone() {
 
 void GuideActions::ShowDeskUpgradeZone() {
     Simulation::Schedule<RevenueForShowDeskUpgradZoneEvent>();
-}
-
-void GuideActions::StartTransportStorage() {
-    if (const auto storage = Simulation::GetModel<Office1Model>().storageManager) storage->TransportPermission();
 }
 
 } // namespace Quillmont

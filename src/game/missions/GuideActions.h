@@ -26,7 +26,6 @@ struct GuideActions {
 
     static void ShowPrinterUpgradeZone();
     static void ShowDeskUpgradeZone();
-    static void StartTransportStorage();
 };
 
 } // namespace Quillmont

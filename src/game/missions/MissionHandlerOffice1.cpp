@@ -1,6 +1,7 @@
 #include "game/missions/MissionHandlerOffice1.h"
 
 #include "game/boss/BossPopups.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -9,6 +10,7 @@
 #include "game/kernel/messages/StationMessages.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/storage/StorageManager.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 
@@ -63,6 +65,10 @@ void MissionHandlerOffice1::ProfileTutorial() {
     OfficeModel& office = CurrentOffice();
     Instantiate(bossTemplate, office.spawnPoint->Position(), office.spawnPoint->Rotation());
     office._IsProfileTutorial = office._DontShowInterstatial = true;
+}
+
+void MissionHandlerOffice1::StartTransportStorage() {
+    if (const auto storage = Simulation::GetModel<Office1Model>().storageManager) storage->TransportPermission();
 }
 
 void MissionHandlerOffice1::CheckInventory() {

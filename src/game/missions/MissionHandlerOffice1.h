@@ -21,6 +21,8 @@ public:
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.
     void ProfileTutorial();
+    /// Lets the storage hand its boxes to the trucks.
+    static void StartTransportStorage();
 
     Ref<MissionCreator> missionCreator;
     Ref<PlayerInventoryItem> printerInventoryItem; ///< The first printer.

@@ -9,6 +9,10 @@
 
 namespace Quillmont {
 
+void GameControllerBase::SetIncomePerToken() {
+    model->normalCurrency.Amount = model->gamePlayDataSO->data.EachPaperIncome;
+}
+
 void GameController::OnCreated() {
     Self().Get<DataSetter>().SetData();
     Instance() = this;
@@ -17,7 +21,7 @@ void GameController::OnCreated() {
     PlayerprefManager::SetOpenOffice(OfficeName::Office1);
     DataManager::Initialized();
     model->upgradeSystem->SetAllData(*model->officeInitData);
-    model->normalCurrency.Amount = model->gamePlayDataSO->data.EachPaperIncome;
+    SetIncomePerToken();
     Log::SetEnabled(false);
 }
 

@@ -15,6 +15,8 @@ public:
 
 protected:
     void OnCreated() override { Simulation::SetModel(model); }
+    /// The normal token carries the income per paper, as tuned. Comes after the tuning file is read.
+    void SetIncomePerToken();
 };
 
 /// Starts the first office and drives the message bus while it runs.

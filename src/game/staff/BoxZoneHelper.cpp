@@ -9,7 +9,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr std::string_view kBookHallPrinter = "printer_5k_part2";
 constexpr int kMostBoxesLeftBehind = 16;
 
 const Office1Model& Office() {
@@ -40,7 +39,7 @@ public:
     void Enter() override {
         // Zones do not see a hidden stack, so he picks up no boxes on the way.
         _helper._boxHolder->Self().Hide();
-        printer = FindPrinter(kBookHallPrinter);
+        printer = FindPrinter(_helper.bookHallPrinter);
         if (!printer) printer = Random::Pick(Office().printersZoneList);
         WalkTo(*printer->_table->_tableZone, Pose::Walk);
     }

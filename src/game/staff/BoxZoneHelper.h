@@ -22,6 +22,7 @@ public:
     Ref<BoxZoneHelperStateMachine> stateMachine;
     Ref<PaperHolder> _paperHolder;
     Ref<BoxHolder> _boxHolder;
+    std::string bookHallPrinter; ///< The id of the printer that he fetches paper from, while the office has it.
 
 private:
     void SetCapacity(int capacity) override { _paperHolder->capacity = capacity; }

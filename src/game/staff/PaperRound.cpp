@@ -13,16 +13,15 @@ namespace {
 
 constexpr float kLockCheckSeconds = 0.1f;
 constexpr int kMostTakeAwayOverfill = 10; ///< Sheets beyond the desk's capacity.
-constexpr std::string_view kFirstTakeAwayPrinter = "printer_100";
-constexpr std::string_view kSecondTakeAwayPrinter = "printer_1500";
 
 const Office1Model& Office() {
     return Simulation::GetModel<Office1Model>();
 }
 
-Printer& TakeAwayPrinter() {
-    const Ref<Printer> second = Random::Range(0, 2) == 0 ? FindPrinter(kSecondTakeAwayPrinter) : nullptr;
-    return second ? *second : *FindPrinter(kFirstTakeAwayPrinter);
+Printer& TakeAwayPrinter(const PaperCarrier& helper) {
+    const auto& [first, second] = helper.takeAwayPrinters;
+    const Ref<Printer> other = Random::Range(0, 2) == 0 ? FindPrinter(second) : nullptr;
+    return other ? *other : *FindPrinter(first);
 }
 
 /// The fewest helpers on their way, then the most paper, then the earliest.
@@ -51,7 +50,7 @@ public:
     void Enter() override {
         RefusePaper(_helper, true);
         const bool takeAway = _helper.holderName == HolderName::TakeAwayDeskOffice1;
-        Printer& printer = takeAway ? TakeAwayPrinter() : LeastBusyPrinter();
+        Printer& printer = takeAway ? TakeAwayPrinter(_helper) : LeastBusyPrinter();
         _helper.stateMachine->ClaimPrinter(printer);
         WalkTo(*printer._table->_tableZone, Pose::Walk);
     }

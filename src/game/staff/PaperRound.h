@@ -19,6 +19,9 @@ public:
     Ref<PaperRoundGraph> stateMachine;
     Ref<PaperHolder> _paperHolder;
     bool isUnlocked = false;
+    /// For the helper of the take-away desk, the ids of the printers that he fetches from: the second, while the
+    /// office has it, on half of his rounds, and the first on the others.
+    std::array<std::string, 2> takeAwayPrinters;
 
 protected:
     void OnEnabled() override;

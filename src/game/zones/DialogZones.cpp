@@ -1,6 +1,5 @@
 #include "game/zones/DialogZones.h"
 
-#include "game/kernel/Office1Model.h"
 #include "game/player/Player.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
@@ -22,14 +21,14 @@ bool DialogZone::Serves(const Object& visitor) const {
 
 void DialogZone::OnTriggerEnter(Collider& other) {
     if (!Serves(other.Self())) return;
-    if (const Ref<Object> camera = Camera()) camera->Show();
+    if (camera) camera->Show();
     ShowDialog();
 }
 
 void DialogZone::OnTriggerExit(Collider& other) {
     if (!Serves(other.Self())) return;
     WindowController::CloseDialog(_kind);
-    if (const Ref<Object> camera = Camera()) camera->Hide();
+    if (camera) camera->Hide();
 }
 
 void UpgradeZone::ShowDialog() {
@@ -40,16 +39,8 @@ void HelperUpgradeZone::ShowDialog() {
     WindowHelper::ShowHelperUpgradeDialog("helper upgrade", kContent, {}, kRule);
 }
 
-Ref<Object> HelperUpgradeZone::Camera() const {
-    return Simulation::GetModel<Office1Model>().helperCam;
-}
-
 void ManagerUpgradeZone::ShowDialog() {
     WindowHelper::ShowManagerUpgradeDialog("manager upgrade", kContent, {}, kRule);
-}
-
-Ref<Object> ManagerUpgradeZone::Camera() const {
-    return Simulation::GetModel<Office1Model>().managerCam;
 }
 
 void SupplyUpgradeZone::ShowDialog() {

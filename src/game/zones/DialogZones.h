@@ -8,14 +8,16 @@ namespace Quillmont {
 
 /// Opens its window, unless another is showing, when a body that can be upgraded enters; closes it when that leaves.
 class DialogZone : public Zone {
+public:
+    /// If set, has the view while the visitor stays, even with the window closed.
+    Ref<Object> camera;
+
 protected:
     enum class Visitors { AnyUpgradable, PlayerOnly };
 
     DialogZone(WindowType kind, Visitors visitors) : _kind(kind), _visitors(visitors) {}
 
     virtual void ShowDialog() = 0;
-    /// Has the view while the visitor stays, even with the window closed.
-    virtual Ref<Object> Camera() const { return nullptr; }
 
 private:
     void OnTriggerEnter(Collider& other) override;
@@ -40,7 +42,6 @@ public:
 
 private:
     void ShowDialog() override;
-    Ref<Object> Camera() const override;
 };
 
 class ManagerUpgradeZone final : public DialogZone {
@@ -49,7 +50,6 @@ public:
 
 private:
     void ShowDialog() override;
-    Ref<Object> Camera() const override;
 };
 
 class SupplyUpgradeZone final : public DialogZone {

@@ -8,10 +8,7 @@
 #include "game/boss/BossController.h"
 #include "game/boss/BossRoom.h"
 #include "game/boss/OnBoardingManager.h"
-#include "game/hud/MainPanel.h"
 #include "game/localization/LocalizationComponents.h"
-#include "game/missions/MissionHandlerOffice1.h"
-#include "game/missions/ProfileOnBoard.h"
 #include "game/stacks/TokenZones.h"
 
 namespace Quillmont {
@@ -34,12 +31,6 @@ Object& AddBody(BossFigure& boss, std::string_view words) {
     return AddSpeechBubble(boss.Self(), "bubble", kBubblePlace, words, kBubbleSize);
 }
 
-void BuildGreetingBoss(Object& root) {
-    auto& boss = root.Add<InitBoss>();
-    boss.bubble = AddBody(boss, "BossDialogeProfile");
-    boss.minDistanceToTarget = kGreetingDistance;
-}
-
 void BuildVisitingBoss(Object& root) {
     auto& boss = root.Add<BossController>();
     boss.dialogs = {"FollowMe", "BossBookZoneLine"};
@@ -60,7 +51,7 @@ std::vector<Ref<Object>> AddPoints(Object& parent, const OfficeLayout& layout, c
 
 } // namespace
 
-void BuildBoss(Office1Scene& scene, MissionHandlerOffice1& missions) {
+void BuildBoss(OfficeScene& scene) {
     Object& root = scene.root.AddChild("bossRoom");
     const StationLayout desk = scene.layout.Station("boss");
     auto& room = root.Add<BossRoomController>();
@@ -76,8 +67,12 @@ void BuildBoss(Office1Scene& scene, MissionHandlerOffice1& missions) {
 
     scene.model.spawnPoint = root.AddChild("firstSpawn", scene.layout.Point("firstBossSpawn"));
     scene.model.exitPoint = root.AddChild("firstExit", scene.layout.Point("firstBossExit"));
-    missions.bossTemplate = {"greetingBoss", BuildGreetingBoss};
-    missions.profileNaration = AddProfileWalkthrough(scene.root, *scene.model.mainPanel->settingBtn).Self();
+}
+
+void BuildGreetingBoss(Object& root) {
+    auto& boss = root.Add<InitBoss>();
+    boss.bubble = AddBody(boss, "BossDialogeProfile");
+    boss.minDistanceToTarget = kGreetingDistance;
 }
 
 } // namespace Quillmont

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "content/scenes/office1/Office1Scene.h"
+#include "content/scenes/office/OfficeScene.h"
 
 namespace Quillmont {
 
-class MissionHandlerOffice1;
-
-/// The boss in his room, his visits, and the first meeting with its walkthrough. Needs the player and the HUD.
-void BuildBoss(Office1Scene& scene, MissionHandlerOffice1& missions);
+/// The boss in his room and his visits. Needs the player.
+void BuildBoss(OfficeScene& scene);
+/// The boss who comes to greet the player at the first meeting.
+void BuildGreetingBoss(Object& root);
 
 } // namespace Quillmont

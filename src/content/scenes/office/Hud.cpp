@@ -54,7 +54,7 @@ Object& AddMenuButton(MainPanel& panel, std::string name, Cell cell, const char*
 
 } // namespace
 
-void BuildHud(Office1Scene& scene) {
+void BuildHud(OfficeScene& scene) {
     auto& panel = scene.root.AddChild("hud").Add<MainPanel>();
     AddScreenCanvas(panel.Self());
     panel.enableEscape = false;
@@ -69,7 +69,7 @@ void BuildHud(Office1Scene& scene) {
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
 }
 
-void BuildDeviceChecks(Office1Scene& scene) {
+void BuildDeviceChecks(OfficeScene& scene) {
     Object& object = scene.root.AddChild("deviceChecks");
     object.Add<InAppUpdateController>();
     auto& checker = object.Add<InternetConnectionChecker>();

@@ -1,27 +1,14 @@
 #include "content/scenes/office/MissionList.h"
 
-#include "content/scenes/office1/MissionActions.h"
-#include "content/scenes/office1/UnlockZones.h"
+#include "content/scenes/office/Roster.h"
 #include "content/templates/Guides.h"
-#include "game/boosters/BoosterController.h"
 #include "game/hud/MainPanel.h"
-#include "game/kernel/PlayerprefManager.h"
 #include "game/missions/MissionBar.h"
-#include "game/missions/MissionHandlerOffice1.h"
+#include "game/missions/MissionCreator.h"
 #include "game/missions/MissionMarks.h"
-#include "game/upgrades/HelperUpgradePopup.h"
-#include "packages/economy/Configuration.h"
 
 namespace Quillmont {
 namespace {
-
-std::vector<Data> Entries() {
-    return Data::Load("data/missions/Office1.json")["missions"].Items();
-}
-
-MissionID IdOf(const Data& entry) {
-    return EnumNamed<MissionID>(entry.Get<std::string>("id"));
-}
 
 /// Reads [station or zone, kind].
 Vec3 PlaceOf(const OfficeLayout& layout, const Data& point) {
@@ -58,7 +45,7 @@ Object& AddPoint(Object& points, const OfficeLayout& layout, const Data& entry) 
     return point;
 }
 
-MissionModel ReadMission(const Office1Scene& scene, Object& points, const Data& entry) {
+MissionModel ReadMission(const OfficeScene& scene, Object& points, const Data& entry) {
     MissionModel mission;
     mission.ID = IdOf(entry);
     mission.missionSo = std::make_shared<MissionsDefinition>(ReadDefinition(entry));
@@ -81,48 +68,32 @@ Mission& AddView(Object& parent, std::string name) {
 
 } // namespace
 
-MissionHandlerOffice1& AddMissionHandler(Object& root) {
-    Object& object = root.AddChild("missions");
-    auto& missions = object.Add<MissionCreator>();
-    auto& handler = object.Add<MissionHandlerOffice1>();
-    handler.missionCreator = missions;
-    Configuration& items = Configuration::Load();
-    handler.printerInventoryItem = items.GetPlayerInventoryItem("printer_100");
-    handler.deskInventoryItem = items.GetPlayerInventoryItem("desk1");
-    handler.deskInventoryItem2 = items.GetPlayerInventoryItem("desk2");
-    return handler;
+std::vector<Data> MissionEntries(std::string_view office) {
+    return Data::Load(fmt::format("data/missions/{}.json", office))["missions"].Items();
 }
 
-void BuildMissionList(Office1Scene& scene, MissionHandlerOffice1& handler) {
-    MissionCreator& missions = *handler.missionCreator;
+MissionID IdOf(const Data& entry) {
+    return EnumNamed<MissionID>(entry.Get<std::string>("id"));
+}
+
+MissionCreator& AddMissionCreator(Object& root) {
+    return root.AddChild("missions").Add<MissionCreator>();
+}
+
+Object& AddMissionViews(OfficeScene& scene, MissionCreator& missions) {
     Object& root = missions.Self();
     missions.missionList = {AddView(root, "firstView"), AddView(root, "secondView")};
     missions.clickedMission = AddView(root, "tappedView");
     missions.missionBar = AddMissionBar(scene.model.mainPanel->Self());
     scene.model.mainPanel->missionBar = missions.missionBar->Self();
     AddGuideLine(root, scene.model);
-
-    Object& points = root.AddChild("points");
-    handler.printer1Pos = points.AddChild("tripStart", scene.layout.Station("printer1").Zone("send").center);
-    handler.desk1Pos = points.AddChild("tripEnd", scene.layout.Station("desk1").Zone("receive").center);
-    for (const Data& entry : Entries()) {
-        missions.missionModel.push_back(std::make_shared<MissionModel>(ReadMission(scene, points, entry)));
-    }
-    WireMissionActions(scene, handler);
+    return root.AddChild("points");
 }
 
-void StoreMissionsBefore(MissionID id) {
-    const std::vector<Data> entries = Entries();
-    const auto last = std::ranges::find(entries, id, IdOf);
-    if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
-    for (auto entry = entries.begin(); entry != last; ++entry) {
-        PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
-        BoosterController::SkipFirstUse(IdOf(*entry));
+void AddMissions(const OfficeScene& scene, MissionCreator& missions, Object& points, std::string_view office) {
+    for (const Data& entry : MissionEntries(office)) {
+        missions.missionModel.push_back(std::make_shared<MissionModel>(ReadMission(scene, points, entry)));
     }
-    // The helpers' window ends these two only at the matching step of its tutorial.
-    const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
-                     PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));
-    PlayerprefManager::SetCommandIndex(HelperUpgradePopup::kTutorialKey, step);
 }
 
 } // namespace Quillmont

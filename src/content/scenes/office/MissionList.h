@@ -1,19 +1,24 @@
 #pragma once
 
-#include "engine/scene/Object.h"
-#include "game/Quillmont.h"
+#include <string_view>
+#include <vector>
+
+#include "content/scenes/office/OfficeScene.h"
 #include "game/kernel/MissionID.h"
 
 namespace Quillmont {
 
-class MissionHandlerOffice1;
-struct Office1Scene;
+class MissionCreator;
+
+/// The entries of assets/data/missions/<office>.json, in their order.
+std::vector<Data> MissionEntries(std::string_view office);
+MissionID IdOf(const Data& entry);
 
 /// Comes before every station, so that each can ask the sequencer from its first callback on.
-MissionHandlerOffice1& AddMissionHandler(Object& root);
-/// The list of assets/data/missions/Office1.json, with its views. Comes after all that it reveals.
-void BuildMissionList(Office1Scene& scene, MissionHandlerOffice1& handler);
-/// Writes the store as if every mission before that one had been played.
-void StoreMissionsBefore(MissionID id);
+MissionCreator& AddMissionCreator(Object& root);
+/// The views of the list and the bar on the HUD. Returns the object that holds the missions' points.
+Object& AddMissionViews(OfficeScene& scene, MissionCreator& missions);
+/// The office's list, with its points. Comes after all that it reveals.
+void AddMissions(const OfficeScene& scene, MissionCreator& missions, Object& points, std::string_view office);
 
 } // namespace Quillmont

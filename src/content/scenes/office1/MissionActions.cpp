@@ -1,19 +1,25 @@
 #include "content/scenes/office1/MissionActions.h"
 
+#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office1/Office1Scene.h"
 #include "content/templates/Guides.h"
 #include "engine/ui/Button.h"
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/hud/MainPanel.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/missions/GuideActions.h"
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
 #include "game/tutorial/TutorialActions.h"
+#include "game/upgrades/HelperUpgradePopup.h"
 #include "packages/economy/Configuration.h"
 
 namespace Quillmont {
 namespace {
+
+constexpr std::string_view kOffice1Missions = "Office1";
 
 void RevealButton(MissionModel& mission, void (*setShown)(bool)) {
     mission.actionBeforeArraiveTut.emplace_back([setShown] { setShown(false); });
@@ -78,12 +84,46 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     justIn(GetRewardAfterUnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(false); });
     lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
     lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
-    lasting(OnBoardFillTruck, GuideActions::StartTransportStorage);
+    lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
     StartBreakageWith(scene.root.AddChild("breakageTutorial"), "desk3");
+}
+
+MissionHandlerOffice1& AddMissionHandler(Object& root) {
+    MissionCreator& missions = AddMissionCreator(root);
+    auto& handler = missions.Self().Add<MissionHandlerOffice1>();
+    handler.missionCreator = missions;
+    Configuration& items = Configuration::Load();
+    handler.printerInventoryItem = items.GetPlayerInventoryItem("printer_100");
+    handler.deskInventoryItem = items.GetPlayerInventoryItem("desk1");
+    handler.deskInventoryItem2 = items.GetPlayerInventoryItem("desk2");
+    return handler;
+}
+
+void BuildOffice1Missions(Office1Scene& scene, MissionHandlerOffice1& handler) {
+    MissionCreator& missions = *handler.missionCreator;
+    Object& points = AddMissionViews(scene, missions);
+    handler.printer1Pos = points.AddChild("tripStart", scene.layout.Station("printer1").Zone("send").center);
+    handler.desk1Pos = points.AddChild("tripEnd", scene.layout.Station("desk1").Zone("receive").center);
+    AddMissions(scene, missions, points, kOffice1Missions);
+    WireMissionActions(scene, handler);
+}
+
+void StoreMissionsBefore(MissionID id) {
+    const std::vector<Data> entries = MissionEntries(kOffice1Missions);
+    const auto last = std::ranges::find(entries, id, IdOf);
+    if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
+    for (auto entry = entries.begin(); entry != last; ++entry) {
+        PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
+        BoosterController::SkipFirstUse(IdOf(*entry));
+    }
+    // The helpers' window ends these two only at the matching step of its tutorial.
+    const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
+                     PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));
+    PlayerprefManager::SetCommandIndex(HelperUpgradePopup::kTutorialKey, step);
 }
 
 } // namespace Quillmont

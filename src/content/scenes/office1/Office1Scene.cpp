@@ -3,10 +3,11 @@
 #include "content/layout/Sites.h"
 #include "content/scenes/office/Boss.h"
 #include "content/scenes/office/Hud.h"
-#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office/LeaderBoard.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Goods.h"
+#include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/Office1Scenery.h"
 #include "content/scenes/office1/PaperWork.h"
 #include "content/scenes/office1/Reception.h"
@@ -18,38 +19,20 @@
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/AdBreak.h"
+#include "content/windows/BossWindows.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/kernel/Balance.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/GameTheme.h"
-#include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
-#include "game/kernel/Rewards.h"
+#include "game/missions/MissionHandlerOffice1.h"
+#include "game/missions/ProfileOnBoard.h"
 #include "game/office/GameController.h"
 #include "game/services/DesignEventSendData.h"
-#include "game/upgrades/UpgradeSystem.h"
-#include "packages/economy/Economy.h"
 
 namespace Quillmont {
 namespace {
-
-void LinkDataAssets(OfficeModel& model) {
-    model.officeManager = OfficeManager::Load();
-    model.officeInitData = model.officeManager->GetOffice(OfficeName::Office1);
-    model.gamePlayDataSO = DataAsset<GamePlayDataSO>("GamePlayData");
-    model.scooterData = DataAsset<ScooterData>("ScooterData");
-    model.bossRewardSo = DataAsset<BossRewardSo>("BossRewards");
-    model.upgradeSystem = Runtime::Get<UpgradeSystem>();
-
-    const Data scooter = Data::Load("data/HelperScooterData.json");
-    model.helperScooterData = {scooter.Get<float>("speed"), scooter.Get<int>("capacity")};
-
-    CurrencyDefinition& cash = Balance::GetCurrencyDefinition(RevenueType::moneycurrency);
-    const int cashPerToken = model.gamePlayDataSO->data.EachPaperIncome;
-    model.normalCurrency = Economy::CreateCurrencyInstance(cash, cashPerToken);
-    model.xIncomeCurrency = Economy::CreateCurrencyInstance(cash, 2 * cashPerToken);
-}
 
 void BuildTheme(Object& scenery) {
     auto& theme = scenery.Add<GameThemeSetter>();
@@ -65,7 +48,7 @@ void BuildTheme(Object& scenery) {
 
 GameController& AddController(Object& object) {
     auto& controller = object.Add<GameController>();
-    LinkDataAssets(*controller.model);
+    LinkOfficeRecord(*controller.model, OfficeName::Office1);
     controller.model->revenue = object.Add<Revenue>();
     object.Add<DesignEventSendData>();
 
@@ -79,7 +62,7 @@ GameController& AddController(Object& object) {
 
 void BuildOffice1(Object& root) {
     GameController& controller = AddController(root.AddChild("controller"));
-    Office1Scene scene{root, OfficeLayout("office1"), *controller.model, *controller.office1Model};
+    Office1Scene scene{{root, OfficeLayout("office1"), *controller.model}, *controller.office1Model};
 
     MissionHandlerOffice1& missions = AddMissionHandler(root);
     AddSound(root, scene.layout.Key());
@@ -104,8 +87,10 @@ void BuildOffice1(Object& root) {
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
     AddSites(root, scene.layout);
-    BuildBoss(scene, missions);
-    BuildMissionList(scene, missions);
+    BuildBoss(scene);
+    missions.bossTemplate = {"greetingBoss", BuildGreetingBoss};
+    missions.profileNaration = AddProfileWalkthrough(scene.root, *scene.model.mainPanel->settingBtn).Self();
+    BuildOffice1Missions(scene, missions);
 }
 
 } // namespace Quillmont

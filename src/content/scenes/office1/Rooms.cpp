@@ -37,17 +37,21 @@ Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
 }
 
 template <class Ring>
-void AddDialogRing(Office1Scene& scene, const std::string& station, std::string_view icon) {
+Ring& AddDialogRing(Office1Scene& scene, const std::string& station, std::string_view icon) {
     const Area area = scene.layout.Station(station).Zone("window");
-    AddWindowRing(AddZone<Ring>(scene.root, station + "_ring", area).Self(), area.size.x, icon);
+    auto& ring = AddZone<Ring>(scene.root, station + "_ring", area);
+    AddWindowRing(ring.Self(), area.size.x, icon);
+    return ring;
 }
 
 void AddDialogRings(Office1Scene& scene) {
-    AddDialogRing<HelperUpgradeZone>(scene, "hr", "hire");
-    AddDialogRing<ManagerUpgradeZone>(scene, "manager", "shoe");
+    auto& helpers = AddDialogRing<HelperUpgradeZone>(scene, "hr", "hire");
+    auto& manager = AddDialogRing<ManagerUpgradeZone>(scene, "manager", "shoe");
     AddDialogRing<SupplyUpgradeZone>(scene, "supply", "monitor");
-    scene.office1.helperCam = AddRoomCamera(scene.root, "helperCam", scene.layout.Room("hr").area.center);
-    scene.office1.managerCam = AddRoomCamera(scene.root, "managerCam", scene.layout.Room("manager").area.center);
+    helpers.camera = scene.office1.helperCam =
+        AddRoomCamera(scene.root, "helperCam", scene.layout.Room("hr").area.center);
+    manager.camera = scene.office1.managerCam =
+        AddRoomCamera(scene.root, "managerCam", scene.layout.Room("manager").area.center);
 }
 
 void AddVipRing(Office1Scene& scene) {

@@ -4,7 +4,9 @@
 #include "content/templates/Figure.h"
 #include "content/templates/Helpers.h"
 #include "game/stacks/Zone.h"
+#include "game/staff/BoxZoneHelper.h"
 #include "game/staff/HRRoom.h"
+#include "game/staff/Helper.h"
 
 namespace Quillmont {
 namespace {
@@ -50,8 +52,16 @@ void AddVipLounge(Office1Scene& scene) {
 } // namespace
 
 void BuildStaff(Office1Scene& scene) {
-    scene.office1.takeAwayHelperFactory.recipe = {"take_away_helper", BuildTakeAwayHelper};
-    scene.office1.boxZoneBoxZoneHelperFactory.recipe = {"binding_helper", BuildBoxZoneHelper};
+    scene.office1.takeAwayHelperFactory.recipe = {
+        "take_away_helper", [](Object& root) {
+            BuildTakeAwayHelper(root);
+            root.Get<Helper>().takeAwayPrinters = {"printer_100", "printer_1500"};
+        }};
+    scene.office1.boxZoneBoxZoneHelperFactory.recipe = {"binding_helper", [](Object& root) {
+                                                            BuildBoxZoneHelper(root);
+                                                            root.Get<BoxZoneHelper>().bookHallPrinter =
+                                                                "printer_5k_part2";
+                                                        }};
     scene.office1.storageHelperFactory.recipe = {"storage_helper", BuildStorageHelper};
     scene.model.storageHelperFactory = scene.office1.storageHelperFactory;
     AddHrRoom(scene);

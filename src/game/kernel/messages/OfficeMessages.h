@@ -19,14 +19,14 @@ struct UnlockNextOffice final : Message<UnlockNextOffice> {
 };
 
 /// The elevator unlocks.
-struct UnlockElevatorEvent final : Message<UnlockElevatorEvent> {};
+struct UnlockElevatorEvent final : Message<UnlockElevatorEvent> {}; // Waits for the map.
 
 /// The elevator's doors moved.
-struct ElevatorOpenEvent final : Message<ElevatorOpenEvent> {};
-struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {};
+struct ElevatorOpenEvent final : Message<ElevatorOpenEvent> {};   // Waits for the map.
+struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {}; // Waits for the map.
 
 /// The building view started.
-struct ShowFloorEvent final : Message<ShowFloorEvent> {};
+struct ShowFloorEvent final : Message<ShowFloorEvent> {}; // Waits for the map.
 
 /// The new-branch popup's enter button was pressed.
 struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> {
@@ -34,23 +34,23 @@ struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> {
 };
 
 /// A daily reward was claimed.
-struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {};
+struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {}; // Waits for the daily rewards.
 
 /// The daily reward became ready.
-struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {};
+struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {}; // Waits for the daily rewards.
 
 /// The restoration of an ancient book started, and ended.
 struct EditAncientBook final : Message<EditAncientBook> {};
 struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {};
 
 /// The pigman finished eating a book.
-struct PigEatBookEnd final : Message<PigEatBookEnd> {};
+struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the book store.
 
 /// The find-the-items minigame started.
-struct Office2MinigameStart final : Message<Office2MinigameStart> {};
+struct Office2MinigameStart final : Message<Office2MinigameStart> {}; // Waits for the book store.
 
 /// The find-the-items minigame ended.
-struct Office2MinigameEnd final : Message<Office2MinigameEnd> {
+struct Office2MinigameEnd final : Message<Office2MinigameEnd> { // Waits for the book store.
     int score = 0;
 };
 

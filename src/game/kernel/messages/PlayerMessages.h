@@ -20,19 +20,19 @@ struct DisablePlayerInput final : Message<DisablePlayerInput> {
     void Execute() override;
 };
 
-/// The player is to walk to a numbered onboarding target.
+/// The player is to walk to a numbered onboarding target. Waits for the decor and joy-room tutorials.
 struct PlayerMoveTowardTargetEvent final : Message<PlayerMoveTowardTargetEvent> {
     int targetIndex = 0;
 };
 
 /// The player touched a cash token.
-struct PlayerTokenCollision final : Message<PlayerTokenCollision> {
+struct PlayerTokenCollision final : Message<PlayerTokenCollision> { // Waits for a listener.
     Ref<PlayerMovementController> player;
     Ref<TokenInstance> token;
 };
 
 /// The player touched a gem token.
-struct PlayerTokenCollision_Gem final : Message<PlayerTokenCollision_Gem> {
+struct PlayerTokenCollision_Gem final : Message<PlayerTokenCollision_Gem> { // Waits for a listener.
     Ref<PlayerMovementController> player;
     Ref<TokenInstance_Gem> token;
 };

@@ -31,15 +31,15 @@ struct AdsRemoveEvent final : Message<AdsRemoveEvent> {
 };
 
 /// The shop granted a pack.
-struct PurchaseSuccessfulEvent final : Message<PurchaseSuccessfulEvent> {
+struct PurchaseSuccessfulEvent final : Message<PurchaseSuccessfulEvent> { // Waits for the shop.
     std::string packageName;
 };
 
 /// The time of a granted booster pack ran out.
-struct EndVipSubscribeEvent final : Message<EndVipSubscribeEvent> {};
+struct EndVipSubscribeEvent final : Message<EndVipSubscribeEvent> {}; // Waits for the shop.
 
 /// The prize wheel finished and its popup closes.
-struct SpinWheelPopUpCloseedEvent final : Message<SpinWheelPopUpCloseedEvent> {};
+struct SpinWheelPopUpCloseedEvent final : Message<SpinWheelPopUpCloseedEvent> {}; // Waits for the prize wheel.
 
 /// The player asked to reconnect.
 struct ReconnectInternetEvent final : Message<ReconnectInternetEvent> {};

@@ -9,27 +9,28 @@
 namespace Quillmont {
 
 /// What the truck helper does with books it cannot place: rest, bin them, or take them elsewhere.
+/// Waits for the book store.
 struct GoIdle final : Message<GoIdle> {};
 struct MoveToTrashBook final : Message<MoveToTrashBook> {};
 struct RestartMoveToSendDiffrentBookType final : Message<RestartMoveToSendDiffrentBookType> {};
 
 /// A worker's massage began.
-struct StartMassageEvent final : Message<StartMassageEvent> {};
+struct StartMassageEvent final : Message<StartMassageEvent> {}; // Waits for the joy room.
 
 /// The workers leave for the joy room.
-struct GoJoyroomEvent final : Message<GoJoyroomEvent> {};
+struct GoJoyroomEvent final : Message<GoJoyroomEvent> {}; // Waits for the joy room.
 
 /// The joy-room visit ended.
-struct BackToWorkEvent final : Message<BackToWorkEvent> {};
+struct BackToWorkEvent final : Message<BackToWorkEvent> {}; // Waits for the joy room.
 
 /// The mood bar is all but empty.
-struct NegativeMoodEvent final : Message<NegativeMoodEvent> {};
+struct NegativeMoodEvent final : Message<NegativeMoodEvent> {}; // Waits for the joy room.
 
 /// A worker stopped working for the first time ever.
-struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {};
+struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {}; // Waits for the joy room.
 
 /// The joy room is being presented. Its tutorial listens; nothing raises it.
-struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {};
+struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {}; // Waits for the joy room.
 
 /// The first part of the joy room was unlocked. Reports it to analytics.
 struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> {
@@ -37,17 +38,17 @@ struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> {
 };
 
 /// The joy room placed its packs.
-struct InstantiateJoypackEvent final : Message<InstantiateJoypackEvent> {
+struct InstantiateJoypackEvent final : Message<InstantiateJoypackEvent> { // Waits for the joy room.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A joy-room pack was bought.
-struct PurchasedJoypackEvent final : Message<PurchasedJoypackEvent> {
+struct PurchasedJoypackEvent final : Message<PurchasedJoypackEvent> { // Waits for the joy room.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A joy-room pack was chosen in its list.
-struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> {
+struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> { // Waits for the joy room.
     Ref<JoyroomtItem> joyItem;
 };
 
@@ -57,22 +58,22 @@ struct MinigameBarEvent final : Message<MinigameBarEvent> {
 };
 
 /// An environment pack is to be applied.
-struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> {
+struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> { // Waits for decor.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// The chosen environment was placed.
-struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> {
+struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> { // Waits for decor.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// An environment pack was bought.
-struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> {
+struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> { // Waits for decor.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// An environment pack was chosen in its list.
-struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent> {
+struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent> { // Waits for decor.
     Ref<EnvironmentItem> envItem;
 };
 
@@ -82,22 +83,22 @@ struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> {
 };
 
 /// That role's skin changed.
-struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {};
-struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};
-struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};
+struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {}; // Waits for skins.
+struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};   // Waits for skins.
+struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};     // Waits for skins.
 
 /// A skin was bought or won.
-struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> {
+struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> { // Waits for skins.
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A skin was chosen.
-struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> {
+struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for skins.
     Ref<SkinItem> skinItem;
 };
 
 /// A skin pack was chosen in the locker room.
-struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> {
+struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for skins.
     std::shared_ptr<SkinPack> skinItem;
 };
 

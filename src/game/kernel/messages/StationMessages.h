@@ -22,7 +22,7 @@ struct PutPaperOnPapertToBox final : Message<PutPaperOnPapertToBox> {};
 struct RawBookToCharBookInteraction final : Message<RawBookToCharBookInteraction> {};
 
 /// A book storage handed books on.
-struct StorageInteraction final : Message<StorageInteraction> {};
+struct StorageInteraction final : Message<StorageInteraction> {}; // Waits for the book store.
 
 /// From now on desk items may break.
 struct StartItemBreaking final : Message<StartItemBreaking> {};

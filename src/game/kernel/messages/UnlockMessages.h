@@ -23,7 +23,7 @@ struct UnlockNewItem final : Message<UnlockNewItem> {
 };
 
 /// An item was added to the inventory. Nothing raises or handles it.
-struct InventoryItemUnlocked final : Message<InventoryItemUnlocked> {};
+struct InventoryItemUnlocked final : Message<InventoryItemUnlocked> {}; // Waits for a listener.
 
 /// A placed item finished popping up, or was restored without the show.
 struct EndOfUnlockedAnimationEvent final : Message<EndOfUnlockedAnimationEvent> {};
@@ -43,17 +43,17 @@ struct PaperToBoxUnlocked final : Message<PaperToBoxUnlocked> {};
 struct OpeningBookZoneEvent final : Message<OpeningBookZoneEvent> {};
 
 /// A library desk was placed.
-struct DeskUnlockEvent final : Message<DeskUnlockEvent> {
+struct DeskUnlockEvent final : Message<DeskUnlockEvent> { // Waits for the library.
     Ref<Object> UnlockZone;
 };
 
 /// A library shelf was placed.
-struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> {
+struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> { // Waits for the book store.
     Ref<Object> UnlockZone;
 };
 
 /// A helper who fills the shelves of that genre was hired.
-struct HireStorageToShelfHelper final : Message<HireStorageToShelfHelper> {
+struct HireStorageToShelfHelper final : Message<HireStorageToShelfHelper> { // Waits for the book store.
     BookTypeOffice1 bookType{};
 };
 

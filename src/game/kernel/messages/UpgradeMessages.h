@@ -14,7 +14,7 @@ struct HelperUpgradeCapacity final : SoundMessage<HelperUpgradeCapacity> {};
 struct ManagerUpgradeSpeed final : SoundMessage<ManagerUpgradeSpeed> {};
 struct ManagerUpgradeCapacity final : SoundMessage<ManagerUpgradeCapacity> {};
 struct ProfitUpUpgrade final : SoundMessage<ProfitUpUpgrade> {};
-struct WorkerUpgradeSpeed final : SoundMessage<WorkerUpgradeSpeed> {};
+struct WorkerUpgradeSpeed final : SoundMessage<WorkerUpgradeSpeed> {}; // Waits for a listener.
 struct BoxZonePrinterUpgradeCapacity final : SoundMessage<BoxZonePrinterUpgradeCapacity> {};
 struct PaperToBoxPrinterUpgradeSpeed final : SoundMessage<PaperToBoxPrinterUpgradeSpeed> {};
 struct VendingMachineUpgradeSpeed final : SoundMessage<VendingMachineUpgradeSpeed> {};
@@ -49,7 +49,7 @@ struct UpgradePrinterEvent final : Message<UpgradePrinterEvent> {
 };
 
 /// A table was upgraded. Analytics listens; nothing raises it.
-struct TablesUpgradeEvent final : Message<TablesUpgradeEvent> {};
+struct TablesUpgradeEvent final : Message<TablesUpgradeEvent> {}; // Waits for a sender.
 
 /// The missions reached the step at which those upgrade zones appear.
 struct RevenueForShowDeskUpgradZoneEvent final : Message<RevenueForShowDeskUpgradZoneEvent> {};
@@ -61,11 +61,11 @@ struct ShelfAreaUpgradeEvent final : Message<ShelfAreaUpgradeEvent> {
 };
 
 /// A shelf area took on its new level.
-struct UpgradeShelfAreaEvent final : Message<UpgradeShelfAreaEvent> {
+struct UpgradeShelfAreaEvent final : Message<UpgradeShelfAreaEvent> { // Waits for the book store.
     BookTypeOffice1 bookType{};
 };
 
 /// The upgrade of an offer popup was applied.
-struct DeactiveOfferPopupBtnEvent final : SoundMessage<DeactiveOfferPopupBtnEvent> {};
+struct DeactiveOfferPopupBtnEvent final : SoundMessage<DeactiveOfferPopupBtnEvent> {}; // Waits for the shop.
 
 } // namespace Quillmont
