@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "content/windows/UpgradeWindows.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/MainPanel.h"
@@ -9,6 +10,7 @@
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/localization/LocalizationComponents.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
@@ -353,6 +355,19 @@ TEST(ManagerWindow, ALevelWithoutAPriceTakesATicketOrAnAdvertAndAFullSetOfStarsS
         EXPECT_EQ(lit(), 1);
         EXPECT_EQ(row.fillImgList[0]->sprite, Sprite("star_2"));
         EXPECT_EQ(play.TextOf("speed/details/tier"), "Rare") << "the new colour has a name";
+    }
+}
+
+TEST(ManagerWindow, EveryTierNameFitsItsRowInBothLanguages) {
+    for (const char* language : {"English", "Persian"}) {
+        Play play{{.owned = {"manager"}, .settings = {{"language", language}}}};
+        OpenAt(play, "manager_ring");
+        auto& tier = play.Find("speed/details/tier").Get<LocalizationTextMeshProComponent>();
+        for (const char* id : {"TierCommon", "TierRare", "TierEpic", "TierLegendary"}) {
+            tier.ChangeID(id);
+            const Text& text = tier.Self().Get<Text>();
+            EXPECT_TRUE(!text.GetText().empty() && !text.Clipped()) << language << " " << id;
+        }
     }
 }
 
