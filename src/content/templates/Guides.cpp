@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
 #include "game/player/PlayerMovementController.h"
@@ -63,6 +64,20 @@ private:
     Vec2 _margins{};
 };
 
+/// Shrinks its object away as the player comes close to its parent, so that it never stands over him.
+class GivesWayToThePlayer final : public Component {
+    static constexpr float kNear = 2.5f; ///< Where it is gone.
+    static constexpr float kFar = 5;     ///< Where it is whole.
+
+    void OnLateUpdate() override {
+        const Ref<PlayerMovementController> player = CurrentOffice().player;
+        if (!player) return;
+        const Vec3 apart = player->Self().Position() - Self().Parent()->Position();
+        const float share = Clamp01((glm::length(Vec2(apart.x, apart.z)) - kNear) / (kFar - kNear));
+        Self().SetLocalScale(Vec3(share));
+    }
+};
+
 Object& AddBarHint(const Image& card) {
     const LabelParts hint = Kit::AddPill(card, "hint", Place::Bottom(0, -36, 290, 32), "");
     Localize(hint.label, "TapMissionBar");
@@ -79,6 +94,7 @@ void AddPointer(StepView& view) {
     Object& arrow = pointer.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
     AddModel(arrow, "marks/guide_arrow");
     arrow.Add<Bobbing>(kUp * kArrowBob, kBobSeconds);
+    arrow.Add<GivesWayToThePlayer>();
 
     view._cameraBlender = view.Self().AddChild("glance").Hide().Add<CameraRig>();
     view._cameraBlender->priority = kGlancePriority;
