@@ -1,6 +1,9 @@
 #include "content/templates/Guides.h"
 #include "content/windows/PopupFrame.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boss/BossPopups.h"
 #include "game/boss/BossRoom.h"
 #include "game/kernel/Balance.h"
@@ -327,6 +330,40 @@ TEST(BossRoomTimer, CountsDownAndThenOpensItsZone) {
     }
     EXPECT_TRUE(timer.zoneColl->IsEnabled());
     EXPECT_FALSE(timer.timerText->Self().IsActive());
+}
+
+/// Where a text's lines or a picture are drawn, on screen.
+Area Drawn(const Object& shown) {
+    const Area rect = *UiSystem::ScreenRectOf(shown);
+    const auto text = shown.Find<Text>();
+    if (!text) return rect;
+    const Vec2 half = text->Layout().extent * UiSystem::Scale() / 2.0f;
+    return {rect.Center() - half, rect.Center() + half};
+}
+
+// The hire row's hand, and the leaderboard's at the screen's right edge, in both languages.
+TEST(TutorialHand, StaysWhollyOnScreenAndOffWhatItPointsAt) {
+    struct Case {
+        std::string mission, ring, hand, target;
+    };
+    const Case cases[]{
+        {"HireHelper", "hr_ring", "hire/actions/cash/spot/hand/picture", "hire/actions/cash/label"},
+        {"LeaderBoardOnBoarding", "", "leaderboardOnBoard/trophy/spot/hand/picture", "leaderboardOnBoard/trophy/icon"},
+    };
+    for (const std::string language : {"English", "Persian"}) {
+        for (const Case& shown : cases) {
+            Play play{{.cash = 5000, .owned = {"hr"}, .mission = shown.mission, .settings = {{"language", language}}}};
+            if (!shown.ring.empty()) play.WalkTo(shown.ring);
+            ASSERT_TRUE(play.RunUntil([&] { return play.Find(shown.hand).IsActiveInHierarchy(); }, 5)) << shown.hand;
+            const Area screen{{0, 0}, Vec2(Display::Size())};
+            for (int sample = 0; sample < 12; ++sample) {
+                play.Wait(0.07);
+                const Area hand = *UiSystem::ScreenRectOf(play.Find(shown.hand));
+                EXPECT_EQ(hand.Within(screen), hand) << language << " " << shown.hand;
+                EXPECT_FALSE(hand.Overlaps(Drawn(play.Find(shown.target)))) << language << " " << shown.target;
+            }
+        }
+    }
 }
 
 } // namespace
