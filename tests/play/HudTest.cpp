@@ -1,4 +1,5 @@
 #include "content/windows/PopupFrame.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/EdgeMarker.h"
 #include "engine/ui/UiSystem.h"
 #include "game/hud/ButtonHighlighter.h"
@@ -9,8 +10,10 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/stations/DeskBubbles.h"
 #include "game/zones/UnlockZoneView.h"
+#include "packages/ads/AdMediation.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -50,6 +53,17 @@ TEST(Hud, EdgeMarkersKeepOffEachOtherAndOffTheSignsInTheWorld) {
             EXPECT_FALSE(rect && rect->Grown(reach - kTolerance).Contains(middle)) << sign->Parent()->Parent()->name;
         }
     }
+}
+
+TEST(Hud, WhileTheBannerShowsThePlayerStandsInTheMiddleOfWhatItLeavesInView) {
+    Play play{{.store = {{"first_interaction_of_the_game", 1}}}};
+    const auto feet = [] { return Camera::Main()->WorldToScreen(CurrentOffice().player->Self().Position()).y; };
+    play.Wait(2);
+    const float alone = feet();
+    ASSERT_TRUE(play.RunUntil([] { return AdMediation::Current().IsBannerShown(); }, 90));
+    play.Wait(1);
+    const float banner = 57 * UiSystem::Scale(); // From the bottom of the screen to the top of its strip.
+    EXPECT_NEAR(feet(), alone - banner / 2, 2 * UiSystem::Scale());
 }
 
 TEST(Hud, EachBarFollowsItsOwnBalance) {
