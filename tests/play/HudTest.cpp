@@ -1,4 +1,7 @@
 #include "content/windows/PopupFrame.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/EdgeMarker.h"
+#include "engine/ui/UiSystem.h"
 #include "game/hud/ButtonHighlighter.h"
 #include "game/hud/FeedBackManager.h"
 #include "game/hud/MainPanel.h"
@@ -7,11 +10,61 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/stations/DeskBubbles.h"
+#include "game/zones/UnlockZoneView.h"
+#include "packages/ads/AdMediation.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
 namespace Quillmont {
 namespace {
+
+TEST(Hud, EdgeMarkersKeepOffEachOtherAndOffTheSignsInTheWorld) {
+    Play play{{.cash = 1240, .owned = {"printer_100", "printer_1500", "desk1", "desk2", "cashMachine"}}};
+    play.Wait(3);
+    play.WalkTo(Vec3(-3, 0, 0));
+    play.Wait(2);
+    std::vector<std::pair<Vec2, float>> markers; // Their middles and reaches, in pixels.
+    for (const Ref<EdgeMarker>& marker : Scenes::FindAll<EdgeMarker>()) {
+        if (marker->Marker()) {
+            markers.emplace_back(UiSystem::ScreenRectOf(*marker->Marker())->Center(),
+                                 marker->radius * UiSystem::Scale());
+        }
+    }
+    ASSERT_GE(markers.size(), 2u);
+    constexpr float kTolerance = 2;
+    for (size_t i = 0; i < markers.size(); ++i) {
+        for (size_t j = i + 1; j < markers.size(); ++j) {
+            const Vec2 apart = glm::abs(markers[i].first - markers[j].first);
+            EXPECT_GT(std::max(apart.x, apart.y), markers[i].second + markers[j].second - kTolerance) << i << ", " << j;
+        }
+    }
+    // The prices and rings on the floor, and what the desks call for.
+    std::vector<Ref<Object>> signs;
+    for (const Ref<UnlockZoneView>& view : Scenes::FindAll<UnlockZoneView>())
+        signs.push_back(view->Self().FindChild("canvas"));
+    for (const Ref<TableUI>& desk : Scenes::FindAll<TableUI>()) signs.push_back(desk->paperUi->FindChild("canvas"));
+    for (const Ref<WorkerUI>& desk : Scenes::FindAll<WorkerUI>()) signs.push_back(desk->paperUi->FindChild("canvas"));
+    for (const Ref<Object>& sign : signs) {
+        const std::optional<Area> rect =
+            sign && sign->IsActiveInHierarchy() ? UiSystem::ScreenRectOf(*sign) : std::nullopt;
+        for (const auto& [middle, reach] : markers) {
+            EXPECT_FALSE(rect && rect->Grown(reach - kTolerance).Contains(middle)) << sign->Parent()->Parent()->name;
+        }
+    }
+}
+
+TEST(Hud, WhileTheBannerShowsThePlayerStandsInTheMiddleOfWhatItLeavesInView) {
+    Play play{{.store = {{"first_interaction_of_the_game", 1}}}};
+    const auto feet = [] { return Camera::Main()->WorldToScreen(CurrentOffice().player->Self().Position()).y; };
+    play.Wait(2);
+    const float alone = feet();
+    ASSERT_TRUE(play.RunUntil([] { return AdMediation::Current().IsBannerShown(); }, 90));
+    play.Wait(1);
+    const float banner = 57 * UiSystem::Scale(); // From the bottom of the screen to the top of its strip.
+    EXPECT_NEAR(feet(), alone - banner / 2, 2 * UiSystem::Scale());
+}
 
 TEST(Hud, EachBarFollowsItsOwnBalance) {
     Play play{{.cash = 1240, .gems = 85, .tickets = 12}};

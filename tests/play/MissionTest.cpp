@@ -157,6 +157,23 @@ TEST(Missions, APurchaseCutShortByAKillStillEndsItsMission) {
     EXPECT_TRUE(Reaches(play, UnlockDesk1));
 }
 
+TEST(Missions, ThePointersArrowGivesWayToThePlayerAtItsMark) {
+    Play play{{.mission = "UnlockDesk1"}};
+    ASSERT_TRUE(Reaches(play, UnlockDesk1));
+    const Object& arrow = *Missions().GetCurrentMissionObject()->_point->Self().FindChild("arrow");
+    play.Wait(0.5);
+    EXPECT_EQ(arrow.LocalScale(), Vec3(1));
+    EXPECT_TRUE(arrow.IsActiveInHierarchy());
+
+    play.WalkTo(Pointer() + Vec3(3.5f, 0, 0));
+    EXPECT_GT(arrow.LocalScale().x, 0);
+    EXPECT_LT(arrow.LocalScale().x, 1);
+    play.WalkTo(Pointer() + Vec3(1, 0, 0));
+    EXPECT_EQ(arrow.LocalScale(), Vec3(0));
+    play.WalkTo(Pointer() + Vec3(8, 0, 0));
+    EXPECT_EQ(arrow.LocalScale(), Vec3(1));
+}
+
 TEST(Missions, OneEndedEarlyIsPassedAndACountedOneBelowItsGoalIsNotStored) {
     Play play{{.mission = "DeliverPapers1"}};
     ASSERT_TRUE(Reaches(play, DeliverPapers1));

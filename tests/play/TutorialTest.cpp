@@ -1,6 +1,8 @@
 #include "content/templates/Guides.h"
 #include "content/windows/PopupFrame.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boss/BossPopups.h"
 #include "game/boss/BossRoom.h"
 #include "game/kernel/Balance.h"
@@ -21,6 +23,7 @@
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
 #include "support/Heard.h"
+#include "support/Ink.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -327,6 +330,49 @@ TEST(BossRoomTimer, CountsDownAndThenOpensItsZone) {
     }
     EXPECT_TRUE(timer.zoneColl->IsEnabled());
     EXPECT_FALSE(timer.timerText->Self().IsActive());
+}
+
+/// Where the finger and the palm of the hand's picture are drawn, as parts of its square of 48.
+std::array<Area, 2> Fingers(const Area& picture, bool pointsFromTheLeft) {
+    const auto part = [&](Area share) {
+        if (pointsFromTheLeft) share = {{1 - share.max.x, share.min.y}, {1 - share.min.x, share.max.y}};
+        return Area{picture.At(share.min / 48.0f), picture.At(share.max / 48.0f)};
+    };
+    return {part({{15, 3}, {23, 18}}), part({{6, 18}, {43, 46}})};
+}
+
+// The hire row's hand, and the leaderboard's at the screen's right edge, in both languages.
+TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
+    struct Case {
+        std::string mission, ring, hand, button, label;
+    };
+    const Case cases[]{
+        {"HireHelper", "hr_ring", "hire/actions/cash/spot/hand", "hire/actions/cash", "hire/actions/cash/label"},
+        {"LeaderBoardOnBoarding", "", "leaderboardOnBoard/trophy/spot/hand", "leaderboardOnBoard/trophy", ""},
+    };
+    for (const std::string language : {"English", "Persian"}) {
+        for (const Case& shown : cases) {
+            Play play{{.cash = 5000, .owned = {"hr"}, .mission = shown.mission, .settings = {{"language", language}}}};
+            if (!shown.ring.empty()) play.WalkTo(shown.ring);
+            const Object& hand = play.Find(shown.hand);
+            ASSERT_TRUE(play.RunUntil([&] { return hand.IsActiveInHierarchy(); }, 5)) << shown.hand;
+            play.Wait(0.5);
+            const Vec2 tip = UiSystem::ScreenRectOf(hand)->Center();
+            EXPECT_EQ(&UiSystem::ControlAt(tip)->Self(), &play.Find(shown.button)) << language << " " << shown.hand;
+
+            const Area screen{{0, 0}, Vec2(Display::Size())};
+            for (int sample = 0; sample < 12; ++sample) {
+                play.Wait(0.07);
+                const Area picture = *UiSystem::ScreenRectOf(*hand.FindChild("picture"));
+                EXPECT_EQ(picture.Within(screen), picture) << language << " " << shown.hand;
+                if (shown.label.empty()) continue;
+                const Area ink = InkOf(play.Find(shown.label).Get<Text>());
+                for (const Area& part : Fingers(picture, hand.LocalScale().x < 0)) {
+                    EXPECT_FALSE(part.Overlaps(ink)) << language << " " << shown.label;
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "play/Gallery.h"
+#include "support/Ink.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -13,21 +14,8 @@ namespace {
 
 constexpr float kBannerHeight = 60;
 constexpr float kFingerReach = 22; ///< Just inside a target of 48.
-constexpr float kCapitalHeight = 0.7f;
 
 using Faults = std::vector<std::string>;
-
-/// The pixels that a text's letters take up, which are fewer than those of its rectangle.
-Area InkOf(const Text& text) {
-    const TextLayout& layout = text.Layout();
-    Area pens{Vec2(1e9f), Vec2(-1e9f)};
-    for (const PlacedGlyph& glyph : layout.glyphs)
-        pens = {glm::min(pens.min, glyph.pen), glm::max(pens.max, glyph.pen)};
-    const Vec2 corner = text.Rect().LocalArea().min;
-    const Area ink{corner + pens.min,
-                   corner + Vec2{pens.min.x + layout.extent.x, pens.max.y + kCapitalHeight * layout.size}};
-    return UiProjection::Of(text.Self())->ToPixels(ink).value();
-}
 
 bool IsCut(const VisibleItem& item) {
     return glm::distance(item.rect.Size(), UiSystem::ScreenRectOf(*item.object)->Size()) > 1;

@@ -61,6 +61,7 @@ Bubble AddBubble(Object& parent, std::string name, const Vec3& position, Sprite 
     Object& root = parent.AddChild(std::move(name), position);
     root.Add<SpringUp>();
     Object& canvas = AddWorldCanvas(root, "canvas", kZero, kBubbleSize).Self();
+    canvas.Add<MarkerObstacle>();
     AddImage(canvas, "tip", Place::Bottom(0, -14, 22, 22), Sprite("marker_tip")).Self().SetLocalEuler({0, 0, 180});
     Image& disc = Kit::AddPanel(canvas, "disc", Place::Fill());
     return {root, AddImage(disc, "icon", Place::Fill(7, 5, 7, 9), std::move(icon))};

@@ -3,9 +3,12 @@
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "engine/motion/Tween.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
 #include "game/player/PlayerMovementController.h"
@@ -23,6 +26,8 @@ constexpr float kLineHeight = 0.15f;
 constexpr float kChevronSize = 1.3f;
 constexpr float kChevronSpeed = 2;
 constexpr float kHandSize = 84;
+constexpr Vec2 kHandAside{9, 12 - kHandSize / 2}; ///< From the spot to the middle of the picture.
+constexpr Vec3 kTap{5, -16, 0};
 constexpr float kTapSeconds = 0.4f;
 /// Lies over the mission card, and turns the pure green of a completed mission into a soft one.
 constexpr ShapeStyle kGlaze{.face = {1, 0.97f, 0.92f, 0.66f}, .radius = 16};
@@ -63,6 +68,30 @@ private:
     Vec2 _margins{};
 };
 
+/// Shrinks its object away as the player comes close to its parent, so that it never stands over him.
+class GivesWayToThePlayer final : public Component {
+    static constexpr float kNear = 2.5f; ///< Where it is gone.
+    static constexpr float kFar = 5;     ///< Where it is whole.
+
+    void OnLateUpdate() override {
+        const Ref<PlayerMovementController> player = CurrentOffice().player;
+        if (!player) return;
+        const Vec3 apart = player->Self().Position() - Self().Parent()->Position();
+        const float share = Clamp01((glm::length(Vec2(apart.x, apart.z)) - kNear) / (kFar - kNear));
+        Self().SetLocalScale(Vec3(share));
+    }
+};
+
+/// Points from the left where the hand would otherwise leave the screen at the right.
+class StaysOnScreen final : public Component {
+    void OnLateUpdate() override {
+        const std::optional<Engine::Area> spot = UiSystem::ScreenRectOf(Self());
+        if (!spot) return;
+        const float reach = (kHandAside.x + kHandSize / 2 + kTap.x) * UiSystem::Scale();
+        Self().SetLocalScale({spot->Center().x + reach > float(Display::Size().x) ? -1 : 1, 1, 1});
+    }
+};
+
 Object& AddBarHint(const Image& card) {
     const LabelParts hint = Kit::AddPill(card, "hint", Place::Bottom(0, -36, 290, 32), "");
     Localize(hint.label, "TapMissionBar");
@@ -79,6 +108,7 @@ void AddPointer(StepView& view) {
     Object& arrow = pointer.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
     AddModel(arrow, "marks/guide_arrow");
     arrow.Add<Bobbing>(kUp * kArrowBob, kBobSeconds);
+    arrow.Add<GivesWayToThePlayer>();
 
     view._cameraBlender = view.Self().AddChild("glance").Hide().Add<CameraRig>();
     view._cameraBlender->priority = kGlancePriority;
@@ -124,10 +154,11 @@ MissionBar& AddMissionBar(Object& hud) {
 Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     Object& hand = AddRect(parent, "hand", Place::Sized(0, 0)).SetMirroring(Mirroring::Never).Self();
     hand.Add<Canvas>(CanvasSpace::Screen, sortingOrder);
+    hand.Add<StaysOnScreen>();
     Image& picture =
-        AddImage(hand, "picture", Place::Center(9, 12 - kHandSize / 2, kHandSize, kHandSize), Sprite("hand"));
+        AddImage(hand, "picture", Place::Center(kHandAside.x, kHandAside.y, kHandSize, kHandSize), Sprite("hand"));
     picture.blocksPointer = false;
-    picture.Self().Add<Bobbing>(Vec3(5, -16, 0), kTapSeconds);
+    picture.Self().Add<Bobbing>(kTap, kTapSeconds);
     return hand;
 }
 

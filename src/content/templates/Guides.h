@@ -19,7 +19,8 @@ void AddPointer(StepView& view);
 void AddGuideLine(Object& root, OfficeModel& model);
 /// It starts hidden.
 MissionBar& AddMissionBar(Object& hud);
-/// A tapping hand whose fingertip is at the returned object's place. It takes no touches.
+/// A tapping hand whose fingertip is at the returned object's place, pointing from the left where the screen's right
+/// edge would cut it. It takes no touches.
 Object& AddTutorialHand(UiParent parent, int sortingOrder);
 
 } // namespace Quillmont

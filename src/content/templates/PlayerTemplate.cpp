@@ -16,6 +16,7 @@
 #include "game/player/PlayerMaxLabel.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stacks/PlayerTransportCheck.h"
+#include "packages/ads/AdMediation.h"
 #include "packages/particles/ParticleFlow.h"
 
 namespace Quillmont {
@@ -150,6 +151,24 @@ Player& BuildPlayer(Object& root) {
     return player;
 }
 
+/// While the advert banner shows, frames the player in the middle of what it leaves in view.
+class MakesRoomForTheBanner final : public Component {
+public:
+    explicit MakesRoomForTheBanner(CameraRig& rig) : _rig(rig), _offset(rig.offset), _aimOffset(rig.aimOffset) {}
+
+private:
+    static constexpr Vec3 kShift{0, 0, -1.2f}; ///< Half the banner's height, on the floor by the player.
+
+    void OnLateUpdate() override {
+        const Vec3 shift = AdMediation::Current().IsBannerShown() ? kShift : kZero;
+        _rig->offset = _offset + shift;
+        _rig->aimOffset = _aimOffset + shift;
+    }
+
+    Ref<CameraRig> _rig;
+    Vec3 _offset, _aimOffset;
+};
+
 } // namespace
 
 void AddPlayer(Object& root, const Vec3& spawn, OfficeModel& office) {
@@ -160,6 +179,7 @@ void AddPlayer(Object& root, const Vec3& spawn, OfficeModel& office) {
     root.AddChild("camera").Add<Camera>();
     office.virtualCamera = root.AddChild("follow camera").Add<CameraRig>();
     office.virtualCamera->follow = office.virtualCamera->lookAt = player.Self();
+    office.virtualCamera->Self().Add<MakesRoomForTheBanner>(*office.virtualCamera);
 }
 
 } // namespace Quillmont

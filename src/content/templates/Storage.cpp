@@ -24,6 +24,7 @@ Data Look() {
 
 Image& AddBoxSign(Object& parent, const Vec3& position, float width) {
     Canvas& canvas = AddWorldCanvas(parent, "sign", position, {width, 48}, CanvasSpace::FacingCamera, kSignScale);
+    canvas.Self().Add<MarkerObstacle>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     AddImage(plate, "icon", Place::Left(7, 2, 34, 34), Sprite("box"));
     return plate;

@@ -18,8 +18,12 @@ Color ZoneColor(std::string_view name) {
     return Data::Load("data/ZoneViews.json").Get<Color>(name);
 }
 
+/// Edge markers keep off it.
 Object& AddFloorCanvas(UnlockZoneView& view, float side) {
-    return AddWorldCanvas(view.Self(), "canvas", kUp * kHeight, Vec2(kSide), CanvasSpace::Floor, side / kSide).Self();
+    Object& canvas =
+        AddWorldCanvas(view.Self(), "canvas", kUp * kHeight, Vec2(kSide), CanvasSpace::Floor, side / kSide).Self();
+    canvas.Add<MarkerObstacle>();
+    return canvas;
 }
 
 void AddFill(UnlockZoneView& view, Object& canvas, const ShapeStyle& shape, FillMethod method) {

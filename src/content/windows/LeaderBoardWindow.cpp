@@ -147,7 +147,7 @@ void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
 
     const Place cell = hud.leaderBoardBtn->Get<RectTransform>().GetPlace();
     Button& trophy = Kit::AddIconButton(root, "trophy", cell, Sprite("trophy"));
-    AddTutorialHand(trophy, kTutorialOrder + 1);
+    AddTutorialHand(AddRect(trophy, "spot", Place::Bottom(0, 8, 0, 0)), kTutorialOrder + 1);
 
     const Image& card = Kit::AddPanel(root, "card", Place::Top(0, 230, 440, 330));
     card.Self().Add<SpringUp>();

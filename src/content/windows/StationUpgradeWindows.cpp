@@ -91,7 +91,7 @@ void BuildDeskPopup(Object& root) {
     const MyButton& buy = AddPricedWindow(popup, manager, "DeskUpgrade", AddCashButton).buy;
     manager.view = kDeskView;
     manager.firstTableInventory = Configuration::Load().GetPlayerInventoryItem("desk1");
-    manager.handHint = AddTutorialHand(AddRect(buy, "spot", Place::Bottom(60, 18, 0, 0)), kHandOrder).Hide();
+    manager.handHint = AddTutorialHand(AddRect(buy, "spot", Place::Bottom(60, 8, 0, 0)), kHandOrder).Hide();
 }
 
 template <class P, class Manager>

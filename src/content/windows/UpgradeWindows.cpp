@@ -141,7 +141,7 @@ void AddHireTutorial(HelperUpgradePopup& popup) {
     popup.tutorialPanel->Add<Canvas>(CanvasSpace::Screen, kRowOrder - 1);
     Kit::AddDimmer(popup.tutorialPanel);
     const MyButton& hireBtn = *popup.item[HelperUpgradePopup::kHire]->price;
-    popup.hand = AddTutorialHand(AddRect(hireBtn, "spot", Place::Bottom(30, 22, 0, 0)), kRowOrder + 1).Hide();
+    popup.hand = AddTutorialHand(AddRect(hireBtn, "spot", Place::Bottom(30, 6, 0, 0)), kRowOrder + 1).Hide();
 }
 
 void BuildHelperPopup(Object& root) {

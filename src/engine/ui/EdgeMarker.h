@@ -34,7 +34,7 @@ private:
     std::vector<Area> _taken; ///< Filled anew each frame, kept so that a frame allocates nothing.
 };
 
-/// Keeps edge markers off its rectangle, which is on a screen canvas, while that is shown.
+/// Keeps edge markers off its rectangle, on the screen or in the world, while that is shown.
 class MarkerObstacle final : public Component {
     void OnEnabled() override;
     void OnDisabled() override;

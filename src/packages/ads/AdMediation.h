@@ -62,6 +62,7 @@ public:
     /// At the bottom centre of the screen, hidden. It reloads by itself from then on.
     virtual void CreateBanner(const std::string& placement) = 0;
     virtual void SetBannerShown(bool shown) = 0;
+    virtual bool IsBannerShown() const = 0;
 
     AdCallbacks& Callbacks(AdKind kind) { return _callbacks[size_t(kind)]; }
 

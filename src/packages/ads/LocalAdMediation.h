@@ -46,7 +46,7 @@ public:
     void CreateBanner(const std::string& placement) override;
     void SetBannerShown(bool shown) override;
 
-    bool IsBannerShown() const { return _banner && _banner->shown; }
+    bool IsBannerShown() const override { return _banner && _banner->shown; }
 
     AdSwitches switches;
     Ref<AdScreen> screen; ///< Without one, adverts play unseen.
