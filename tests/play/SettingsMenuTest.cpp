@@ -1,5 +1,6 @@
 #include "content/windows/Kit.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Device.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/player/PlayerMovementController.h"
@@ -20,12 +21,16 @@ void Tap(Play& play, std::initializer_list<const char*> paths) {
 }
 
 TEST(SettingsMenu, TheSwitchesTakeEffectAndShowAgainOnTheNextOpening) {
-    Play play;
+    Play play{{.cash = 0, .owned = {"cashMachine"}}};
     Tap(play, {"hud/settings", "main/music/toggle", "main/vibration/toggle", "SettingPopup/close"});
     EXPECT_FALSE(WindowController::IsDialogShowing());
     EXPECT_EQ(Audio::Volume(AudioBus::Music), Audio::kSilent);
     EXPECT_EQ(Audio::Volume(AudioBus::Effects), 0);
     EXPECT_FALSE(AudioManager::IsVibrationOn());
+    const int vibrations = Device::Log().vibrations;
+    play.StandIn("cashMachine/cash");
+    EXPECT_GT(play.Cash(), 0);
+    EXPECT_EQ(Device::Log().vibrations, vibrations) << "collecting cash would shake the phone";
     Tap(play, {"hud/settings", "main/music/toggle", "main/sound/toggle"});
     EXPECT_EQ(Audio::Volume(AudioBus::Music), 0);
     EXPECT_EQ(Audio::Volume(AudioBus::Effects), Audio::kSilent);
