@@ -36,6 +36,8 @@ void RegisterContent() {
     RegisterLeaderBoardWindow();
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
+    ReadServiceSettings();
+    Settings::ReportUnknown();
     Settings::Check();
 }
 

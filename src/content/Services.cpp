@@ -4,9 +4,14 @@
 #include "content/windows/NoticeWindows.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "game/hud/AdController.h"
+#include "game/notices/Updates.h"
 #include "game/services/MaxAdsProxy.h"
+#include "packages/ads/LocalAdMediation.h"
 #include "packages/analytics/AnalyticsProviders.h"
+#include "packages/analytics/AnalyticsServices.h"
 #include "packages/analytics/FirebaseManager.h"
+#include "packages/services/DeviceServices.h"
 
 namespace Quillmont {
 namespace {
@@ -22,6 +27,19 @@ void BuildServices(Object& root) {
 }
 
 } // namespace
+
+void ReadServiceSettings() {
+    AdSwitches();
+    MaxAdsProxy::Key();
+    MaxAdsProxy::Units();
+    AdQualityManager::AppKey();
+    GameAnalyticsProxy::Key();
+    OnlineServices::Starts();
+    Reachability::IsReachable();
+    StoreUpdates::State();
+    StoreLinks::Scheme();
+    NewUpdatesPopupUI::Address();
+}
 
 void StartServices() {
     if (!Runtime::Find<AdMediation>()) Instantiate({"services", BuildServices}, Scenes::KeptRoot());

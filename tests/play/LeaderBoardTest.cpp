@@ -55,6 +55,27 @@ TEST(LeaderBoard, RivalsStartFromTheRevenueOfTheFirstOpening) {
     EXPECT_EQ(PlayerprefManager::GetRankFillerAmount(), 0);
 }
 
+TEST(LeaderBoard, AStoredNameIsShownWholeInItsRowAndOnlyIfPrintable) {
+    const std::string widest(PlayerprefManager::kCompanyNameLength, 'W');
+    const std::pair<std::string, std::string> storedAndShown[]{
+        {widest, widest},
+        {widest + std::string(1 << 20, 'W'), widest},
+        {"\xFF\xFEInk\xC0\xAFwell", "Inkwell"},
+        {"Ink\u202Egpj.exe", "Inkgpj.exe"},
+        {"Ink\x7F\xC2\x9B\u2028\u2066well", "Inkwell"},
+    };
+    for (const auto& [stored, shown] : storedAndShown) {
+        SCOPED_TRACE(stored.substr(0, 40));
+        Board board{{{"TotalRevenue", kStarter}, {"firstLeaderboard", kStarter}, {"companyName", stored}}};
+        board.Open();
+        const Text& row = board.Find("ranking/player/name").Get<Text>();
+        EXPECT_EQ(row.GetText(), shown);
+        EXPECT_EQ(row.Layout().characterCount, DecodeUtf8(shown).size()) << "whole";
+        EXPECT_EQ(Store::GetString("companyName"), shown);
+        EXPECT_EQ(Log::NoticeCount(), stored == shown ? 0 : 1);
+    }
+}
+
 TEST(LeaderBoard, TheBadgeAndTheCupsAgreeOnEveryRank) {
     Board board;
     int cups = 0;

@@ -227,6 +227,18 @@ TEST(Repair, APieceStaysWithWhoeverHoldsItUntilTheTargetHasRoomForIt) {
     EXPECT_TRUE(desk.canWork);
 }
 
+TEST(Repair, AMonitorBreaksOnlyByItsChance) {
+    for (const float chance : {0.0f, 1.0f}) {
+        SCOPED_TRACE(chance);
+        Play play{{.owned = {"desk3"}}};
+        play.Wait(0.1);
+        CurrentOffice().upgradeSystem->monitordata = {.Level = 1, .breackChance = chance, .workTime = 1};
+        Simulation::Schedule<StartItemBreaking>();
+        const PaperToMoneyTable& desk = Desk("desk3");
+        EXPECT_EQ(play.RunUntil([&] { return !desk.canWork; }, 12), chance == 1);
+    }
+}
+
 TEST(LongRepair, BrokenMonitorsStopTheirDesksAndComeBackInTurn) {
     Play play{{.owned = {"desk2", "desk3"}}};
     play.Wait(2);

@@ -67,6 +67,17 @@ TEST_F(Program, NamesABadSettingOrFlagAndExitsWithTwo) {
         {R"({"size": true})", "", "size"},
         {"{", "", "settings.json"},
         {R"({"language": "Elvish"})", "", "language"},
+        {R"({"store": {"scheme": 5}})", "", "\"store.scheme\""},
+        {R"({"store": {"scheme": "file"}})", "", "\"store.scheme\""},
+        {R"({"store": {"scheme": "JavaScript"}})", "", "\"store.scheme\""},
+        {R"({"store": {"scheme": "data"}})", "", "\"store.scheme\""},
+        {R"({"store": {"scheme": "my-store:"}})", "", "\"store.scheme\""},
+        {R"({"store": {"update": "soon"}})", "", "\"store.update\""},
+        {R"({"update": {"url": 7}})", "", "\"update.url\""},
+        {R"({"ads": {"key": false}})", "", "\"ads.key\""},
+        {R"({"ads": {"qualityKey": []}})", "", "\"ads.qualityKey\""},
+        {R"({"analytics": {"startFails": "no"}})", "", "\"analytics.startFails\""},
+        {"{\n  \"size\": \"540x960\",\n  \"ads\": {]\n}", "", "line 3, column 11"},
         {"{}", "--size 12", "size"},
         {"{}", "--clock noon", "--clock"},
         {"{}", "--unheard-of", "--unheard-of"},
@@ -78,6 +89,23 @@ TEST_F(Program, NamesABadSettingOrFlagAndExitsWithTwo) {
             EXPECT_THAT(Lines("err"), ElementsAre(HasSubstr(named)));
         }
     }
+}
+
+TEST_F(Program, KnowsEverySettingAndNamesAnyOtherKeyButStartsAnyway) {
+    const char* every = R"({"language": "English", "size": "540x960", "antiAliasing": true,
+        "ads": {"length": 3, "bannerRefresh": 30, "initFails": false, "noFill": false, "displayFails": false,
+                "earlyClose": false, "rewardedRevenue": 0.01, "interstitialRevenue": 0.01, "bannerRevenue": 0.0005,
+                "key": "", "qualityKey": "", "rewardedUnit": "", "bannerUnit": "", "interstitialUnit": ""},
+        "analytics": {"key": "", "startFails": false}, "network": {"reachable": true}, "update": {"url": ""},
+        "store": {"scheme": "store", "update": "none"}})";
+    std::ofstream(Path("settings.json")) << every;
+    EXPECT_EQ(Run("quillmont-play", "", "state\n"), 0);
+    EXPECT_THAT(Lines("err"), testing::IsEmpty());
+
+    std::ofstream(Path("settings.json")) << R"({"lenght": 3, "ads": {"lenght": 3, "length": 2}, "netwrok": {}})";
+    EXPECT_EQ(Run("quillmont-play", "", "state\n"), 0);
+    EXPECT_THAT(Lines("err"),
+                ElementsAre(HasSubstr("\"ads.lenght\""), HasSubstr("\"lenght\""), HasSubstr("\"netwrok\"")));
 }
 
 TEST_F(Program, TheDriverAnswersEveryLineSavesAtTheEndAndFailsIfOneCommandDid) {

@@ -1,6 +1,8 @@
 #include "content/windows/Kit.h"
 #include "engine/audio/Audio.h"
+#include "engine/platform/Device.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/settings/SettingMenu.h"
 #include "game/sound/AudioManager.h"
@@ -19,12 +21,16 @@ void Tap(Play& play, std::initializer_list<const char*> paths) {
 }
 
 TEST(SettingsMenu, TheSwitchesTakeEffectAndShowAgainOnTheNextOpening) {
-    Play play;
+    Play play{{.cash = 0, .owned = {"cashMachine"}}};
     Tap(play, {"hud/settings", "main/music/toggle", "main/vibration/toggle", "SettingPopup/close"});
     EXPECT_FALSE(WindowController::IsDialogShowing());
     EXPECT_EQ(Audio::Volume(AudioBus::Music), Audio::kSilent);
     EXPECT_EQ(Audio::Volume(AudioBus::Effects), 0);
     EXPECT_FALSE(AudioManager::IsVibrationOn());
+    const int vibrations = Device::Log().vibrations;
+    play.StandIn("cashMachine/cash");
+    EXPECT_GT(play.Cash(), 0);
+    EXPECT_EQ(Device::Log().vibrations, vibrations) << "collecting cash would shake the phone";
     Tap(play, {"hud/settings", "main/music/toggle", "main/sound/toggle"});
     EXPECT_EQ(Audio::Volume(AudioBus::Music), 0);
     EXPECT_EQ(Audio::Volume(AudioBus::Effects), Audio::kSilent);
@@ -40,29 +46,38 @@ TEST(SettingsMenu, EveryTenthTapOnTheVersionShowsTheCreditForASecond) {
     }
 }
 
-TEST(SettingsMenu, AnyCompanyNameIsStoredAsTypedAndStaysInItsRow) {
+TEST(SettingsMenu, ACompanyNameIsStoredAsTypedUpToWhatItsRowShowsAndWithoutHiddenCharacters) {
     Play play{{.store = {{"PlayerCompanyIcon", 99}}}};
     Tap(play, {"hud/settings"});
     EXPECT_EQ(play.TextOf("profile/name"), "YOU");
-    const std::string names[]{"", std::string(500, 'W'), "🦊📚", "شرکت کاغذ", "<color=#FF0000>{0} %s _XX_</color>"};
-    for (const std::string& name : names) {
+    const size_t longest = PlayerprefManager::kCompanyNameLength;
+    const std::pair<std::string, std::string> typedAndStored[]{
+        {"", ""},
+        {std::string(10'000, 'W'), std::string(longest, 'W')},
+        {"🦊📚", "🦊📚"},
+        {"شرکت کاغذ", "شرکت کاغذ"},
+        {"In\u202Ek\x7F\xC2\x85\u2028well\xFF", "Inkwell"},
+        {"<color=#FF0000>{0} %s _XX_</color>", "<color=#FF0000>{0} %s _X"},
+    };
+    for (const auto& [entered, name] : typedAndStored) {
         Tap(play, {"profile/edit", "editor/field"});
-        play.Type(name);
+        play.Type(entered);
         const Text& typed = play.Find("field/label").Get<Text>();
         EXPECT_NEAR(typed.Layout().caret.x, typed.Rect().Size().x / 2, typed.Rect().Size().x / 2 + 1) << "in the field";
-        if (!name.empty()) EXPECT_EQ(typed.Style().align, name == names[3] ? TextAlign::End : TextAlign::Start);
+        if (!name.empty()) EXPECT_EQ(typed.Style().align, name.starts_with("ش") ? TextAlign::End : TextAlign::Start);
         Tap(play, {"editor/save"});
         EXPECT_EQ(Store::GetString("companyName", "?"), name);
         const TextLayout& shown = play.Find("profile/name").Get<Text>().Layout();
         EXPECT_FALSE(shown.clipped);
-        EXPECT_GE(shown.characterCount, name.size() < 100 ? std::min<size_t>(DecodeUtf8(name).size(), 20) : 10);
+        const bool widest = !name.empty() && name.find_first_not_of('W') == std::string::npos;
+        EXPECT_GE(shown.characterCount, widest ? 10 : std::min<size_t>(DecodeUtf8(name).size(), 20));
     }
     Tap(play, {"profile/edit", "logos/logo3", "editor/save", "profile/edit", "logos/logo5", "editor/field"});
     play.Type("Dropped");
     Tap(play, {"editor/cancel"});
     play.Restart();
     EXPECT_EQ(Store::GetInt("PlayerCompanyIcon"), 3);
-    EXPECT_EQ(Store::GetString("companyName"), names[4]);
+    EXPECT_EQ(Store::GetString("companyName"), std::rbegin(typedAndStored)->second);
 }
 
 TEST(SettingsMenu, TheBackKeyAndTheDimmerCloseThemExceptDuringTheWalkthrough) {

@@ -54,6 +54,12 @@ TEST(UnlockZone, KeepsAPartPaymentAcrossARestart) {
     EXPECT_EQ(play.Cash(), 0);
     EXPECT_EQ(play.TextOf("zones/printer_100/price"), "37");
     EXPECT_EQ(Printers(), 0);
+
+    // The last step takes only what is still owed, though a step is 5.
+    Balance::IncreamentCash(100, "test");
+    play.StandIn("zones/printer_100");
+    EXPECT_EQ(Printers(), 1);
+    EXPECT_EQ(play.Cash(), 63);
 }
 
 TEST(UnlockZone, TakesAPriceInGemsAndReportsEachPayingVisit) {

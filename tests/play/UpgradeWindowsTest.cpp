@@ -96,6 +96,7 @@ TEST(LongStationWindows, EveryWayOfPayingBuysOneLevelOnceAndItIsKept) {
         const char* event;
     } cases[] = {
         {"desk1", "buy", {9000, 0, 0}, {8000, 0, 0}, "UpgradeDesk_desk1_LVL 1_Cash"},
+        {"desk1", "buy", {1000, 0, 0}, {0, 0, 0}, "UpgradeDesk_desk1_LVL 1_Cash"},
         {"desk1", "advert", {0, 0, 0}, {0, 0, 0}, "UpgradeDesk_desk1_LVL 1_Ad"},
         {"desk1", "ticket", {0, 0, 2}, {0, 0, 1}, "UpgradeDesk_desk1_LVL 1_Ticket"},
         {"printer_100", "advert", {0, 0, 0}, {0, 0, 0}, "UpgradePrinter_printer_100_LVL 1_Ad"},
@@ -120,7 +121,7 @@ TEST(LongStationWindows, EveryWayOfPayingBuysOneLevelOnceAndItIsKept) {
     }
 }
 
-TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothing) {
+TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothingAndExactlyThePriceBuys) {
     Play play{{.cash = 3999,
                .tickets = 0,
                .owned = {"desk1"},
@@ -134,6 +135,28 @@ TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothing) {
     EXPECT_EQ(play.Cash(), 3999);
     EXPECT_EQ(Station("desk1").currentIndex, 1);
     EXPECT_TRUE(WindowController::IsDialogShowing());
+
+    Balance::IncreamentCash(1, "test");
+    play.Frames();
+    DoubleTap(play, "body/buy");
+    EXPECT_EQ(play.Cash(), 0);
+    EXPECT_EQ(Station("desk1").currentIndex, 2);
+}
+
+TEST(StationWindows, EachAdvertCountsOnceTowardsAnUpgradeAndIsKeptAcrossARestart) {
+    Play play{{.gems = 0, .tickets = 0, .owned = {kFourDesk}}};
+    OpenStation(play, kFourDesk);
+    EXPECT_EQ(play.TextOf("body/advert"), "0/3");
+    DoubleTap(play, "body/advert");
+    EXPECT_EQ(play.TextOf("body/advert"), "1/3");
+
+    play.Restart();
+    OpenStation(play, kFourDesk);
+    EXPECT_EQ(play.TextOf("body/advert"), "1/3");
+    DoubleTap(play, "body/advert");
+    EXPECT_EQ(Station(kFourDesk).currentIndex, 0);
+    DoubleTap(play, "body/advert");
+    EXPECT_EQ(Station(kFourDesk).currentIndex, 1);
 }
 
 // The binding machine's value is a rate, so its models gain by a negative step, which reads as a plain gain.

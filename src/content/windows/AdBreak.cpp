@@ -3,7 +3,6 @@
 #include "content/windows/PopupFrame.h"
 #include "content/windows/WindowRegistry.h"
 #include "engine/motion/Animator.h"
-#include "engine/platform/Settings.h"
 #include "game/hud/AdBreakInController.h"
 #include "game/hud/AdController.h"
 #include "game/hud/IntertialRewardPopup.h"
@@ -70,7 +69,7 @@ void AddAdBreak(Object& root, OfficeModel& model) {
     adBreak.rewardAmountInit = tuning.Get<int>("rewardStep");
     adBreak.adBreakInObject = AddCountdown(adBreak.Self());
     adBreak.errorPanel = Templates::Get(AdsNotReadyPopUp::kTemplate);
-    adBreak.Self().Add<AdQualityManager>().appKey = Settings::Get<std::string>("ads.qualityKey", "");
+    adBreak.Self().Add<AdQualityManager>().appKey = AdQualityManager::AppKey();
     model.adBreakInController = adBreak;
 }
 

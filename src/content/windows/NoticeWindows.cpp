@@ -2,7 +2,6 @@
 
 #include "content/windows/PopupFrame.h"
 #include "engine/motion/Animator.h"
-#include "engine/platform/Settings.h"
 #include "game/hud/UiAnimations.h"
 #include "game/notices/InternetConnectionChecker.h"
 #include "game/notices/Notices.h"
@@ -147,7 +146,7 @@ void RegisterNoticeWindows() {
 void AddUpdateNotice(Object& parent) {
     Object& root = parent.AddChild("updateNotice");
     BuildUpdateNotice(root);
-    root.Get<NewUpdatesPopupUI>().jsonDataURL = Settings::Get<std::string>("update.url", "");
+    root.Get<NewUpdatesPopupUI>().jsonDataURL = NewUpdatesPopupUI::Address();
 }
 
 } // namespace Quillmont

@@ -1,6 +1,7 @@
 #include "content/windows/SettingsWindow.h"
 
 #include "content/windows/PopupFrame.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/settings/ProfileManager.h"
 #include "game/settings/SettingMenu.h"
 
@@ -69,6 +70,7 @@ void AddEditorPage(SettingMenu& menu) {
     AddLocalizedText(editor, "nameCaption", Place::TopBand(2, 36, 10), WordIDs::Name, caption);
     editor.InputField =
         Kit::AddField(editor, "field", Place::TopBand(42, 66), LocalizationManager::GetTranslatedText("YourCompany"));
+    editor.InputField->characterLimit = PlayerprefManager::kCompanyNameLength;
     editor.InputField->Self().Add<InputFieldConvertor>();
 
     AddLocalizedText(editor, "logoCaption", Place::TopBand(126, 36, 10), WordIDs::Logo, caption);

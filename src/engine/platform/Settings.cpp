@@ -21,9 +21,30 @@ Settings& Self() {
     return Runtime::Get<Settings>();
 }
 
-json ReadFile() {
-    if (Runtime::Options().dataFolder.empty()) return json::object();
-    return json::parse(Files::Read(kFileName).value_or("{}"), nullptr, /*allow_exceptions=*/false);
+/// Where the parser gave up, as "line 3, column 8". The bad text itself is not shown: it may be a service's key.
+std::string PlaceOf(std::string_view text, size_t byte) {
+    const std::string_view before = text.substr(0, std::clamp<size_t>(byte, 1, text.size() + 1) - 1);
+    const size_t lineStart = before.rfind('\n') + 1; // 0 on the first line.
+    return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);
+}
+
+/// Whether some key read so far lies inside the group `group`.
+bool IsGroupOfRead(const std::set<std::string, std::less<>>& read, const std::string& group) {
+    const auto after = read.lower_bound(group + '.');
+    return after != read.end() && after->starts_with(group + '.');
+}
+
+void ReportUnknownIn(const json& group, const std::string& prefix, const std::set<std::string, std::less<>>& read) {
+    for (const auto& [name, value] : group.items()) {
+        const std::string key = prefix + name;
+        if (read.contains(key)) continue;
+        if (!IsGroupOfRead(read, key)) {
+            Log::Notice(fmt::format("{}: there is no setting \"{}\"; it is left unread",
+                                    DataFolder::PathOf(kFileName).string(), key));
+        } else if (value.is_object()) {
+            ReportUnknownIn(value, key + '.', read);
+        }
+    }
 }
 
 template <class T>
@@ -48,10 +69,23 @@ std::string_view KindName() {
 
 } // namespace
 
-Settings::Settings() : _file(std::make_unique<json>(ReadFile())), _overrides(std::make_unique<json>(json::object())) {
+Settings::Settings()
+    : _file(std::make_unique<json>(json::object())), _overrides(std::make_unique<json>(json::object())) {
+    if (Runtime::Options().dataFolder.empty()) return;
+    const std::string text = Files::Read(kFileName).value_or("{}");
+    const std::string file = DataFolder::PathOf(kFileName).string();
+    try {
+        *_file = json::parse(text);
+    } catch (const json::parse_error& error) {
+        _firstProblem = fmt::format("{} holds broken JSON at {}", file, PlaceOf(text, error.byte));
+        return;
+    } catch (const json::out_of_range&) {
+        _firstProblem = fmt::format("{} holds a number too large for JSON", file);
+        return;
+    }
     if (_file->is_object()) return;
     *_file = json::object();
-    _firstProblem = fmt::format("{} must hold one JSON object", DataFolder::PathOf(kFileName).string());
+    _firstProblem = fmt::format("{} must hold one JSON object", file);
 }
 
 Settings::~Settings() = default;
@@ -104,7 +138,12 @@ void Settings::Check() {
     if (!Self()._firstProblem.empty()) throw BadSetting(Self()._firstProblem);
 }
 
-const json* Settings::Find(std::string_view key) const {
+void Settings::ReportUnknown() {
+    ReportUnknownIn(*Self()._file, "", Self()._read);
+}
+
+const json* Settings::Find(std::string_view key) {
+    _read.emplace(key);
     if (const auto given = _overrides->find(key); given != _overrides->end()) return &*given;
     const json* group = _file.get();
     for (size_t start = 0;;) {

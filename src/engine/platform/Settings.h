@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -21,7 +22,8 @@ public:
 /// The optional settings.json of the data folder, with the command line laid over it. Each layer reads its own keys;
 /// "ads.length" is the member "length" of the object "ads".
 ///
-/// A bad value reads as the fallback and is kept for Check, so that it ends the program wherever it was read.
+/// A bad value reads as the fallback and is kept for Check, so that it ends the program wherever it was read. Every
+/// setting is read once at the start, so that a bad one ends the program before it begins.
 class Settings {
 public:
     using Value = std::variant<bool, int, double, std::string>;
@@ -45,13 +47,17 @@ public:
     static void Reject(std::string_view key, std::string_view expected);
     /// Throws BadSetting if the file, or any value read so far, was bad.
     static void Check();
+    /// Names each setting of the file that nothing has read, which is most likely misspelt. For the start, once every
+    /// layer has read its settings.
+    static void ReportUnknown();
 
 private:
-    const nlohmann::json* Find(std::string_view key) const;
+    const nlohmann::json* Find(std::string_view key);
 
     std::unique_ptr<nlohmann::json> _file;
     std::unique_ptr<nlohmann::json> _overrides; ///< By whole key.
     std::string _firstProblem;
+    std::set<std::string, std::less<>> _read; ///< Whole keys.
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Time.h"
+#include "engine/platform/Settings.h"
 #include "engine/scene/Component.h"
 #include "game/Quillmont.h"
 #include "packages/services/DeviceServices.h"
@@ -28,6 +29,9 @@ private:
 /// Starts the service that watches the quality of adverts.
 class AdQualityManager final : public Component {
 public:
+    /// The setting "ads.qualityKey".
+    static std::string AppKey() { return Settings::Get<std::string>("ads.qualityKey", ""); }
+
     std::string appKey;
 
 private:

@@ -39,7 +39,13 @@ public:
     PROGRESS_KEY(String, "CurrentOffice", "newyork", GetCurrentOfficeName, SetCurrentOfficeName)
     PROGRESS_KEY(Int, "RateUsPopup", 0, GetRate, SetRate)
     PROGRESS_KEY(Int, "firstLeaderboard", 0, GetFirstOpeningLeaderBoard, SetFirstOpeningLeaderBoard)
-    PROGRESS_KEY(String, "companyName", "YOU", GetCompanyName, SetCompanyName)
+    /// A name is printable UTF-8 of this many characters at most: as many as the leaderboard's row shows whole, even
+    /// of the widest letter.
+    static constexpr size_t kCompanyNameLength = 24;
+    /// A stored name that is not such a name is reported, and replaced by its printable part.
+    static std::string GetCompanyName();
+    /// Keeps the printable part.
+    static void SetCompanyName(const std::string& name);
     PROGRESS_KEY(Int, "PlayerCompanyIcon", 0, GetCompanyIcon, SetCompanyIcon)
     PROGRESS_KEY(Int, "PlayerHighRank", 50, GetPlayerHighRank, SetPlayerHighRank)
     PROGRESS_KEY(Float, "RankFillerAmount", 0, GetRankFillerAmount, SetRankFillerAmount)

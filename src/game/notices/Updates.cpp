@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Device.h"
+#include "engine/platform/Settings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "packages/services/DeviceServices.h"
@@ -28,6 +29,10 @@ std::optional<GameData> ReadDocument(const std::string& body) {
 }
 
 } // namespace
+
+std::string NewUpdatesPopupUI::Address() {
+    return Settings::Get<std::string>("update.url", "");
+}
 
 void NewUpdatesPopupUI::OnEnabled() {
     WhileEnabled(uiNotNowButton->onClick, [this] { Self().Hide(); });

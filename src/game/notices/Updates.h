@@ -22,6 +22,9 @@ struct GameData {
 /// late, too large, an error or no such document shows nothing.
 class NewUpdatesPopupUI final : public Component {
 public:
+    /// The setting "update.url".
+    static std::string Address();
+
     void ShowNotice(GameData news);
 
     Ref<Object> uiCanvas;

@@ -49,10 +49,17 @@ void MaxAdsProxy::OnFirstFrame() {
     Initialize();
 }
 
+std::string MaxAdsProxy::Key() {
+    return TextSetting("ads.key");
+}
+
+AdUnits MaxAdsProxy::Units() {
+    return {TextSetting("ads.rewardedUnit"), TextSetting("ads.bannerUnit"), TextSetting("ads.interstitialUnit")};
+}
+
 void MaxAdsProxy::Initialize() {
-    AdMediation::Current().SetKey(TextSetting("ads.key"));
-    AdMediation::Current().Initialize(
-        {TextSetting("ads.rewardedUnit"), TextSetting("ads.bannerUnit"), TextSetting("ads.interstitialUnit")});
+    AdMediation::Current().SetKey(Key());
+    AdMediation::Current().Initialize(Units());
 }
 
 void MaxAdsProxy::OnInitialized(bool success) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Quillmont.h"
+#include "packages/ads/AdMediation.h"
 #include "packages/ads/AdsSDKBase.h"
 
 namespace Corvex {
@@ -18,6 +19,9 @@ public:
     static Ref<MaxAdsProxy> Instance();
     /// Asks for an advert of each kind, as after a lost connection. Does nothing before the mediation has started.
     static void ReloadAds();
+    /// The settings "ads.key", "ads.rewardedUnit", "ads.bannerUnit" and "ads.interstitialUnit".
+    static std::string Key();
+    static AdUnits Units();
 
     void Initialize() override;
     void ShowRewardVideo(const AdCallback& onReward, const AdCallback& onError, const std::string& placement) override;

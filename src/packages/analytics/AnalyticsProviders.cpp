@@ -35,7 +35,11 @@ void GameAnalyticsProxy::OnFirstFrame() {
 }
 
 void GameAnalyticsProxy::Initialize() {
-    MetricsService::Initialize(Settings::Get<std::string>("analytics.key", ""));
+    MetricsService::Initialize(Key());
+}
+
+std::string GameAnalyticsProxy::Key() {
+    return Settings::Get<std::string>("analytics.key", "");
 }
 
 void GameAnalyticsProxy::CustomEvent(std::string_view eventName, const EventFields& parameters) {

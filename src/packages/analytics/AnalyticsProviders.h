@@ -36,6 +36,9 @@ private:
 /// Forwards custom, advert, resource and progression events to the metrics service.
 class GameAnalyticsProxy final : public AnalyticsBase {
 public:
+    /// The setting "analytics.key".
+    static std::string Key();
+
     void Initialize() override;
     void CustomEvent(std::string_view eventName, const EventFields& parameters) override;
     void AdEvent(AdAction adAction, AdType adType, std::string_view adNetwork, std::string_view placement,

@@ -12,11 +12,11 @@ void AddMetric(std::string kind, std::string name, EventFields own = {}, const E
     AnalyticsRecords::Add({"metrics", std::move(kind), std::move(name), std::move(own)});
 }
 
-bool ServicesStart() {
+} // namespace
+
+bool OnlineServices::Starts() {
     return !Settings::Get("analytics.startFails", false);
 }
-
-} // namespace
 
 void MetricsService::Initialize(const std::string& /*key*/) {
     AddMetric("setup", "initialize");
@@ -63,11 +63,11 @@ void ResourceReportService::Report(std::string_view name, EventFields parameters
 }
 
 void OnlineServices::Start(const Referable& owner, std::function<void(bool)> done) {
-    ServiceReplies::Post(owner, std::bind_front(std::move(done), ServicesStart()));
+    ServiceReplies::Post(owner, std::bind_front(std::move(done), OnlineServices::Starts()));
 }
 
 void EventLogService::CheckDependencies(const Referable& owner, std::function<void(DependencyStatus)> done) {
-    const auto status = ServicesStart() ? DependencyStatus::Available : DependencyStatus::Unavailable;
+    const auto status = OnlineServices::Starts() ? DependencyStatus::Available : DependencyStatus::Unavailable;
     ServiceReplies::Post(owner, std::bind_front(std::move(done), status));
 }
 

@@ -33,6 +33,8 @@ struct ResourceReportService {
 /// Takes nothing, and only has to be started.
 struct OnlineServices {
     static void Start(const Referable& owner, std::function<void(bool success)> done);
+    /// Whether the services start, and the event log finds what it depends on: unless "analytics.startFails".
+    static bool Starts();
 };
 
 NAMED_ENUM(DependencyStatus, Available, Unavailable)

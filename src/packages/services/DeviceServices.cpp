@@ -11,11 +11,15 @@ bool Reachability::IsReachable() {
 }
 
 void StoreUpdates::RequestInfo(const Referable& owner, std::function<void(UpdateInfo)> done) {
-    const std::string state = Settings::Choice("store.update", {"none", "available", "fails"});
+    const std::string state = State();
     UpdateInfo info;
     if (state == "none") info = {true, UpdateAvailability::UpdateNotAvailable};
     if (state == "available") info = {true, UpdateAvailability::UpdateAvailable};
     ServiceReplies::Post(owner, [done = std::move(done), info] { done(info); });
+}
+
+std::string StoreUpdates::State() {
+    return Settings::Choice("store.update", {"none", "available", "fails"});
 }
 
 void StoreUpdates::StartImmediateUpdate() {
@@ -31,7 +35,11 @@ void StoreLinks::Open(const std::string& url) {
 }
 
 std::string StoreLinks::Scheme() {
-    return Settings::Get<std::string>("store.scheme", "store");
+    constexpr auto kFallback = "store";
+    const std::string scheme = Settings::Get<std::string>("store.scheme", kFallback);
+    if (Device::IsOwnScheme(scheme)) return scheme;
+    Settings::Reject("store.scheme", "letters only, and not a scheme of files, scripts or data");
+    return kFallback;
 }
 
 } // namespace Corvex

@@ -33,11 +33,14 @@ struct UpdateInfo {
 struct StoreUpdates {
     static void RequestInfo(const Referable& owner, std::function<void(UpdateInfo)> done);
     static void StartImmediateUpdate();
+    /// The setting.
+    static std::string State();
 
     int updatesStarted = 0;
 };
 
-/// Links into the application store, whose scheme is the setting "store.scheme".
+/// Links into the application store, whose scheme is the setting "store.scheme": letters only, and none that reads a
+/// file or runs code.
 struct StoreLinks {
     static void OpenDetails(const std::string& applicationId);
     /// A store link or a web address; anything else is refused.

@@ -2,6 +2,9 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Assets.h"
 #include "support/TestRuntime.h"
@@ -54,6 +57,17 @@ TEST(Audio, ALoopFollowsItsBusItsPitchTheAdvertAndItsSource) {
     EXPECT_FALSE(Mix_Paused(0));
 
     source.Self().Hide();
+    EXPECT_EQ(Mix_Playing(kAllChannels), 0);
+}
+
+TEST(Audio, ADamagedSoundIsReportedOnceAndThenSilent) {
+    const TemporaryFolder assets;
+    std::filesystem::create_directory(assets.Path() + "/sounds");
+    std::ofstream(assets.Path() + "/sounds/broken.ogg") << "OggS and then nothing that can be heard";
+    TestRuntime runtime({.assetFolders = {assets.Path()}});
+    OpenDevice("dummy");
+    EXPECT_THROW(Audio::PlayEffect(AudioClip("broken")), Error);
+    EXPECT_NO_THROW(Audio::PlayEffect(AudioClip("broken")));
     EXPECT_EQ(Mix_Playing(kAllChannels), 0);
 }
 

@@ -31,6 +31,16 @@ TEST(VideoDecoder, ShowsThePictureThatIsDueAndKeepsTheLast) {
     EXPECT_THAT(topLeft(), ElementsAre(Lt(15), Lt(15), Gt(240), 255));
 }
 
+TEST(VideoDecoder, ReadsEveryShippedVideoToItsEndUndamaged) {
+    TestRuntime runtime;
+    for (const std::string& key : Assets::List("videos", ".ogv")) {
+        VideoDecoder video(Assets::Path("videos/" + key + ".ogv"));
+        video.AdvanceTo(1e6);
+        EXPECT_TRUE(video.Ended()) << key;
+        EXPECT_FALSE(video.Damaged()) << key;
+    }
+}
+
 TEST(VideoDecoder, RefusesAFileThatHoldsNoVideo) {
     TestRuntime runtime;
     EXPECT_THROW(VideoDecoder(Assets::Path("sounds/pop.ogg")), Error);

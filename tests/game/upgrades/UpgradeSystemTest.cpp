@@ -53,6 +53,7 @@ TEST_F(Upgrades, HelperLevelsAreSharedAndDeskItemsBelongToTheOffice) {
     Simulation::Tick();
     EXPECT_EQ(supplyLevel, 2);
     EXPECT_EQ(System().fandata.Level, 2);
+    EXPECT_EQ(System().fandata.breackChance, System().fanUpgradeModel.breakChanceUpgradeModel.GetValueAtLevel(2));
 
     Enter(OfficeName::Office1);
     EXPECT_EQ(System().HiredCount, 1);
