@@ -1,15 +1,19 @@
 // Drawing with bare GL, the floor that the engine's drawing is held against.
 #pragma once
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/Display.h"
 #include "engine/render/GpuMesh.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
+#include "engine/render/ShadowMap.h"
 
 namespace Engine {
 
@@ -56,6 +60,37 @@ struct BareMesh {
                   {4, Attribute::kFloats, 2 * sizeof(Vec4)},
                   {4, Attribute::kFloats, 3 * sizeof(Vec4)}}}};
     size_t indices, instances = 0;
+};
+
+/// A shadow map, and then the lit picture in the display's frame, as the engine draws them.
+struct BarePasses {
+    explicit BarePasses(const View& view) {
+        shadows.Fit(view, Lighting().toLight);
+        depth.Use();
+        depth.Set("viewProjection", shadows.ViewProjection());
+        lit.Use();
+        lit.Set("viewProjection", view.ViewProjection());
+        lit.Set("toShadowMap", shadows.ToMap());
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        glDisable(GL_BLEND);
+    }
+
+    template <class Casters, class Seen>
+    void Draw(Casters casters, Seen seen) const {
+        shadows.BeginDrawing();
+        depth.Use();
+        casters();
+        Display::BindTarget();
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        lit.Use();
+        shadows.Depths().Bind();
+        seen();
+    }
+
+    const Shader depth{kBareVertex, "void main() {}"}, lit{kBareVertex, kBareFragment};
+    ShadowMap shadows;
 };
 
 } // namespace Engine

@@ -70,20 +70,9 @@ BENCHMARK(SpinningBoxes)->UseRealTime()->Unit(benchmark::kMillisecond);
 void BareBoxes(benchmark::State& state) {
     TestRuntime runtime;
     OpenPlainScreen();
-    const View view{kEye, LookRotation(-kEye), kFieldOfView, 540.f / 960};
-    const Shader depth(kBareVertex, "void main() {}"), lit(kBareVertex, kBareFragment);
-    ShadowMap shadows;
-    shadows.Fit(view, Lighting().toLight);
-    depth.Use();
-    depth.Set("viewProjection", shadows.ViewProjection());
-    lit.Use();
-    lit.Set("viewProjection", view.ViewProjection());
-    lit.Set("toShadowMap", shadows.ToMap());
+    const BarePasses passes(View{kEye, LookRotation(-kEye), kFieldOfView, 540.f / 960});
     BareMesh boxes(BoxMesh()->GetLayer(Mesh::kCasting)), floor(FloorMesh().GetLayer(Mesh::kShadowless));
     floor.Place({Mat4(1)});
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
 
     std::vector<Mat4> placements(kBoxes);
     float degrees = 0;
@@ -93,15 +82,11 @@ void BareBoxes(benchmark::State& state) {
         for (int index = 0; index < kBoxes; ++index)
             placements[index] = {turned[0], turned[1], turned[2], Vec4(PlaceOf(index), 1)};
         boxes.Place(placements);
-        shadows.BeginDrawing();
-        depth.Use();
-        boxes.Draw();
-        Display::BindTarget();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        lit.Use();
-        shadows.Depths().Bind();
-        boxes.Draw();
-        floor.Draw();
+        passes.Draw([&] { boxes.Draw(); },
+                    [&] {
+                        boxes.Draw();
+                        floor.Draw();
+                    });
         glFinish();
     };
     frame();

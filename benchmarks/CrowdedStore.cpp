@@ -21,7 +21,7 @@ constexpr float kFirstShelfZ = -1, kShelfStep = 3.2f;
 constexpr float kCounterZ = -9, kStreetZ = -17;
 constexpr int kFramesProfiled = 300;
 /// The game's camera, drawn back until the whole floor is in view.
-constexpr Vec3 kCameraOffset = Vec3{0, 23.4f, -17.2f} * 2.6f;
+constexpr Vec3 kCameraOffset = Vec3{0, 23.4f, -17.2f} * 3.f;
 constexpr Vec3 kCameraTarget{0, 0, -3};
 
 constexpr const char* kLooks[] = {"customer1",    "customer2",      "customer3",     "customer4",

@@ -1,13 +1,10 @@
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
 #include <map>
 
 #include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
-#include "engine/platform/Display.h"
 #include "engine/render/RenderWorld.h"
-#include "engine/render/ShadowMap.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
@@ -122,29 +119,10 @@ void BareOffice(benchmark::State& state, const char* station) {
     Runtime::Current().Draw();
     BarePicture picture(Runtime::Get<RenderWorld>().LastPicture());
 
-    const DrawList& list = Runtime::Get<RenderWorld>().LastPicture();
-    const Shader depth(kBareVertex, "void main() {}"), lit(kBareVertex, kBareFragment);
-    ShadowMap shadows;
-    shadows.Fit(list.GetView(), Lighting().toLight);
-    depth.Use();
-    depth.Set("viewProjection", shadows.ViewProjection());
-    lit.Use();
-    lit.Set("viewProjection", list.GetView().ViewProjection());
-    lit.Set("toShadowMap", shadows.ToMap());
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
-    glDisable(GL_BLEND);
+    const BarePasses passes(Runtime::Get<RenderWorld>().LastPicture().GetView());
     const auto frame = [&] {
         picture.Place();
-        shadows.BeginDrawing();
-        depth.Use();
-        picture.DrawCasters();
-        Display::BindTarget();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        lit.Use();
-        shadows.Depths().Bind();
-        picture.DrawSeen();
+        passes.Draw([&] { picture.DrawCasters(); }, [&] { picture.DrawSeen(); });
         Display::Finish();
     };
     frame();

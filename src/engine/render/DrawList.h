@@ -61,6 +61,8 @@ public:
     };
 
     bool Sees(const Bounds& bounds) const;
+    /// How much of the picture's height a ball of that size spans, at most 1.
+    float ShareOfHeight(Vec3 centre, float radius) const;
     const View& GetView() const { return _view; }
 
     // What is in the picture, for whoever would paint it by other means.
