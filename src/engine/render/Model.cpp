@@ -216,6 +216,10 @@ const Model& Model::Load(std::string_view key, const Palette& colours) {
     return loaded.emplace(std::move(look), Read(Data::Load(FileOf(key)), colours)).first->second;
 }
 
+void Model::Prepare(std::span<const std::string> keys) {
+    for (const std::string& key : keys) Load(key);
+}
+
 Model Model::Read(const Data& data, const Palette& colours) {
     return ModelReader(colours).Read(data);
 }

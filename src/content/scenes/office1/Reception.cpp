@@ -60,6 +60,8 @@ void AddPodium(Object& root, const StationLayout& layout) {
 
 void BuildReception(Office1Scene& scene) {
     scene.model.customerSkinSo = DataAsset<CustomerSkinSo>("CustomerSkins");
+    Model::Prepare(scene.model.customerSkinSo->AnimalMesh);
+    Model::Prepare(scene.model.customerSkinSo->HumanMesh);
     scene.model.customerFactory.recipe = {"customer", BuildPaperCustomer};
     scene.model.cashierFactory.recipe = {"customerDesk", [layout = scene.layout.Station("customerDesk")](Object& root) {
                                              BuildCustomerDesk(root, layout);
