@@ -39,7 +39,21 @@ struct Floor {
     float scale;
 };
 
-/// Walkers with animated figures, each sent somewhere else once it arrives.
+/// Sends every agent that has arrived somewhere else.
+void SendOnwards(const Floor& floor, const std::vector<NavAgent*>& agents) {
+    for (NavAgent* agent : agents) {
+        if (!agent->HasPath()) agent->SetDestination(floor.Anywhere());
+    }
+}
+
+/// Apart, so that a profiler can count its calls.
+[[gnu::noinline]] void WalkAFrame(TestRuntime& runtime, const Floor& floor, const std::vector<NavAgent*>& agents) {
+    SendOnwards(floor, agents);
+    runtime.Frames();
+}
+
+/// Walkers with animated figures, each sent somewhere else once it arrives. They all set out in the first frame, which
+/// is left out.
 void WalkingAgents(benchmark::State& state) {
     TestRuntime runtime;
     const Floor floor(std::sqrt(float(state.range()) / kWalkersPerOffice));
@@ -52,12 +66,9 @@ void WalkingAgents(benchmark::State& state) {
         agents.push_back(&walker.Add<NavAgent>());
         agents.back()->Warp(floor.Anywhere());
     }
-    for (auto _ : state) {
-        for (NavAgent* agent : agents) {
-            if (!agent->HasPath()) agent->SetDestination(floor.Anywhere());
-        }
-        runtime.Frames();
-    }
+    SendOnwards(floor, agents);
+    runtime.Wait(1);
+    for (auto _ : state) WalkAFrame(runtime, floor, agents);
     state.SetComplexityN(state.range());
 }
 BENCHMARK(WalkingAgents)->RangeMultiplier(2)->Range(10, 800)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
