@@ -2,13 +2,13 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 
+#include "BareGl.h"
+
 #include "engine/core/Time.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
-#include "engine/render/GpuMesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Shader.h"
 #include "engine/render/ShadowMap.h"
 #include "support/TestRuntime.h"
 
@@ -67,67 +67,12 @@ void SpinningBoxes(benchmark::State& state) {
 }
 BENCHMARK(SpinningBoxes)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-constexpr std::string_view kBareVertex = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec4 color;
-layout(location = 3) in mat4 placement;
-uniform mat4 viewProjection, toShadowMap;
-out vec3 shaded, sunlight, shadowPoint;
-void main() {
-    vec4 world = placement * vec4(position, 1.0);
-    vec3 n = normalize(mat3(placement) * normal);
-    gl_Position = viewProjection * world;
-    shaded = color.rgb * mix(vec3(0.85, 0.78, 0.70), vec3(0.77, 0.75, 0.85), 0.5 + 0.5 * n.y);
-    sunlight = color.rgb * vec3(0.31, 0.30, 0.19) * max(dot(n, vec3(-0.40, 0.83, -0.39)), 0.0);
-    shadowPoint = (toShadowMap * (world + vec4(0.08 * n, 0.0))).xyz;
-})";
-constexpr std::string_view kBareFragment = R"(
-uniform highp sampler2DShadow shadowMap;
-in vec3 shaded, sunlight, shadowPoint;
-out vec4 result;
-void main() { result = vec4(shaded + sunlight * texture(shadowMap, shadowPoint), 1.0); })";
-
-/// One layer of a mesh, drawn once for each matrix.
-struct BareMesh {
-    explicit BareMesh(const Mesh::Layer& layer) : indices(layer.indices.size()) {
-        gpu.Upload(std::as_bytes(std::span(layer.vertices)), layer.indices);
-    }
-    void Place(const std::vector<Mat4>& placements) {
-        gpu.UploadInstances(std::as_bytes(std::span(placements)));
-        instances = placements.size();
-    }
-    void Draw() const { gpu.Draw(0, indices, instances); }
-
-    GpuMesh gpu{{sizeof(Mesh::Vertex),
-                 {{3, Attribute::kFloats, offsetof(Mesh::Vertex, position)},
-                  {3, Attribute::kFloats, offsetof(Mesh::Vertex, normal)},
-                  {4, Attribute::kBytes, offsetof(Mesh::Vertex, color)}}},
-                {sizeof(Mat4),
-                 {{4, Attribute::kFloats, 0},
-                  {4, Attribute::kFloats, sizeof(Vec4)},
-                  {4, Attribute::kFloats, 2 * sizeof(Vec4)},
-                  {4, Attribute::kFloats, 3 * sizeof(Vec4)}}}};
-    size_t indices, instances = 0;
-};
-
 void BareBoxes(benchmark::State& state) {
     TestRuntime runtime;
     OpenPlainScreen();
-    const View view{kEye, LookRotation(-kEye), kFieldOfView, 540.f / 960};
-    const Shader depth(kBareVertex, "void main() {}"), lit(kBareVertex, kBareFragment);
-    ShadowMap shadows;
-    shadows.Fit(view, Lighting().toLight);
-    depth.Use();
-    depth.Set("viewProjection", shadows.ViewProjection());
-    lit.Use();
-    lit.Set("viewProjection", view.ViewProjection());
-    lit.Set("toShadowMap", shadows.ToMap());
+    const BarePasses passes(View{kEye, LookRotation(-kEye), kFieldOfView, 540.f / 960});
     BareMesh boxes(BoxMesh()->GetLayer(Mesh::kCasting)), floor(FloorMesh().GetLayer(Mesh::kShadowless));
     floor.Place({Mat4(1)});
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glFrontFace(GL_CW);
 
     std::vector<Mat4> placements(kBoxes);
     float degrees = 0;
@@ -137,15 +82,11 @@ void BareBoxes(benchmark::State& state) {
         for (int index = 0; index < kBoxes; ++index)
             placements[index] = {turned[0], turned[1], turned[2], Vec4(PlaceOf(index), 1)};
         boxes.Place(placements);
-        shadows.BeginDrawing();
-        depth.Use();
-        boxes.Draw();
-        Display::BindTarget();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        lit.Use();
-        shadows.Depths().Bind();
-        boxes.Draw();
-        floor.Draw();
+        passes.Draw([&] { boxes.Draw(); },
+                    [&] {
+                        boxes.Draw();
+                        floor.Draw();
+                    });
         glFinish();
     };
     frame();

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
+#include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
+#include "engine/render/RenderWorld.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
@@ -23,15 +26,21 @@ void HireEveryone() {
     }
 }
 
-/// A frame of the fully built and staffed office, seen from where a station was bought. The budget: 0.8 ms of
-/// simulation (p99 3 ms), 33 ms of drawing on a software rasteriser, 60,000 triangles, 150 draw calls and 250 MB.
-void FullOffice(benchmark::State& state, const char* station) {
-    Play play{{.everythingBought = true}};
+/// The fully built and staffed office, after a while, where a station was bought.
+void GetBusy(Play& play, const char* station) {
     AdsController::RemoveAds(true);
     play.Wait(2);
     HireEveryone();
     play.Wait(kSecondsToGetBusy);
     play.WalkTo(OfficeLayout("office1").Station(station).Zone("unlock").center);
+}
+
+/// A frame of the fully built and staffed office, seen from where a station was bought. The budget: 0.8 ms of
+/// simulation (p99 3 ms), 16.7 ms of drawing (p99 25 ms) on a software rasteriser, 60,000 triangles, 150 draw calls
+/// and 250 MB.
+void FullOffice(benchmark::State& state, const char* station) {
+    Play play{{.everythingBought = true}};
+    GetBusy(play, station);
 
     Answer frame;
     for (auto _ : state) Profile(play, kFramesProfiled, frame);
@@ -74,6 +83,80 @@ void TenMinutesOfTheFullOffice(benchmark::State& state) {
     }
 }
 BENCHMARK(TenMinutesOfTheFullOffice)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The meshes of one picture, each drawn instanced at all its places, and the scenery's stretches in view.
+class BarePicture {
+public:
+    explicit BarePicture(const DrawList& list) {
+        for (const auto* items : {&list.Opaque(), &list.SeeThrough(), &list.UnseenCasters()}) {
+            const bool seen = items != &list.UnseenCasters();
+            for (const DrawList::Item& item : *items) (seen ? _seen : _unseen)[item.mesh].push_back(item.placement);
+        }
+        for (auto& [mesh, placements] : _seen) _meshes.push_back(Upload(*mesh, true));
+        for (auto& [mesh, placements] : _unseen) _meshes.push_back(Upload(*mesh, false));
+        Mesh::Layer scenery = list.Scenery()->GetLayer(Mesh::kCasting);
+        _sceneryCasting = scenery.indices.size();
+        scenery.Append(list.Scenery()->GetLayer(Mesh::kShadowless), Mat4(1), {});
+        _scenery = std::make_unique<BareMesh>(scenery);
+        _scenery->Place({Mat4(1)});
+        _stretches = list.SeenScenery();
+    }
+
+    /// As the objects move, their places are sent anew each frame.
+    void Place() {
+        size_t mesh = 0;
+        for (auto* group : {&_seen, &_unseen})
+            for (const auto& [_, placements] : *group) _meshes[mesh++].bare->Place(placements);
+    }
+    void DrawCasters() const {
+        for (const Part& part : _meshes) part.bare->Draw(part.casting);
+        _scenery->Draw(_sceneryCasting);
+    }
+    void DrawSeen() const {
+        for (const Part& part : _meshes)
+            if (part.seen) part.bare->Draw();
+        for (const auto [first, count] : _stretches) _scenery->gpu.Draw(first, count, 1);
+    }
+
+private:
+    struct Part {
+        std::unique_ptr<BareMesh> bare;
+        size_t casting;
+        bool seen;
+    };
+
+    static Part Upload(const Mesh& mesh, bool seen) {
+        Mesh::Layer joined = mesh.GetLayer(Mesh::kCasting);
+        const size_t casting = joined.indices.size();
+        joined.Append(mesh.GetLayer(Mesh::kShadowless), Mat4(1), {});
+        return {std::make_unique<BareMesh>(joined), casting, seen};
+    }
+
+    std::map<const Mesh*, std::vector<Mat4>> _seen, _unseen;
+    std::vector<Part> _meshes;
+    std::unique_ptr<BareMesh> _scenery;
+    size_t _sceneryCasting = 0;
+    std::vector<DrawList::Stretch> _stretches;
+};
+
+/// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, into the same frame. The time is
+/// that of one frame, drawn and finished.
+void BareOffice(benchmark::State& state, const char* station) {
+    Play play{{.everythingBought = true}};
+    GetBusy(play, station);
+    Runtime::Current().Draw();
+    BarePicture picture(Runtime::Get<RenderWorld>().LastPicture());
+
+    const BarePasses passes(Runtime::Get<RenderWorld>().LastPicture().GetView());
+    const auto frame = [&] {
+        picture.Place();
+        passes.Draw([&] { picture.DrawCasters(); }, [&] { picture.DrawSeen(); });
+        Display::Finish();
+    };
+    frame();
+    for (auto _ : state) frame();
+}
+BENCHMARK_CAPTURE(BareOffice, desks, "desk4")->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// From a cold runtime to the first frame of the full office, reading every asset. The budget is 0.5 s.
 void StartingTheFullOffice(benchmark::State& state) {

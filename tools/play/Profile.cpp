@@ -37,6 +37,10 @@ void DrawToTheEnd() {
 } // namespace
 
 void Profile(Driver& driver, int frames, Answer& answer) {
+    Profile([&] { driver.Frames(); }, frames, answer);
+}
+
+void Profile(const std::function<void()>& simulate, int frames, Answer& answer) {
     if (frames < 1) Raise("a profile needs at least one frame");
     DrawToTheEnd(); // The first picture of a run also compiles shaders and loads textures.
 
@@ -44,7 +48,7 @@ void Profile(Driver& driver, int frames, Answer& answer) {
     std::vector<double> simulation, drawing;
     long uiCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        simulation.push_back(MillisecondsOf([&] { driver.Frames(); }));
+        simulation.push_back(MillisecondsOf(simulate));
         drawing.push_back(MillisecondsOf(DrawToTheEnd));
         uiCalls += UiSystem::DrawCalls();
     }

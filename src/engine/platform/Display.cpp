@@ -37,6 +37,14 @@ glm::ivec2 SizeSetting() {
 
 } // namespace
 
+AntiAliasing AntiAliasingFor(std::string_view renderer) {
+    // Multisampling multiplies a software rasteriser's whole work, where an edge blur costs one pass over the pixels.
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
+    const bool software =
+        std::ranges::any_of(kSoftware, [&](auto name) { return renderer.find(name) != renderer.npos; });
+    return software ? AntiAliasing::EdgeBlur : AntiAliasing::Multisample;
+}
+
 Display::Display() : _size(SizeSetting()), _antiAliased(Settings::Get("antiAliasing", true)) {}
 
 Display::~Display() = default;
@@ -55,15 +63,25 @@ void Display::Resize(glm::ivec2 size) {
 
 void Display::NeedGl() {
     Display& display = Self();
-    if (!display._window) display._window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "", glm::ivec2(1));
+    if (display._window) return;
+    display._window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "", glm::ivec2(1));
+    display.ChooseAntiAliasing();
 }
 
 void Display::BindTarget() {
     Self().Target().Bind();
 }
 
+void Display::StartPicture() {
+    Self().Target().Start();
+}
+
+void Display::SmoothEdges() {
+    Self().Target().SmoothEdges();
+}
+
 void Display::Finish() {
-    NeedGl();
+    Self().Target().Resolve();
     glFinish();
 }
 
@@ -73,6 +91,7 @@ Bitmap Display::Capture() {
 
 void Display::OpenWindow(const std::string& title) {
     Self()._window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, title, Size());
+    Self().ChooseAntiAliasing();
     FollowWindow();
 }
 
@@ -94,8 +113,21 @@ void Display::Present() {
 
 FrameTarget& Display::Target() {
     NeedGl();
-    if (!_target) _target = std::make_unique<FrameTarget>(_size, _antiAliased);
+    if (!_target) _target = std::make_unique<FrameTarget>(_size, *_antiAliasing);
     return *_target;
+}
+
+AntiAliasing Display::ChosenAntiAliasing() {
+    NeedGl();
+    return *Self()._antiAliasing;
+}
+
+void Display::ChooseAntiAliasing() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "an unnamed renderer";
+    _antiAliasing = _antiAliased ? AntiAliasingFor(name) : AntiAliasing::None;
+    constexpr const char* kNames[] = {"none", "4x multisampling", "an edge blur"};
+    Log::Info(fmt::format("anti-aliasing: {}, drawing with {}", kNames[int(*_antiAliasing)], name));
 }
 
 } // namespace Engine

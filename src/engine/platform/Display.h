@@ -2,14 +2,19 @@
 
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/Bitmap.h"
+#include "engine/platform/FrameTarget.h"
 
 namespace Engine {
 
-class FrameTarget;
 class GlWindow;
+
+/// What suits a renderer, by the name that GL gives it.
+AntiAliasing AntiAliasingFor(std::string_view renderer);
 
 /// The screen: its size, and the target that frames are drawn into. Without a window it draws offscreen, and a run
 /// that never draws never starts GL.
@@ -28,7 +33,14 @@ public:
     /// Directs drawing to the frame (colour, depth, stencil; anti-aliased unless the setting "antiAliasing" is off),
     /// and sets the viewport.
     static void BindTarget();
-    /// Waits until the graphics device has done all it was asked to, for measuring.
+    /// The same for a new picture.
+    static void StartPicture();
+    /// Called once the world is drawn: see `FrameTarget::SmoothEdges`.
+    static void SmoothEdges();
+    /// Multisampling on a graphics card, an edge blur on a software rasteriser, unless the setting turns it off;
+    /// decided as GL starts, and said in the log.
+    static AntiAliasing ChosenAntiAliasing();
+    /// Finishes the picture, and waits until the graphics device has done all it was asked to, for measuring.
     static void Finish();
     /// What was drawn last.
     static Bitmap Capture();
@@ -42,10 +54,12 @@ public:
 
 private:
     FrameTarget& Target();
+    void ChooseAntiAliasing();
 
     glm::ivec2 _size;
     int _barWidth = 0;
     bool _antiAliased;
+    std::optional<AntiAliasing> _antiAliasing;
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<FrameTarget> _target;
 };

@@ -4,35 +4,109 @@
 
 #include <algorithm>
 
+#include "engine/render/Shader.h"
+
 namespace Engine {
 
 namespace {
 
 constexpr int kSamples = 4; // Every GLES 3 device has this many.
 
+/// One triangle that covers the screen, with the picture's coordinates.
+constexpr std::string_view kWholeScreenVertex = R"(
+out vec2 uv;
+void main() {
+    uv = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Finds an edge by the brightness of the four diagonal neighbours, and blends along it, never across: a flat area
+/// and a fine detail keep their pixels.
+constexpr std::string_view kEdgeBlurFragment = R"(
+uniform sampler2D picture;
+uniform vec2 texel;
+in vec2 uv;
+out vec4 result;
+
+const float kFlattest = 1.0 / 24.0;
+const float kFlatShare = 1.0 / 8.0;
+const float kLongestReach = 3.0;
+
+float Brightness(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)); }
+vec4 At(vec2 offset) { return texture(picture, uv + offset * texel); }
+
+void main() {
+    vec4 centre = At(vec2(0.0));
+    float m = Brightness(centre);
+    float nw = Brightness(At(vec2(-1.0, 1.0))), ne = Brightness(At(vec2(1.0, 1.0)));
+    float sw = Brightness(At(vec2(-1.0, -1.0))), se = Brightness(At(vec2(1.0, -1.0)));
+    float darkest = min(m, min(min(nw, ne), min(sw, se)));
+    float brightest = max(m, max(max(nw, ne), max(sw, se)));
+    if (brightest - darkest < max(kFlattest, brightest * kFlatShare)) {
+        result = centre;
+        return;
+    }
+    vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+    float damping = max((nw + ne + sw + se) * 0.25 * 0.125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongestReach, kLongestReach);
+    vec4 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
+    vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    float blurred = Brightness(far);
+    result = blurred < darkest || blurred > brightest ? near : far;
+}
+)";
+
 } // namespace
 
-FrameTarget::FrameTarget(glm::ivec2 size, bool antiAliased) : _size(size), _antiAliased(antiAliased) {
+FrameTarget::FrameTarget(glm::ivec2 size, AntiAliasing antiAliasing) : _size(size), _antiAliasing(antiAliasing) {
     glGenFramebuffers(kFramebufferCount, _framebuffers);
     glGenRenderbuffers(kRenderbufferCount, _renderbuffers);
-    if (antiAliased) {
-        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[kResolved]);
-        Attach(kResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
-    }
-    const int samples = antiAliased ? kSamples : 0;
+    const int samples = antiAliasing == AntiAliasing::Multisample ? kSamples : 0;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[kDrawn]);
-    Attach(kDrawnColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
     Attach(kDrawnDepth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samples);
+    if (antiAliasing == AntiAliasing::EdgeBlur) {
+        glGenTextures(1, &_drawnPicture);
+        glBindTexture(GL_TEXTURE_2D, _drawnPicture);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, _size.x, _size.y);
+        for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+            glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, GL_LINEAR);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _drawnPicture, 0);
+        _edgeBlur = std::make_unique<Shader>(kWholeScreenVertex, kEdgeBlurFragment);
+    } else {
+        Attach(kDrawnColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples);
+    }
+    if (antiAliasing == AntiAliasing::None) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[kResolved]);
+    Attach(kResolvedColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    if (antiAliasing == AntiAliasing::EdgeBlur)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  _renderbuffers[kDrawnDepth]);
 }
 
 FrameTarget::~FrameTarget() {
     glDeleteFramebuffers(kFramebufferCount, _framebuffers);
     glDeleteRenderbuffers(kRenderbufferCount, _renderbuffers);
+    glDeleteTextures(1, &_drawnPicture);
 }
 
 void FrameTarget::Bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[kDrawn]);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffers[_smoothed ? kResolved : kDrawn]);
     glViewport(0, 0, _size.x, _size.y);
+}
+
+void FrameTarget::Start() {
+    _smoothed = false;
+    Bind();
+}
+
+void FrameTarget::SmoothEdges() {
+    if (_antiAliasing != AntiAliasing::EdgeBlur || _smoothed) return;
+    Resolve();
+    _smoothed = true;
+    Bind();
 }
 
 Bitmap FrameTarget::Read(Alpha alpha) const {
@@ -66,13 +140,46 @@ void FrameTarget::Attach(Renderbuffer buffer, unsigned attachment, unsigned form
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, _renderbuffers[buffer]);
 }
 
-void FrameTarget::BindFinishedPicture() const {
+void FrameTarget::Resolve() const {
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[kDrawn]);
-    if (!_antiAliased) return;
+    if (_antiAliasing == AntiAliasing::None || _smoothed) return;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _framebuffers[kResolved]);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[kResolved]);
+    if (_antiAliasing == AntiAliasing::EdgeBlur)
+        DrawEdgeBlur();
+    else
+        glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void FrameTarget::DrawEdgeBlur() const {
+    GLint program = 0, texture = 0, vertexArray = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertexArray);
+    const GLboolean blending = glIsEnabled(GL_BLEND), depthTest = glIsEnabled(GL_DEPTH_TEST),
+                    culling = glIsEnabled(GL_CULL_FACE);
+    for (const GLenum state : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(state);
+    glViewport(0, 0, _size.x, _size.y);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _drawnPicture);
+    glBindVertexArray(0);
+    _edgeBlur->Use();
+    _edgeBlur->Set("picture", 0);
+    _edgeBlur->Set("texel", 1.f / glm::vec2(_size));
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    // Whoever draws next finds things as it left them.
+    glUseProgram(GLuint(program));
+    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    glBindVertexArray(GLuint(vertexArray));
+    if (blending) glEnable(GL_BLEND);
+    if (depthTest) glEnable(GL_DEPTH_TEST);
+    if (culling) glEnable(GL_CULL_FACE);
+}
+
+void FrameTarget::BindFinishedPicture() const {
+    Resolve();
+    if (_antiAliasing != AntiAliasing::None) glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffers[kResolved]);
 }
 
 } // namespace Engine

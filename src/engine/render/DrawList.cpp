@@ -84,6 +84,12 @@ bool DrawList::Sees(const Bounds& bounds) const {
     });
 }
 
+float DrawList::ShareOfHeight(Vec3 centre, float radius) const {
+    const float depth = glm::dot(centre - _view.position, _view.Forward());
+    if (depth <= radius) return 1;
+    return std::min(radius / (depth * std::tan(glm::radians(_view.fieldOfView) / 2)), 1.f);
+}
+
 bool DrawList::SeesShadowOf(Bounds bounds) const {
     const Vec3 fall = -_lighting.toLight * std::max(bounds.max.y, 0.f) / std::max(_lighting.toLight.y, kLowestSun);
     bounds.Include(Bounds{Flat(bounds.min + fall), Flat(bounds.max + fall)});

@@ -55,16 +55,25 @@ public:
     /// The corners go round from the picture's top left, by its top right.
     void AddQuad(const std::array<Vec3, 4>& corners, Color color);
 
-    bool Sees(const Bounds& bounds) const;
-    const View& GetView() const { return _view; }
-
-private:
-    friend class Painter;
-
     /// A stretch of the scenery's indices.
     struct Stretch {
         size_t first, count;
     };
+
+    bool Sees(const Bounds& bounds) const;
+    /// How much of the picture's height a ball of that size spans, at most 1.
+    float ShareOfHeight(Vec3 centre, float radius) const;
+    const View& GetView() const { return _view; }
+
+    // What is in the picture, for whoever would paint it by other means.
+    const std::vector<Item>& Opaque() const { return _items; }
+    const std::vector<Item>& SeeThrough() const { return _blendedItems; }
+    const std::vector<Item>& UnseenCasters() const { return _unseenCasters; }
+    const Mesh* Scenery() const { return _scenery; }
+    const std::vector<Stretch>& SeenScenery() const { return _seenScenery; }
+
+private:
+    friend class Painter;
 
     static void Extend(std::vector<Stretch>& stretches, const ChunkedMesh::Chunk& chunk);
     bool SeesShadowOf(Bounds bounds) const;

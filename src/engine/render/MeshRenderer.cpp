@@ -22,12 +22,15 @@ bool IsShownWithin(Ref<Object> part, const Object& root) {
 void MeshRenderer::SetModel(std::string_view key, const Palette& colours) {
     const Model& model = Model::Load(key, colours);
     _modelKey = key;
+    _model = &model;
+    _modelRadius = glm::length(model.whole->LocalBounds().Size()) / 2;
     _mesh = model.body;
     SetParts(model.parts);
 }
 
 void MeshRenderer::SetMesh(SharedMesh mesh) {
     _modelKey.clear();
+    _model = nullptr;
     _mesh = std::move(mesh);
     SetParts({});
 }
@@ -107,10 +110,20 @@ void MeshRenderer::Draw(DrawList& list) const {
     const Color tint = _material ? Times(_tint, _material->color) : _tint;
     const bool patterned = _material && _material->texture;
     const Pattern pattern = patterned ? Pattern{&_material->texture.GetTexture(), _material->tileSize} : Pattern{};
-    if (_mesh && !IsBatched()) list.Add(*_mesh, Self().WorldMatrix(), tint, pattern);
-    for (const ShownPart& part : _parts)
+    const Mat4& placement = Self().WorldMatrix();
+    const Model* far = nullptr;
+    if (_model && _model->farBelow > 0) {
+        const float scale = std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+        const Vec3 centre(placement * Vec4(_model->whole->LocalBounds().Center(), 1));
+        if (list.ShareOfHeight(centre, _modelRadius * scale) < _model->farBelow) far = &_model->Far();
+    }
+    if (_mesh && !IsBatched()) list.Add(far ? *far->body : *_mesh, placement, tint, pattern);
+    for (size_t index = 0; index < _parts.size(); ++index) {
+        const ShownPart& part = _parts[index];
         if (part.object && part.object->IsActiveInHierarchy())
-            list.Add(*part.mesh, part.object->WorldMatrix(), Times(tint, part.tint), pattern);
+            list.Add(far ? *far->parts[index].mesh : *part.mesh, part.object->WorldMatrix(), Times(tint, part.tint),
+                     pattern);
+    }
 }
 
 MeshRenderer& AddModel(Object& object, std::string_view key, const Palette& colours) {

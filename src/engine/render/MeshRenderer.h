@@ -18,7 +18,8 @@ struct Material {
     float tileSize = 4; ///< World units to one repeat of the texture.
 };
 
-/// Shows a mesh, or a model whose named parts become objects below this one.
+/// Shows a mesh, or a model whose named parts become objects below this one. A model drawn smaller than its
+/// `farBelow` is drawn in far detail.
 class MeshRenderer final : public Renderer {
 public:
     /// Parts that the old and the new model both have keep their objects, with whatever hangs from them, and take the
@@ -61,6 +62,8 @@ private:
     void NoteChange() const;
 
     SharedMesh _mesh;
+    const Model* _model = nullptr; ///< Null for a plain mesh.
+    float _modelRadius = 0;        ///< Of its bounds at rest.
     std::vector<ShownPart> _parts;
     std::shared_ptr<Material> _material;
     std::string _modelKey;

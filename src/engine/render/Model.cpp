@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
@@ -16,10 +17,19 @@ constexpr int kMostSides = 128;
 constexpr int kMostRepeats = 1000;
 constexpr int kBody = -1;
 
-constexpr std::string_view kKeys[] = {"parts", "model",    "shape",  "name",    "into",   "hidden", "repeat",  "at",
-                                      "turn",  "scale",    "colour", "colours", "lit",    "shadow", "receive", "size",
-                                      "bevel", "segments", "top",    "bottom",  "height", "sides",  "radius",  "rings",
-                                      "sweep", "length",   "tube",   "inner",   "points", "depth",  "pose"};
+constexpr std::string_view kKeys[] = {
+    "parts",   "model", "shape",  "name",    "into", "hidden", "repeat",   "at",    "turn",   "scale",  "colour",
+    "colours", "lit",   "shadow", "receive", "size", "bevel",  "segments", "top",   "bottom", "height", "sides",
+    "radius",  "rings", "sweep",  "length",  "tube", "inner",  "points",   "depth", "pose",   "far",    "farBelow"};
+/// In far detail a round shape has a third of its sides and rings, and no fewer than these.
+constexpr int kFarSideShare = 3;
+constexpr int kFewestFarSides = 5, kFewestFarRings = 2;
+/// Also in far detail, against the size of the whole model: a fine bevel goes, a small shape loses its bevel and may
+/// have as few as three sides, and a tiny one is left out.
+constexpr float kFineBevelShare = 1 / 50.f, kSmallShare = 1 / 4.f, kTinyShare = 1 / 30.f;
+
+/// How closely a shape is built.
+enum class Finish { Full, Far, FarAndSmall };
 
 std::string FileOf(std::string_view key) {
     return fmt::format("models/{}.json", key);
@@ -31,16 +41,26 @@ int ReadCount(const Data& value, int least, int most) {
     return count;
 }
 
-Shape ReadShape(const Data& node) {
+/// A count as written, or in far detail a share of it, never below `fewest` unless written so.
+int Simpler(int count, Finish finish, int fewest) {
+    if (finish == Finish::Full) return count;
+    return std::min(count, std::max(count / kFarSideShare, finish == Finish::Far ? fewest : 3));
+}
+
+/// In far detail, `fineBevel` is the widest bevel that is left out.
+Shape ReadShape(const Data& node, Finish finish = Finish::Full, float fineBevel = 0) {
     const auto number = [&](std::string_view key) { return node.Get<float>(key); };
-    const auto sides = [&] { return ReadCount(node["sides"], 2, kMostSides); };
+    const auto sides = [&] { return Simpler(ReadCount(node["sides"], 2, kMostSides), finish, kFewestFarSides); };
     const auto kind = node.Get<std::string>("shape");
     if (kind == "box")
-        return Shape::Box(node.Get<Vec3>("size"), node.Get("bevel", 0.f),
-                          node.Has("segments") ? ReadCount(node["segments"], 1, kMostSides) : 1);
+        return Shape::Box(
+            node.Get<Vec3>("size"),
+            finish == Finish::FarAndSmall || node.Get("bevel", 0.f) <= fineBevel ? 0 : node.Get("bevel", 0.f),
+            node.Has("segments") && finish == Finish::Full ? ReadCount(node["segments"], 1, kMostSides) : 1);
     if (kind == "cylinder") return Shape::Cylinder(number("top"), number("bottom"), number("height"), sides());
     if (kind == "sphere")
-        return Shape::Sphere(number("radius"), sides(), ReadCount(node["rings"], 1, kMostSides),
+        return Shape::Sphere(number("radius"), sides(),
+                             Simpler(ReadCount(node["rings"], 1, kMostSides), finish, kFewestFarRings),
                              node.Get("sweep", 180.f));
     if (kind == "capsule") return Shape::Capsule(number("radius"), number("length"), sides());
     if (kind == "torus") return Shape::Torus(number("radius"), number("tube"), sides(), node.Get("sweep", 360.f));
@@ -69,7 +89,9 @@ void SetPose(Model::Part& part, const Mat4& placement) {
 /// Walks a model's groups and includes, and merges each shape into the mesh of its part.
 class ModelReader {
 public:
-    explicit ModelReader(const Palette& forced) : _forced(forced) {}
+    /// In far detail, `size` is the length of the diagonal of the whole model's bounds.
+    ModelReader(const Palette& forced, Model::Detail detail, float size = 0)
+        : _forced(forced), _far(detail == Model::Detail::Far), _size(size) {}
 
     Model Read(const Data& root) {
         const Palette none;
@@ -89,6 +111,7 @@ private:
 
     /// The colours at the top of a file are defaults, and give way to those of its includer.
     void ReadFile(const Data& root, Scope scope) {
+        if (root.Has("farBelow") && !_farBelow) _farBelow = root.Get<float>("farBelow");
         Palette palette = *scope.palette;
         scope.palette = &palette;
         if (root.Has("colours"))
@@ -108,6 +131,13 @@ private:
     void ReadNode(const Data& node, Scope scope) {
         for (const auto& [key, value] : node.Members())
             if (std::ranges::find(kKeys, key) == std::end(kKeys)) value.Fail("is not a key of the model format");
+        // In far detail a node may be left out, or drawn another way.
+        if (_far && node.Has("far")) {
+            const Data& far = node["far"];
+            if (far.IsRecord()) return ReadNode(far, scope);
+            if (far.As<bool>()) far.Fail("must be false, or a node to read in far detail");
+            return;
+        }
         if (node.Has("into")) {
             scope.part = FindPart(node["into"]);
             scope.placement = Mat4(1);
@@ -130,13 +160,25 @@ private:
             OpenPart(node, scope);
         else if (node.Get("hidden", false))
             node["hidden"].Fail("only a named part can be hidden");
-        if (node.Has("shape"))
-            MeshOf(scope.part)
-                .Add(ReadShape(node), ReadColour(node["colour"], *scope.palette), scope.placement, scope.surface);
+        if (node.Has("shape")) AddShape(node, scope);
         if (node.Has("model")) Include(node["model"], scope);
         if (node.Has("parts"))
             for (const Data& member : node["parts"].Items()) ReadMember(member, scope);
         if (node.Has("pose")) TurnParts(node["pose"]);
+    }
+
+    void AddShape(const Data& node, const Scope& scope) {
+        Shape shape = ReadShape(node);
+        if (_far) {
+            Bounds bounds;
+            for (const Shape::Vertex& vertex : shape.vertices)
+                bounds.Include(Bounds::Around(Vec3(scope.placement * Vec4(vertex.position, 1)), kZero));
+            const float size = glm::length(bounds.Size());
+            if (size < _size * kTinyShare) return;
+            shape = ReadShape(node, size < _size * kSmallShare ? Finish::FarAndSmall : Finish::Far,
+                              _size * kFineBevelShare);
+        }
+        MeshOf(scope.part).Add(shape, ReadColour(node["colour"], *scope.palette), scope.placement, scope.surface);
     }
 
     void TurnParts(const Data& pose) {
@@ -194,10 +236,15 @@ private:
         }
         const SharedMesh body = std::make_shared<Mesh>(std::move(MeshOf(kBody)));
         const SharedMesh all = _parts.empty() ? body : std::make_shared<Mesh>(std::move(whole));
-        return {body, std::move(_parts), all};
+        Model model{.body = body, .parts = std::move(_parts), .whole = all};
+        if (_farBelow) model.farBelow = *_farBelow;
+        return model;
     }
 
     const Palette& _forced;
+    const bool _far;
+    const float _size;
+    std::optional<float> _farBelow; ///< From the outermost file that gives it.
     std::vector<Model::Part> _parts;
     std::vector<Mesh> _meshes = std::vector<Mesh>(1); ///< The body's, then one for each part.
 };
@@ -208,20 +255,42 @@ struct LoadedModels {
 
 } // namespace
 
-const Model& Model::Load(std::string_view key, const Palette& colours) {
+const Model& Model::Load(std::string_view key, const Palette& colours, Detail detail) {
     std::string look(key);
     for (const auto& [name, colour] : colours) look += fmt::format(" {}={}", name, fmt::join(ToBytes(colour), ","));
+    if (detail == Detail::Far) look += " far";
     auto& loaded = Runtime::Get<LoadedModels>().byLook;
     if (const auto found = loaded.find(look); found != loaded.end()) return found->second;
-    return loaded.emplace(std::move(look), Read(Data::Load(FileOf(key)), colours)).first->second;
+    const Data data = Data::Load(FileOf(key));
+    Model model;
+    if (detail == Detail::Far) {
+        model = ModelReader(colours, detail, glm::length(Load(key, colours).whole->LocalBounds().Size())).Read(data);
+        model.detail = detail;
+    } else {
+        model = Read(data, colours);
+    }
+    model.key = key;
+    model.colours = colours;
+    return loaded.emplace(std::move(look), std::move(model)).first->second;
 }
 
 void Model::Prepare(std::span<const std::string> keys) {
     for (const std::string& key : keys) Load(key);
 }
 
-Model Model::Read(const Data& data, const Palette& colours) {
-    return ModelReader(colours).Read(data);
+Model Model::Read(const Data& data, const Palette& colours, Detail detail) {
+    Model model = ModelReader(colours, detail).Read(data);
+    model.detail = detail;
+    return model;
+}
+
+const Model& Model::Far() const {
+    if (detail == Detail::Far || key.empty()) return *this;
+    if (far) return *far;
+    const Model& simpler = Load(key, colours, Detail::Far);
+    if (!std::ranges::equal(parts, simpler.parts, {}, &Part::name, &Part::name))
+        Raise("models/{}.json: in far detail, it must have the same parts", key);
+    return *(far = &simpler);
 }
 
 Bounds ModelBounds(std::string_view key) {

@@ -17,6 +17,9 @@ using Palette = std::map<std::string, Color, std::less<>>;
 
 /// The geometry of an asset in assets/models/: a body, and named parts that can move. docs/models.md has the format.
 struct Model {
+    /// How much of a model is built: all of it, or as much as shows where it is drawn small.
+    enum class Detail { Near, Far };
+
     struct Part {
         std::string name;
         int parent = -1; ///< An earlier part, or -1 for the body.
@@ -28,14 +31,25 @@ struct Model {
     };
 
     /// Built once per run. `colours` wins over every colour of the same name in the model and those it includes.
-    static const Model& Load(std::string_view key, const Palette& colours = {});
+    static const Model& Load(std::string_view key, const Palette& colours = {}, Detail detail = Detail::Near);
     /// Builds them now, while a scene loads, so that the frame that first shows one only looks it up.
     static void Prepare(std::span<const std::string> keys);
-    static Model Read(const Data& data, const Palette& colours = {});
+    static Model Read(const Data& data, const Palette& colours = {}, Detail detail = Detail::Near);
+
+    /// The same parts in far detail, built on first use; itself if it is so already, or was not loaded by key.
+    const Model& Far() const;
 
     SharedMesh body;
     std::vector<Part> parts;
     SharedMesh whole; ///< The body and the shown parts at rest.
+    /// It is drawn in far detail while its bounds span less than this share of the picture's height; never if 0.
+    float farBelow = 0;
+
+    // Where it was loaded from.
+    std::string key;
+    Palette colours;
+    Detail detail = Detail::Near;
+    mutable const Model* far = nullptr;
 };
 
 /// A model's bounds at rest, without making an instance.

@@ -56,7 +56,7 @@ std::vector<Vec3> PointsAbove(const Mesh& mesh, float height, const Mat4& placem
 Bitmap PaintPortrait(const Mesh& mesh, const PortraitView& view, glm::ivec2 size) {
     Display::NeedGl();
     const KeptGlState kept;
-    const FrameTarget target(size, true);
+    const FrameTarget target(size, AntiAliasing::Multisample);
     target.Bind();
     Painter::Clear({0, 0, 0, 0});
     if (mesh.Empty()) return target.Read(FrameTarget::Alpha::Kept);

@@ -29,12 +29,16 @@ void RenderWorld::SetLight(Light& light) {
 
 void RenderWorld::Draw() {
     const Ref<Camera> camera = Camera::Main();
-    Display::BindTarget();
+    Display::StartPicture();
     Painter::Clear(camera ? camera->background : Color::Hex(0));
-    if (!camera) return;
+    if (camera) Paint(*camera);
+    // Text and controls, drawn after the world, are smooth by themselves.
+    Display::SmoothEdges();
+}
 
+void RenderWorld::Paint(const Camera& camera) {
     if (std::exchange(_sceneryStale, false)) MergeScenery();
-    _list.Begin(camera->GetView(), _light && _light->IsRunning() ? Lighting(*_light) : Lighting());
+    _list.Begin(camera.GetView(), _light && _light->IsRunning() ? Lighting(*_light) : Lighting());
     _list.SetScenery(_scenery);
     for (const Renderer* renderer : _renderers) Guard([&] { renderer->Draw(_list); });
     Runtime::Get<Painter>().Paint(_list);

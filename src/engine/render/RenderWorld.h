@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class Camera;
 class Light;
 class Renderer;
 
@@ -21,9 +22,12 @@ public:
     void Remove(Renderer& renderer);
     void SetLight(Light& light);
     void SceneryChanged() { _sceneryStale = true; }
+    /// What the last picture held.
+    const DrawList& LastPicture() const { return _list; }
 
 private:
     void Draw();
+    void Paint(const Camera& camera);
     void MergeScenery();
 
     std::vector<Renderer*> _renderers;

@@ -115,6 +115,25 @@ TEST_F(DrawingTest, ManyMeshesTakeFewCallsAndThoseOutOfViewTakeNothing) {
     EXPECT_EQ(CostOfAPicture().triangles, inView.triangles);
 }
 
+TEST_F(DrawingTest, AModelDrawnSmallTakesItsFarDetailAndGrownBigAgainItsFull) {
+    const Model& book = Model::Load("items/book");
+    ASSERT_LT(book.Far().whole->Triangles(), book.whole->Triangles());
+    const long empty = CostOfAPicture().triangles;
+    Object& shown = Scenes::Root().AddChild("book");
+    AddModel(shown, "items/book");
+    const Vec3 away = camera.Self().Position() + camera.Self().Forward() * 110.f; // Seen through the floor.
+    const std::pair<Vec3, Model::Detail> cases[] = {
+        {kZero, Model::Detail::Near}, {away, Model::Detail::Far}, {kZero, Model::Detail::Near}};
+    for (const auto& [at, detail] : cases) {
+        shown.SetPosition(at).SetLocalScale(1);
+        const int triangles = (detail == Model::Detail::Far ? book.Far() : book).whole->Triangles();
+        EXPECT_EQ(CostOfAPicture().triangles - empty, triangles) << at.z;
+    }
+    // Scaled up, it is big again.
+    shown.SetPosition(away).SetLocalScale(4);
+    EXPECT_EQ(CostOfAPicture().triangles - empty, book.whole->Triangles());
+}
+
 TEST(Sprite, KnowsItsNativeSizeAndRefusesAMissingAsset) {
     TestRuntime runtime;
     EXPECT_EQ(Sprite("cash").Size(), Vec2(48));

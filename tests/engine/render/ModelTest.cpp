@@ -95,6 +95,59 @@ TEST(Model, EveryShippedModelLoads) {
     }
 }
 
+TEST(Model, InFarDetailLeavesOutAndReplacesWhatItIsToldAndSimplifiesTheRest) {
+    const std::string_view text = R"({"farBelow": 0.03, "parts": [
+        {"name": "head", "shape": "sphere", "radius": 1, "sides": 12, "rings": 9, "colour": "#FFFFFF"},
+        {"shape": "box", "size": [2, 2, 2], "bevel": 0.3, "segments": 3, "colour": "#FFFFFF", "at": [0, -2, 0]},
+        {"shape": "disc", "radius": 0.05, "sides": 8, "colour": "#FFFFFF", "at": [0, 0, 1]},
+        {"shape": "box", "size": [1, 1, 1], "colour": "#FF0000", "far": false},
+        {"shape": "box", "size": [1, 1, 1], "colour": "#FF0000", "far": {"shape": "box", "size": [1, 1, 1], "colour": "#00FF00"}}]})";
+    const Data data = Data::Parse(text, "thing.json");
+    const Model near = Model::Read(data), far = Model::Read(data, {}, Model::Detail::Far);
+    EXPECT_EQ(near.farBelow, 0.03f);
+    ASSERT_EQ(far.parts.size(), 1u);
+    EXPECT_EQ(far.parts[0].name, "head");
+    // A third of the sphere's sides and rings, the bevel in one step, and the tiny disc and the box left out.
+    EXPECT_LT(far.parts[0].mesh->Triangles(), near.parts[0].mesh->Triangles() / 4);
+    EXPECT_LT(far.body->Triangles(), near.body->Triangles() / 2);
+    EXPECT_EQ(far.whole->LocalBounds().min, near.whole->LocalBounds().min);
+    std::vector<Bytes4> colours;
+    for (const auto& vertex : far.body->GetLayer(Mesh::kCasting).vertices)
+        if (std::ranges::find(colours, vertex.color) == colours.end()) colours.push_back(vertex.color);
+    EXPECT_THAT(colours, testing::UnorderedElementsAre(ToBytes(Color::Hex(0xFFFFFF)), ToBytes(Color::Hex(0x00FF00))));
+}
+
+/// What a look may cost; far detail is what is drawn when it is small, as on a shop's shelves or down a street.
+struct Budget {
+    std::vector<std::string_view> prefixes;
+    int near, far;
+};
+
+TEST(Model, EveryFigureGoodAndVehicleKeepsToItsTriangleBudget) {
+    TestRuntime runtime;
+    const Budget budgets[] = {
+        {{"items/book", "items/cash", "items/gem"}, 150, 24},
+        {{"people/scooter", "stations/truck"}, 1300, 600},
+        {{"people/"}, 1400, 550},
+    };
+    int checked = 0;
+    for (const std::string& key : Assets::List("models", ".json")) {
+        const auto budget = std::ranges::find_if(budgets, [&](const Budget& budget) {
+            return std::ranges::any_of(budget.prefixes,
+                                       [&](std::string_view prefix) { return key.starts_with(prefix); });
+        });
+        if (budget == std::end(budgets) || key.starts_with("people/hair") || key.starts_with("people/hats") ||
+            key.starts_with("people/wear"))
+            continue;
+        const Model& model = Model::Load(key);
+        EXPECT_LE(model.whole->Triangles(), budget->near) << key;
+        EXPECT_GT(model.farBelow, 0) << key << " is never drawn in far detail";
+        EXPECT_LE(model.Far().whole->Triangles(), budget->far) << key << " in far detail";
+        ++checked;
+    }
+    EXPECT_GT(checked, 40);
+}
+
 TEST(MeshRenderer, BoundsFollowAtOnceAlsoWhileHidden) {
     TestRuntime runtime;
     Object& object = runtime.Spawn([](Object& root) { AddMesh(root, Mesh().Add(Shape::Box({2, 4, 6}), {})); }).Hide();
