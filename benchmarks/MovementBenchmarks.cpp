@@ -1,5 +1,9 @@
 #include "Allocations.h"
 
+#include <cmath>
+
+#include "content/templates/Figure.h"
+
 #include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
@@ -10,42 +14,69 @@
 namespace Engine {
 namespace {
 
-/// A floor the size of an office, with 75 desks and 150 zones.
-void BuildFloor(Object& root) {
-    AddGround(root, {74, 61});
-    for (int i = 0; i < 75; ++i) {
-        const Vec3 at{float(i % 9) * 8 - 32, 0, float(i / 9) * 6.5f - 26};
-        AddSolid(root.AddChild("desk", at), {3.5f, 1.5f, 2});
-        for (const float side : {-2.0f, 2.0f}) AddTrigger(root.AddChild("zone", at + kForward * side), Vec3(2));
+/// How many walkers the floor of an office holds; a floor for more grows with them, to keep them as crowded.
+constexpr int kWalkersPerOffice = 100;
+
+/// A floor the size of an office, with 75 desks and 150 zones, grown in both directions by `scale`.
+struct Floor {
+    explicit Floor(float scale = 1) : scale(scale) {}
+
+    void Build(Object& root) const {
+        AddGround(root, Vec2{74, 61} * scale);
+        const int desks = int(std::lround(75 * scale * scale));
+        const int columns = std::max(1, int(std::lround(9 * scale)));
+        const int rows = (desks + columns - 1) / columns;
+        for (int i = 0; i < desks; ++i) {
+            const Vec3 at{float(i % columns - (columns - 1) / 2.0f) * 8, 0,
+                          float(i / columns - (rows - 1) / 2.0f) * 6.5f};
+            AddSolid(root.AddChild("desk", at), {3.5f, 1.5f, 2});
+            for (const float side : {-2.0f, 2.0f}) AddTrigger(root.AddChild("zone", at + kForward * side), Vec3(2));
+        }
+    }
+
+    Vec3 Anywhere() const { return {Random::Range(-35.0f, 35.0f) * scale, 0, Random::Range(-29.0f, 29.0f) * scale}; }
+
+    float scale;
+};
+
+/// Sends every agent that has arrived somewhere else.
+void SendOnwards(const Floor& floor, const std::vector<NavAgent*>& agents) {
+    for (NavAgent* agent : agents) {
+        if (!agent->HasPath()) agent->SetDestination(floor.Anywhere());
     }
 }
 
-Vec3 Anywhere() {
-    return {Random::Range(-35.0f, 35.0f), 0, Random::Range(-29.0f, 29.0f)};
+/// Apart, so that a profiler can count its calls.
+[[gnu::noinline]] void WalkAFrame(TestRuntime& runtime, const Floor& floor, const std::vector<NavAgent*>& agents) {
+    SendOnwards(floor, agents);
+    runtime.Frames();
 }
 
+/// Walkers with animated figures, each sent somewhere else once it arrives. They all set out in the first frame, which
+/// is left out.
 void WalkingAgents(benchmark::State& state) {
     TestRuntime runtime;
-    Object& floor = runtime.Spawn(BuildFloor);
+    const Floor floor(std::sqrt(float(state.range()) / kWalkersPerOffice));
+    Object& ground = runtime.Spawn([&floor](Object& root) { floor.Build(root); });
     std::vector<NavAgent*> agents;
     for (int i = 0; i < state.range(); ++i) {
-        agents.push_back(&AddWalkerBody(floor.AddChild("walker")).Self().Add<NavAgent>());
-        agents.back()->Warp(Anywhere());
+        Object& walker = AddWalkerBody(ground.AddChild("walker")).Self();
+        Quillmont::AddStaffFigure(walker, "paper_helper")
+            .SetAnimation(Quillmont::AnimationController::AnimationType::Walk);
+        agents.push_back(&walker.Add<NavAgent>());
+        agents.back()->Warp(floor.Anywhere());
     }
-    for (auto _ : state) {
-        for (NavAgent* agent : agents) {
-            if (!agent->HasPath()) agent->SetDestination(Anywhere());
-        }
-        runtime.Frames();
-    }
+    SendOnwards(floor, agents);
+    runtime.Wait(1);
+    for (auto _ : state) WalkAFrame(runtime, floor, agents);
     state.SetComplexityN(state.range());
 }
-BENCHMARK(WalkingAgents)->Arg(10)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Complexity()->Unit(benchmark::kMicrosecond);
+BENCHMARK(WalkingAgents)->RangeMultiplier(2)->Range(10, 800)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 void BuildingTheWalkableMesh(benchmark::State& state) {
     for (auto _ : state) {
         TestRuntime runtime;
-        runtime.Spawn(BuildFloor);
+        runtime.Spawn([](Object& root) { Floor().Build(root); });
         benchmark::DoNotOptimize(NavMesh::Current().Nearest(kZero));
     }
 }

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "BareGl.h"
@@ -55,6 +57,32 @@ BENCHMARK_CAPTURE(FullOffice, counter, "customerDesk")->Iterations(1)->Unit(benc
 BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
+/// drawing. The budget: no frame simulates for over 2 ms.
+void TenMinutesOfTheFullOffice(benchmark::State& state) {
+    constexpr int kFrames = 600 * Driver::kFramesPerSecond;
+    constexpr double kLongestMs = 2;
+    for (auto _ : state) {
+        Play play{{.everythingBought = true}};
+        AdsController::RemoveAds(true);
+        play.Wait(2);
+        HireEveryone();
+        double worst = 0;
+        int over = 0;
+        for (int i = 0; i < kFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            play.Frames();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            worst = std::max(worst, ms);
+            over += ms > kLongestMs;
+        }
+        state.counters["worstSimulationMs"] = worst;
+        state.counters["framesOver2Ms"] = over;
+    }
+}
+BENCHMARK(TenMinutesOfTheFullOffice)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The meshes of one picture, each drawn instanced at all its places, and the scenery's stretches in view.
 class BarePicture {

@@ -157,6 +157,10 @@ void Furnish(PaperToMoneyTable& table, const StationLayout& layout, const BaseUp
 
 } // namespace
 
+void PrepareWorkerLooks() {
+    Model::Prepare(Look()["worker"].Get<std::vector<std::string>>("looks"));
+}
+
 PaperToMoneyTable& BuildDesk(Object& root, const StationLayout& layout) {
     auto& table = root.Add<PaperToMoneyTable>();
     Furnish(table, layout, AddDeskUpgrades(root, layout, table), "desk", {layout.Point("seat")});

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -35,8 +36,16 @@ float DeltaAngle(float from, float to) {
 }
 
 Quat Euler(const Vec3& degrees) {
+    // Most turns are about one axis, and a turn by 0 is none.
     const Vec3 radians = glm::radians(degrees);
-    return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
+    Quat turn = kNoRotation;
+    bool turned = false;
+    for (const auto& [angle, axis] : {std::pair(radians.y, kUp), {radians.x, kRight}, {radians.z, kForward}}) {
+        if (angle == 0) continue;
+        const Quat step = glm::angleAxis(angle, axis);
+        turn = std::exchange(turned, true) ? turn * step : step;
+    }
+    return turn;
 }
 
 Vec3 EulerAngles(const Quat& rotation) {

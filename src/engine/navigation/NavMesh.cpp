@@ -13,7 +13,7 @@
 namespace Engine {
 namespace {
 
-constexpr int kMostTiles = 1024;
+constexpr int kMostTiles = 4096;
 constexpr int kMostTilePolygons = 1024;
 constexpr int kMostSearchNodes = 4096;
 constexpr int kLongestPath = 256;      ///< Polygons, and corners.

@@ -14,11 +14,21 @@ constexpr float kSweptShare = 0.8f; ///< Of the thinnest half size: the core tha
 constexpr float kUnmoved = 1e-5f;   ///< Less is rounding, which must not wake everything that watches the body.
 
 constexpr int kStillGroup = 1, kDynamicGroup = 2;
+/// How far a ghost's bounds in the broadphase reach beyond its shape. A walker moves a little every frame, and while
+/// its bounds still hold it the broadphase is left alone; every query tests the exact shape afterwards.
+constexpr float kGhostReach = 0.5f;
 
 std::unique_ptr<btConvexShape> MakeShape(Collider::Form form, const Vec3& half) {
     if (form == Collider::Form::Box) return std::make_unique<btBoxShape>(ToBullet(half));
     if (half.y <= half.x) return std::make_unique<btSphereShape>(half.x);
     return std::make_unique<btCapsuleShape>(half.x, 2 * (half.y - half.x));
+}
+
+bool Holds(const btBroadphaseProxy& proxy, const btVector3& min, const btVector3& max) {
+    for (int axis = 0; axis < 3; ++axis) {
+        if (min[axis] < proxy.m_aabbMin[axis] || max[axis] > proxy.m_aabbMax[axis]) return false;
+    }
+    return true;
 }
 
 Vec3 Freedom(const glm::bvec3& frozen) {
@@ -54,7 +64,13 @@ ColliderProxy::~ColliderProxy() {
 
 void ColliderProxy::MoveTo(const OrientedBox& box) {
     _object.setCenterOfMassTransform(ToBullet(box.center, box.rotation));
-    _world.updateSingleAabb(&_object);
+    if (_role != Role::Ghost) return _world.updateSingleAabb(&_object);
+    btVector3 min, max;
+    _shape->getAabb(_object.getWorldTransform(), min, max);
+    btBroadphaseProxy& proxy = *_object.getBroadphaseHandle();
+    if (Holds(proxy, min, max)) return;
+    const btVector3 reach(kGhostReach, kGhostReach, kGhostReach);
+    _world.getBroadphase()->setAabb(&proxy, min - reach, max + reach, _world.getDispatcher());
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& shape, const btTransform& pose) const {

@@ -274,6 +274,10 @@ const Model& Model::Load(std::string_view key, const Palette& colours, Detail de
     return loaded.emplace(std::move(look), std::move(model)).first->second;
 }
 
+void Model::Prepare(std::span<const std::string> keys) {
+    for (const std::string& key : keys) Load(key);
+}
+
 Model Model::Read(const Data& data, const Palette& colours, Detail detail) {
     Model model = ModelReader(colours, detail).Read(data);
     model.detail = detail;

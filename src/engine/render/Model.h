@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct Model {
 
     /// Built once per run. `colours` wins over every colour of the same name in the model and those it includes.
     static const Model& Load(std::string_view key, const Palette& colours = {}, Detail detail = Detail::Near);
+    /// Builds them now, while a scene loads, so that the frame that first shows one only looks it up.
+    static void Prepare(std::span<const std::string> keys);
     static Model Read(const Data& data, const Palette& colours = {}, Detail detail = Detail::Near);
 
     /// The same parts in far detail, built on first use; itself if it is so already, or was not loaded by key.

@@ -15,6 +15,7 @@ void BuildPaperWork(Office1Scene& scene) {
     scene.office1.BoxZonePrinterFactory.recipe = recipe("box zone printer", "bookPrinter", BuildBoxZonePrinter);
     scene.office1.PaperToMoneyTableFactory.recipe = recipe("desk", "desk1", BuildDesk);
     scene.office1.PaperToMoney4TableFactory.recipe = recipe("four desk", "fourDesk", BuildFourDesk);
+    PrepareWorkerLooks();
 }
 
 } // namespace Quillmont

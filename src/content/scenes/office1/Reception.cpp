@@ -26,6 +26,8 @@ void AddWaver(Office1Scene& scene) {
 
 void BuildReception(Office1Scene& scene) {
     scene.model.customerSkinSo = DataAsset<CustomerSkinSo>("CustomerSkins");
+    Model::Prepare(scene.model.customerSkinSo->AnimalMesh);
+    Model::Prepare(scene.model.customerSkinSo->HumanMesh);
     scene.model.customerFactory.recipe = {"customer", BuildPaperCustomer};
     scene.model.cashierFactory.recipe = {"customerDesk", [layout = scene.layout.Station("customerDesk")](Object& root) {
                                              BuildCustomerDesk(root, layout);
