@@ -5,6 +5,8 @@
 #include "engine/core/Data.h"
 #include "engine/render/Model.h"
 #include "engine/render/Portrait.h"
+#include "engine/scene/Scenes.h"
+#include "game/office/GameController.h"
 
 namespace Quillmont {
 namespace {
@@ -53,6 +55,8 @@ void PaintWindows(Driver& driver, const std::vector<WindowPicture>& pictures) {
     const PlayOptions& own = driver.Options();
     const fs::path scratch = fs::path(own.runtime.dataFolder) / "gallery-scratch";
     PlayOptions options = SampleSave();
+    // The windows open over the office that the driver is in, or else over the first one.
+    if (Scenes::Find<GameControllerBase>()) options.scene = Scenes::CurrentName();
     options.settings = own.settings;
     options.runtime = own.runtime;
     options.runtime.dataFolder = scratch;

@@ -35,8 +35,12 @@ void Log::SetEnabled(bool enabled) {
     Journal().logEnabled = enabled;
 }
 
+bool Log::SwitchedOn() {
+    return Journal().logEnabled;
+}
+
 bool Log::Enabled() {
-    return Journal().logEnabled && Runtime::Options().log;
+    return Runtime::Options().log;
 }
 
 void Log::Info(std::string_view message) {

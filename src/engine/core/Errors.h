@@ -38,9 +38,13 @@ void Guard(Call&& call) {
     }
 }
 
-/// The game's own running commentary, on standard error. Nothing written here counts as an error.
+/// The game's own running commentary, on standard error, when the program was started with `--log`. Nothing written
+/// here counts as an error.
 namespace Log {
+/// The game's own switch, which an office turns off as it starts. `--log` wins over it, so the log shows in every
+/// scene.
 void SetEnabled(bool enabled);
+bool SwitchedOn();
 bool Enabled();
 void Info(std::string_view message);
 void Warning(std::string_view message);

@@ -144,70 +144,50 @@ void AnalyticsController::RewardAdOffer(std::string_view network, std::string_vi
     AdStep(OFFER_TO_SHOW, AdType::RewardedVideo, network, unit);
 }
 
-void AnalyticsController::RewardAdShowRequest(std::string_view network, std::string_view placement) {
-    AdStep(REQUEST_TO_SHOW, AdType::RewardedVideo, network, placement);
-}
-
-void AnalyticsController::RewardAdNotAvailable(std::string_view network, std::string_view placement) {
-    AdStep(AD_NOT_AVAILABLE, AdType::RewardedVideo, network, placement);
-}
-
 void AnalyticsController::RewardAdLoadFailed(std::string_view network) {
     SendEvent(fmt::format("{}:{}:{}", AD_LOAD_FAILED, NameOf(AdType::RewardedVideo), network));
-}
-
-void AnalyticsController::RewardAdRequest(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Request, AdType::RewardedVideo, network, unit);
-}
-
-void AnalyticsController::RewardAdLoad(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Loaded, AdType::RewardedVideo, network, unit);
-}
-
-void AnalyticsController::RewardAdShow(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Show, AdType::RewardedVideo, network, unit);
-}
-
-void AnalyticsController::RewardAdGranted(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::RewardReceived, AdType::RewardedVideo, network, unit);
-}
-
-void AnalyticsController::RewardAdFailShow(std::string_view network, std::string_view unit,
-                                           std::string_view errorCode) {
-    AdEvent(AdAction::FailedShow, AdType::RewardedVideo, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
-}
-
-void AnalyticsController::InterstetialAdShowRequest(std::string_view network, std::string_view placement) {
-    AdStep(REQUEST_TO_SHOW, AdType::Interstitial, network, placement);
-}
-
-void AnalyticsController::InterstetialAdNotAvailable(std::string_view network, std::string_view placement) {
-    AdStep(AD_NOT_AVAILABLE, AdType::Interstitial, network, placement);
 }
 
 void AnalyticsController::InterstetialAdLoadFailed(std::string_view network, std::string_view label) {
     AdStep(AD_LOAD_FAILED, AdType::Interstitial, network, label);
 }
 
-void AnalyticsController::InterstetialAdRequest(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Request, AdType::Interstitial, network, unit);
+template <AdType kind>
+void AdKindReports<kind>::ShowRequest(std::string_view network, std::string_view placement) {
+    AdStep(REQUEST_TO_SHOW, kind, network, placement);
 }
 
-void AnalyticsController::InterstetialAdLoad(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Loaded, AdType::Interstitial, network, unit);
+template <AdType kind>
+void AdKindReports<kind>::NotAvailable(std::string_view network, std::string_view placement) {
+    AdStep(AD_NOT_AVAILABLE, kind, network, placement);
 }
 
-void AnalyticsController::InterstetialAdShow(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Show, AdType::Interstitial, network, unit);
+template <AdType kind>
+void AdKindReports<kind>::Request(std::string_view network, std::string_view unit) {
+    AdEvent(AdAction::Request, kind, network, unit);
 }
 
-void AnalyticsController::InterstetialAdGranted(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::RewardReceived, AdType::Interstitial, network, unit);
+template <AdType kind>
+void AdKindReports<kind>::Load(std::string_view network, std::string_view unit) {
+    AdEvent(AdAction::Loaded, kind, network, unit);
 }
 
-void AnalyticsController::InterstetialAdFailShow(std::string_view network, std::string_view unit,
-                                                 std::string_view errorCode) {
-    AdEvent(AdAction::FailedShow, AdType::Interstitial, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
+template <AdType kind>
+void AdKindReports<kind>::Show(std::string_view network, std::string_view unit) {
+    AdEvent(AdAction::Show, kind, network, unit);
 }
+
+template <AdType kind>
+void AdKindReports<kind>::Granted(std::string_view network, std::string_view unit) {
+    AdEvent(AdAction::RewardReceived, kind, network, unit);
+}
+
+template <AdType kind>
+void AdKindReports<kind>::FailShow(std::string_view network, std::string_view unit, std::string_view errorCode) {
+    AdEvent(AdAction::FailedShow, kind, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
+}
+
+template struct AdKindReports<AdType::RewardedVideo>;
+template struct AdKindReports<AdType::Interstitial>;
 
 } // namespace Corvex

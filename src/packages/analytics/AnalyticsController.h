@@ -1,12 +1,23 @@
 #pragma once
 
+#include "packages/analytics/IAnalytics.h"
 #include "packages/analytics/PurchaseType.h"
 
 #include <string_view>
 
 namespace Corvex {
 
-class IAnalytics;
+/// The reports of the steps of one kind of advert, the same for every kind.
+template <AdType kind>
+struct AdKindReports {
+    static void ShowRequest(std::string_view network, std::string_view placement);
+    static void NotAvailable(std::string_view network, std::string_view placement);
+    static void Request(std::string_view network, std::string_view unit);
+    static void Load(std::string_view network, std::string_view unit);
+    static void Show(std::string_view network, std::string_view unit);
+    static void Granted(std::string_view network, std::string_view unit);
+    static void FailShow(std::string_view network, std::string_view unit, std::string_view errorCode);
+};
 
 /// Turns what happens in the game into named events, and hands each to every subscribed provider.
 class AnalyticsController {
@@ -40,24 +51,27 @@ public:
     static void ShelfAreaUpgradeEvent(std::string_view shelfName, int index, PurchaseType purchaseType);
     static void RestTimeEvent(std::string_view description);
 
-    static void RewardAdOffer(std::string_view network, std::string_view unit);
-    static void RewardAdShowRequest(std::string_view network, std::string_view placement);
-    static void RewardAdNotAvailable(std::string_view network, std::string_view placement);
-    static void RewardAdLoadFailed(std::string_view network);
-    static void RewardAdRequest(std::string_view network, std::string_view unit);
-    static void RewardAdLoad(std::string_view network, std::string_view unit);
-    static void RewardAdShow(std::string_view network, std::string_view unit);
-    static void RewardAdGranted(std::string_view network, std::string_view unit);
-    static void RewardAdFailShow(std::string_view network, std::string_view unit, std::string_view errorCode);
+    using Rewarded = AdKindReports<AdType::RewardedVideo>;
+    using Interstitial = AdKindReports<AdType::Interstitial>;
 
-    static void InterstetialAdShowRequest(std::string_view network, std::string_view placement);
-    static void InterstetialAdNotAvailable(std::string_view network, std::string_view placement);
+    static void RewardAdOffer(std::string_view network, std::string_view unit);
+    static void RewardAdLoadFailed(std::string_view network);
+    static constexpr auto RewardAdShowRequest = &Rewarded::ShowRequest;
+    static constexpr auto RewardAdNotAvailable = &Rewarded::NotAvailable;
+    static constexpr auto RewardAdRequest = &Rewarded::Request;
+    static constexpr auto RewardAdLoad = &Rewarded::Load;
+    static constexpr auto RewardAdShow = &Rewarded::Show;
+    static constexpr auto RewardAdGranted = &Rewarded::Granted;
+    static constexpr auto RewardAdFailShow = &Rewarded::FailShow;
+
     static void InterstetialAdLoadFailed(std::string_view network, std::string_view label);
-    static void InterstetialAdRequest(std::string_view network, std::string_view unit);
-    static void InterstetialAdLoad(std::string_view network, std::string_view unit);
-    static void InterstetialAdShow(std::string_view network, std::string_view unit);
-    static void InterstetialAdGranted(std::string_view network, std::string_view unit);
-    static void InterstetialAdFailShow(std::string_view network, std::string_view unit, std::string_view errorCode);
+    static constexpr auto InterstetialAdShowRequest = &Interstitial::ShowRequest;
+    static constexpr auto InterstetialAdNotAvailable = &Interstitial::NotAvailable;
+    static constexpr auto InterstetialAdRequest = &Interstitial::Request;
+    static constexpr auto InterstetialAdLoad = &Interstitial::Load;
+    static constexpr auto InterstetialAdShow = &Interstitial::Show;
+    static constexpr auto InterstetialAdGranted = &Interstitial::Granted;
+    static constexpr auto InterstetialAdFailShow = &Interstitial::FailShow;
 };
 
 } // namespace Corvex

@@ -70,6 +70,20 @@ TEST(Office, EveryKindOfProgressSurvivesAKill) {
     EXPECT_EQ(PlayerprefManager::GetRate(), 4);
 }
 
+TEST(Office, SwitchesTheLogOffButAskingForItWins) {
+    for (const bool asked : {false, true}) {
+        SCOPED_TRACE(asked);
+        Play play{{.runtime = {.log = asked}}};
+        play.Frames(2);
+        EXPECT_FALSE(Log::SwitchedOn());
+        testing::internal::CaptureStderr();
+        Log::Info("a note");
+        Log::Problem("a fault");
+        const std::string written = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(written, asked ? "info: a note\nproblem: a fault\n" : "");
+    }
+}
+
 TEST(Office, ASpawnHandsOverControlAfterAFifthOfASecond) {
     Play play;
     play.Wait(1);

@@ -1,6 +1,5 @@
 #include "play/bot/Bot.h"
 
-#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/missions/MissionCreator.h"
@@ -111,7 +110,7 @@ void Bot::Earn(int lacking) {
 }
 
 void Bot::FillTrucks(int count) {
-    const int load = Simulation::GetModel<Office1Model>().storageManager->TruckCapacity();
+    const int load = Scenes::Find<StorageManager>(Hidden::Include)->TruckCapacity();
     const int wanted = count * load - Survey::Storage().amount;
     if (wanted > 0) _chores.MakeBooks(wanted);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
-#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
@@ -102,7 +101,7 @@ Spots Survey::AuthorOutputs() {
 }
 
 Spot Survey::Storage() {
-    const StorageManager& storage = *Simulation::GetModel<Office1Model>().storageManager;
+    const StorageManager& storage = *Scenes::Find<StorageManager>(Hidden::Include);
     return {storage.boxHolderZoneReceive->Self(),
             storage.GetCurrentStorageAmount() + storage.storageBoxHolder->Count()};
 }
