@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/staff/BoxZoneHelper.h"
 #include "game/staff/HRRoom.h"
 #include "game/staff/Helper.h"
+#include "game/staff/HireAnimController.h"
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/PaperToBoxTable.h"
@@ -158,7 +160,7 @@ TEST(PaperHelpers, ThoseSentToOnePrinterStandApartAndAllLoad) {
     for (int i = 0; i < 4; ++i) Buy(HelperHireLevel);
     int framesSideBySide = 0;
     std::set<const Helper*> delivered;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
+    for (int frame = 0; frame < 60 * 240; ++frame) { // Long enough for two to speak at once.
         play.Frames();
         std::vector<Vec3> loading;
         for (const Ref<Helper>& helper : frame % 10 == 0 ? WorkingHelpers() : std::vector<Ref<Helper>>{}) {
@@ -307,6 +309,35 @@ TEST(WaitingWriters, StandClearOfEveryPriceWhereverTheCameraFramesThem) {
             framed.Destroy();
         }
     }
+}
+
+TEST(HireBubbles, NeverCoverEachOtherAndStayWhollyOnScreen) {
+    Play play{Owning(kSmallOffice)};
+    play.Wait(3);
+    const std::vector<Ref<HireAnimController>> candidates = Scenes::FindAll<HireAnimController>();
+    ASSERT_GE(candidates.size(), 4u);
+    Frame(play, candidates.front()->Self());
+    const Area screen{{0, 0}, Vec2(Display::Size())};
+    int shown = 0, faded = 0;
+    for (int frame = 0; frame < 60 * 240; ++frame) { // Long enough for two to speak at once.
+        play.Frames(1);
+        std::vector<Area> seen;
+        for (const Ref<HireAnimController>& candidate : candidates) {
+            const Object& bubble = *candidate->Dialoge->FindChild("canvas");
+            if (!bubble.IsActiveInHierarchy()) continue;
+            if (bubble.Get<CanvasGroup>().alpha < 0.5f) {
+                ++faded;
+                continue;
+            }
+            const Area words = *UiSystem::ScreenRectOf(bubble);
+            EXPECT_EQ(words.Within(screen), words) << "cut at the edge";
+            for (const Area& other : seen) EXPECT_FALSE(words.Overlaps(other)) << "over another, at frame " << frame;
+            seen.push_back(words);
+        }
+        shown += !seen.empty();
+    }
+    EXPECT_GT(shown, 0) << "none ever spoke";
+    EXPECT_GT(faded, 0) << "none ever waited for another";
 }
 
 struct VipHelperTest : testing::Test {

@@ -51,8 +51,15 @@ private:
     Ref<HireAnimController> _hire;
 };
 
-/// Fades a speech bubble out while the screen's edge would cut it, or while it would cover a price or a ring on the
-/// floor.
+class KeepsClear;
+
+/// The bubbles that are shown, in the order in which they came up.
+struct ShownBubbles {
+    std::vector<Ref<KeepsClear>> all;
+};
+
+/// Fades a speech bubble out while the screen's edge would cut it, while it would cover a price or a ring on the floor,
+/// or while a bubble that came up before it stands there.
 class KeepsClear final : public Component {
 public:
     explicit KeepsClear(CanvasGroup& group) : _group(group) {}
@@ -61,19 +68,35 @@ private:
     static constexpr float kFadeRate = 8; ///< Of its alpha, per second.
     static constexpr float kMargin = 12;  ///< By which it keeps away, in pixels of a 540 wide screen.
 
+    static std::vector<Ref<KeepsClear>>& Shown() { return Runtime::Get<ShownBubbles>().all; }
+
+    /// It fades in, so that it never shows where it may not.
+    void OnEnabled() override {
+        _group->alpha = 0;
+        Shown().emplace_back(this);
+    }
+    void OnDisabled() override { std::erase(Shown(), Ref<KeepsClear>(this)); }
+
     void OnLateUpdate() override {
         const std::optional<Engine::Area> rect = UiSystem::ScreenRectOf(_group->Self());
         const bool clear = rect && IsClear(rect->Grown(kMargin * UiSystem::Scale()));
         _group->alpha = MoveTowards(_group->alpha, clear ? 1.0f : 0.0f, kFadeRate * Time::Delta());
     }
 
-    static bool IsClear(const Engine::Area& rect) {
+    bool IsClear(const Engine::Area& rect) const {
         if (glm::any(glm::lessThan(rect.min, Vec2(0))) || glm::any(glm::greaterThan(rect.max, Vec2(Display::Size()))))
             return false;
         for (const Ref<UnlockZoneView>& view : Scenes::FindAll<UnlockZoneView>()) {
             const Ref<Object> floor = view->Self().FindChild("canvas");
             if (!floor || !floor->IsActiveInHierarchy()) continue;
             if (const auto sign = UiSystem::ScreenRectOf(*floor); sign && sign->Overlaps(rect)) return false;
+        }
+        for (const Ref<KeepsClear>& other : Shown()) {
+            if (other.Get() == this) break;
+            if (other->_group->alpha == 0) continue;
+            if (const auto words = UiSystem::ScreenRectOf(other->_group->Self()); words && words->Overlaps(rect)) {
+                return false;
+            }
         }
         return true;
     }
