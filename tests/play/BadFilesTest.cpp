@@ -37,6 +37,37 @@ TEST(BadFiles, TheOfficeIsPlayableWhateverNumbersTheyHold) {
     }
 }
 
+TEST(BadFiles, ABalanceOutOfItsRangeOrOfTheWrongKindIsReportedAndReadAsTheNearestSoundOne) {
+    const int initial = Play{}.Cash();
+    const std::pair<Store::Value, int> cases[] = {{-5000, 0}, {"lots", initial}, {2.5f, initial}, {7, 7}};
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(std::visit([](const auto& value) { return fmt::format("{}", value); }, stored));
+        Play play{{.store = {{"moneycurrency", stored}}}};
+        EXPECT_EQ(play.Cash(), read);
+        EXPECT_EQ(Log::NoticeCount(), read == 7 ? 0 : 1);
+        play.Restart();
+        EXPECT_EQ(play.Cash(), read);
+        EXPECT_EQ(*Store::Find("moneycurrency"), Store::Value(read));
+        EXPECT_EQ(Log::NoticeCount(), 0);
+    }
+}
+
+TEST(BadFiles, ALevelThatItsTableDoesNotKnowIsReportedAndReadAsTheNearestOneThatItDoes) {
+    for (const int stored : {-5, 0, 999999}) {
+        SCOPED_TRACE(stored);
+        Play play{{.files = {{"Data", SaveWithEveryLevelAt(stored)}}}};
+        const UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+        const int top = upgrades.helperModelSO.helperSpeedModelSO.GetMaxLevel();
+        const int deskItemTop = upgrades.fanUpgradeModel.breakChanceUpgradeModel.MxLevel();
+        EXPECT_EQ(upgrades.GetLevel(OfficeDataName::HelperMoveSpeedLevel), std::clamp(stored, 1, top));
+        EXPECT_EQ(upgrades.GetLevel(OfficeDataName::FanBrekChanceLevel), std::clamp(stored, 0, deskItemTop));
+        EXPECT_LE(upgrades.GetHelperModel().Speed.Level, top) << "a row past its top is blocked";
+        EXPECT_EQ(Log::NoticeCount(), stored == 0 ? 9 : 12) << "once for each level out of its range";
+        play.Restart();
+        EXPECT_EQ(Log::NoticeCount(), 0);
+    }
+}
+
 TEST(LongBadFiles, MutatedSettingsEitherStartTheGameOrAreRefused) {
     Mutator mutate;
     int started = 0, refused = 0;

@@ -4,6 +4,9 @@
 #include "engine/platform/StoreFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
+
+#include "engine/core/Errors.h"
 
 namespace Engine {
 
@@ -40,26 +43,42 @@ Store::Store() {
 Store::~Store() = default;
 
 int Store::GetInt(std::string_view key, int fallback) {
-    const int* value = std::get_if<int>(Find(key));
-    return value ? *value : fallback;
+    const Value* value = Find(key);
+    if (value && !std::holds_alternative<int>(*value)) SetAside(key, "is not a whole number");
+    const int* whole = std::get_if<int>(value);
+    return whole ? *whole : fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) {
     const Value* value = Find(key);
     if (const int* whole = std::get_if<int>(value)) return static_cast<float>(*whole);
+    if (value && !std::holds_alternative<float>(*value)) SetAside(key, "is not a number");
     const float* number = std::get_if<float>(value);
     return number ? *number : fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) {
-    const std::string* value = std::get_if<std::string>(Find(key));
-    return value ? *value : std::string(fallback);
+    const Value* value = Find(key);
+    if (value && !std::holds_alternative<std::string>(*value)) SetAside(key, "is not a text");
+    const std::string* text = std::get_if<std::string>(value);
+    return text ? *text : std::string(fallback);
+}
+
+void Store::SetAside(std::string_view key, std::string_view fault) {
+    Store& store = Self();
+    if (!store._reported.emplace(key).second) return;
+    store._aside.emplace(key);
+    Log::Notice(fmt::format("\"{}\" in store.db {}; it is kept in its table \"aside\"", key, fault));
 }
 
 const Store::Value* Store::Find(std::string_view key) {
     const Entries& entries = Self()._entries;
     const auto entry = entries.find(key);
     return entry == entries.end() ? nullptr : &entry->second;
+}
+
+const Store::Entries& Store::All() {
+    return Self()._entries;
 }
 
 void Store::Set(std::string_view key, Value value) {
@@ -130,12 +149,14 @@ void Store::Commit(bool paced) {
         // With no store to hold them, files are replaced on their own.
         if (files) files->Journaled(files->Unjournaled());
     } else if (const Contents fresh = files ? files->Unjournaled() : Contents();
-               (_syncWanted || !_changed.empty() || !fresh.empty() || !_settled.empty()) && (!paced || _retry.Due())) {
+               (_syncWanted || !_changed.empty() || !fresh.empty() || !_settled.empty() || !_aside.empty()) &&
+               (!paced || _retry.Due())) {
         try {
             Open();
-            _file->Write(_changed, _entries, fresh, _settled);
+            _file->Write(_changed, _entries, fresh, _settled, _aside);
             _changed.clear();
             _settled.clear();
+            _aside.clear();
             if (files) files->Journaled(fresh);
             if (_syncWanted) _file->Sync();
             _syncWanted = false;
@@ -156,7 +177,10 @@ void Store::Commit(bool paced) {
 }
 
 void Store::Open() {
-    if (!_file) _file = std::make_unique<StoreFile>(DataFolder::PathOf(kFileName), StoreFile::Access::Shared, false);
+    if (_file) return;
+    const std::filesystem::path path = DataFolder::PathOf(kFileName);
+    if (!Exists(kFileName)) StoreFile::Create(path);
+    _file = std::make_unique<StoreFile>(path, StoreFile::Access::Shared, false);
 }
 
 } // namespace Engine

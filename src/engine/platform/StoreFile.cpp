@@ -1,13 +1,21 @@
 #include "engine/platform/StoreFile.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
+#include <vector>
+
+#include "engine/core/Errors.h"
 
 namespace Engine {
 
@@ -18,15 +26,29 @@ std::string TextAt(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
-std::optional<Store::Value> ValueAt(sqlite3_stmt* row, int column) {
-    using Limits = std::numeric_limits<int>;
+constexpr const char* kTables =
+    "CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value);"
+    "CREATE TABLE IF NOT EXISTS files(name TEXT PRIMARY KEY, content BLOB);"
+    "CREATE TABLE IF NOT EXISTS aside(key TEXT PRIMARY KEY, value);";
+
+/// The nearest value that the store can hold, and what was wrong if that is not the one on the disk.
+std::pair<std::optional<Store::Value>, std::string> ValueAt(sqlite3_stmt* row, int column) {
+    using Whole = std::numeric_limits<int>;
+    using Real = std::numeric_limits<float>;
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER:
-            return static_cast<int>(
-                std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-        case SQLITE_TEXT: return TextAt(row, column);
-        default: return std::nullopt;
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 whole = sqlite3_column_int64(row, column);
+            const int nearest = int(std::clamp<sqlite3_int64>(whole, Whole::min(), Whole::max()));
+            return {nearest, nearest == whole ? "" : "is too large a whole number"};
+        }
+        case SQLITE_FLOAT: {
+            const double real = sqlite3_column_double(row, column);
+            if (std::isfinite(real) && std::abs(real) <= Real::max()) return {float(real), ""};
+            return {std::nullopt, "is too large a number"};
+        }
+        case SQLITE_TEXT: return {TextAt(row, column), ""};
+        case SQLITE_NULL: return {std::nullopt, "is empty"};
+        default: return {std::nullopt, "is of no kind the store knows"};
     }
 }
 
@@ -91,12 +113,30 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access, bool exis
     if (existing) Judge();
     Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Execute("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value)");
-    Execute("CREATE TABLE IF NOT EXISTS files(name TEXT PRIMARY KEY, content BLOB)");
+    Execute(kTables);
     _put = Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM entries WHERE key = ?");
     _keep = Prepare("INSERT OR REPLACE INTO files(name, content) VALUES(?, ?)");
     _forget = Prepare("DELETE FROM files WHERE name = ?");
+    _setAside = Prepare("INSERT OR IGNORE INTO aside(key, value) SELECT key, value FROM entries WHERE key = ?");
+}
+
+void StoreFile::Create(const std::filesystem::path& path) {
+    const std::filesystem::path beside = path.string() + ".new";
+    std::error_code ignored;
+    std::filesystem::remove(beside, ignored); // Left by a kill.
+    std::filesystem::remove(beside.string() + "-journal", ignored);
+    {
+        sqlite3* database = nullptr;
+        const int status = sqlite3_open(beside.c_str(), &database);
+        const std::unique_ptr<sqlite3, Close> owner(database);
+        // Without a log, all of it is in the file once this returns.
+        if (status != SQLITE_OK || sqlite3_exec(database, kTables, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(sqlite3_errmsg(database));
+        }
+    }
+    std::filesystem::rename(beside, path);
+    FileDescriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
 }
 
 void StoreFile::Judge() {
@@ -150,11 +190,31 @@ Store::Entries StoreFile::ReadAll() {
     Store::Entries entries;
     const Statement rows = Prepare("SELECT key, value FROM entries");
     int status = sqlite3_step(rows.get());
+    std::vector<std::string> unsound;
     for (; status == SQLITE_ROW; status = sqlite3_step(rows.get())) {
-        if (auto value = ValueAt(rows.get(), 1)) entries.emplace(TextAt(rows.get(), 0), std::move(*value));
+        const std::string key = TextAt(rows.get(), 0);
+        auto [value, fault] = ValueAt(rows.get(), 1);
+        if (value) entries.emplace(key, *value);
+        if (fault.empty()) continue;
+        unsound.push_back(fmt::format("\"{}\" {}", key, fault));
+        try {
+            SetAside(key);
+            value ? Put(key, *value) : Erase(key);
+        } catch (const std::runtime_error&) {
+            // On a full disk it stays where it is, until the key is written again.
+        }
     }
     Check(status);
+    if (!unsound.empty()) {
+        Log::Notice(fmt::format("store.db holds values that it cannot use ({}); they are kept in its table \"aside\"",
+                                fmt::join(unsound, ", ")));
+    }
     return entries;
+}
+
+void StoreFile::SetAside(const std::string& key) {
+    Check(Bind(_setAside.get(), 1, key));
+    Run(_setAside);
 }
 
 Store::Contents StoreFile::ReadContents() {
@@ -171,12 +231,13 @@ Store::Contents StoreFile::ReadContents() {
 }
 
 void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries, const Store::Contents& contents,
-                      const Store::Keys& placed) {
+                      const Store::Keys& placed, const Store::Keys& aside) {
     // The files are replaced after this returns, so what they are replaced with must outlast a power cut first.
     const bool durable = !contents.empty();
     try {
         if (durable) Execute("PRAGMA synchronous = FULL");
         Execute("BEGIN");
+        for (const std::string& key : aside) SetAside(key);
         for (const std::string& name : placed) Forget(name);
         for (const auto& [name, content] : contents) Keep(name, content);
         for (const std::string& key : keys) {

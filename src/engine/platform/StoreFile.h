@@ -22,19 +22,27 @@ public:
     /// thrown out with its log untouched.
     StoreFile(const std::filesystem::path& path, Access access, bool existing);
 
+    /// Makes a store with its tables, whole or not at all: it is made beside and renamed into place, so that a kill
+    /// leaves no store that is empty or holds no entries.
+    static void Create(const std::filesystem::path& path);
+
     /// What is wrong with a store's log, or nothing if it is whole. A transaction that a kill left unfinished at the
     /// log's end is no damage; a committed one beyond a damaged frame, a damaged header or a log that was written for
     /// pages of another size is.
     static std::string LogDamage(std::string_view log, std::string_view store);
 
+    /// A value that the store cannot hold is reported and kept aside, and what can be is replaced by the nearest one
+    /// that it can.
     Store::Entries ReadAll();
+    /// Keeps a copy of the key's entry, as the disk holds it, where no later write of that key reaches it.
+    void SetAside(const std::string& key);
     /// The contents of whole files that were committed and may not have been put in place yet.
     Store::Contents ReadContents();
     /// Writes the entries of these keys, and deletes those that have none, all or nothing. In the same transaction it
-    /// forgets the contents of the files that are in place and keeps the new ones; a transaction that keeps any has
-    /// reached the disk for good when this returns.
+    /// first keeps aside what the disk holds for the keys in `aside`, forgets the contents of the files that are in
+    /// place and keeps the new ones; a transaction that keeps any has reached the disk for good when this returns.
     void Write(const Store::Keys& keys, const Store::Entries& entries, const Store::Contents& contents = {},
-               const Store::Keys& placed = {});
+               const Store::Keys& placed = {}, const Store::Keys& aside = {});
     /// Returns once everything written so far would survive a power cut.
     void Sync();
 
@@ -60,6 +68,7 @@ private:
     Statement _erase;
     Statement _keep;
     Statement _forget;
+    Statement _setAside;
 };
 
 } // namespace Engine

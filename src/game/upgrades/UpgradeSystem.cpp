@@ -1,6 +1,7 @@
 #include "game/upgrades/UpgradeSystem.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataManager.h"
@@ -129,6 +130,7 @@ void UpgradeSystem::SetAllData(const OfficeInformation& office) {
     DataManager::SetInitOffice(office.officeData);
     _officeName = office.officeName;
     _inFever = false;
+    for (const Family& family : kFamilies) KeepInRange(family.upgrade);
     for (const Family& family : kFamilies) Refresh(family.upgrade);
     OnInitialize();
 }
@@ -165,6 +167,34 @@ std::function<void()> UpgradeSystem::GetUpgradeAction(UpgradableItem type) {
 int UpgradeSystem::RecordOf(OfficeDataName upgrade) const {
     const bool sharedByAllOffices = upgrade <= ManagerCapacityLevel;
     return int(sharedByAllOffices ? OfficeName::Office1 : _officeName);
+}
+
+std::pair<int, int> UpgradeSystem::LevelRange(OfficeDataName upgrade) const {
+    switch (upgrade) {
+        case HelperHireLevel: return {1, helperModelSO.helperHrModelSO.GetMaxLevel()};
+        case HelperMoveSpeedLevel: return {1, helperModelSO.helperSpeedModelSO.GetMaxLevel()};
+        case HelperCapacityLevel: return {1, helperModelSO.helperCapacityModelSO.GetMaxLevel()};
+        case ManagerMoveSpeedLevel: return {1, managerModelSO.managerSpeedModelSO.GetMaxLevel()};
+        case ManagerCapacityLevel: return {1, managerModelSO.managerCapacityModelSO.GetMaxLevel()};
+        case ProfitUpLevel: return {1, managerModelSO.profitUpModelSO.GetMaxLevel()};
+        case vendingMachineLevel: return {1, vendingMachinSO.GetMaxLevel()};
+        case BoxZonePrinter: return {1, boxZonePrinterSO.GetMaxLevel()};
+        case PaperToBoxPrinter: return {1, paperToBoxPrinterSo.GetMaxLevel()};
+        case FanBrekChanceLevel: return {0, fanUpgradeModel.breakChanceUpgradeModel.MxLevel()};
+        case MonitorBrekChanceLevel: return {0, monitorUpgradeModel.breakChanceUpgradeModel.MxLevel()};
+        case KeyboardBrekChanceLevel: return {0, keyboardUpgradeModel.breakChanceUpgradeModel.MxLevel()};
+        default: return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    }
+}
+
+void UpgradeSystem::KeepInRange(OfficeDataName upgrade) {
+    const auto [lowest, highest] = LevelRange(upgrade);
+    const int level = GetLevel(upgrade);
+    if (level >= lowest && level <= highest) return;
+    const int sound = std::clamp(level, lowest, highest);
+    Log::Notice(fmt::format("Data holds level {} of {} in office {}, outside {} to {}; it is read as {}", level,
+                            NameOf(upgrade), RecordOf(upgrade), lowest, highest, sound));
+    DataManager::SetOffice(RecordOf(upgrade), upgrade, sound);
 }
 
 int UpgradeSystem::GetLevel(OfficeDataName upgrade) const {

@@ -133,6 +133,10 @@ public:
 
 private:
     int RecordOf(OfficeDataName upgrade) const;
+    /// The levels that the upgrade's table knows, from the first (or none bought) to the top.
+    std::pair<int, int> LevelRange(OfficeDataName upgrade) const;
+    /// A saved level that its table does not know is reported and replaced by the nearest one that it does.
+    void KeepInRange(OfficeDataName upgrade);
     void Refresh(OfficeDataName upgrade);
     TableItemData ItemData(const TableItemUpgradeModel& tables, OfficeDataName chance, OfficeDataName time) const;
     void SetFever(bool active);

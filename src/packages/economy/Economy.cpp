@@ -1,5 +1,7 @@
 #include "packages/economy/Economy.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -9,17 +11,32 @@
 namespace Corvex {
 namespace {
 
-constexpr int kNoBalance = -1;
+constexpr int kNoBalance = -1; ///< Stored, it stands for the initial balance.
 constexpr int kOwned = 1;
 
 /// Why an operation was refused; nothing if it was done.
 using Refusal = std::optional<std::string>;
 
+/// The stored balance, or the nearest sound one: a balance is never below 0, nor above the currency's most.
+int Opening(const CurrencyDefinition& currency) {
+    const Store::Value* stored = Store::Find(currency.Id);
+    if (!stored || *stored == Store::Value(kNoBalance)) return currency.Initial;
+    const int most = currency.Infinite ? std::numeric_limits<int>::max() : currency.Max;
+    const int balance = std::holds_alternative<int>(*stored) ? std::get<int>(*stored) : currency.Initial;
+    const int sound = std::clamp(balance, 0, std::max(most, 0));
+    if (!std::holds_alternative<int>(*stored)) {
+        Store::SetAside(currency.Id, "is not a whole number");
+    } else if (sound != balance) {
+        Store::SetAside(currency.Id, fmt::format("is {}, outside 0 to {}", balance, most));
+    }
+    if (*stored != Store::Value(sound)) Store::SetInt(currency.Id, sound);
+    return sound;
+}
+
 struct Ledger {
     Ledger() {
         for (CurrencyDefinition& currency : Configuration::Load().GetCurrencies()) {
-            const int stored = Store::GetInt(currency.Id, kNoBalance);
-            balances.push_back({currency, stored == kNoBalance ? currency.Initial : stored});
+            balances.push_back({currency, Opening(currency)});
         }
     }
 

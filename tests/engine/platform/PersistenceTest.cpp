@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -160,6 +161,66 @@ TEST(Store, SetsADamagedStoreAsideWithItsLogsAsTheyWereFound) {
         EXPECT_EQ(Store::GetInt("gems"), 4);
         EXPECT_EQ(Log::NoticeCount(), 0);
     }
+}
+
+/// Runs SQL on the store in the folder, as another program would, and returns the first column of its rows.
+std::vector<std::string> Sql(const fs::path& folder, const std::string& sql) {
+    sqlite3* database = nullptr;
+    EXPECT_EQ(sqlite3_open((folder / "store.db").c_str(), &database), SQLITE_OK);
+    std::vector<std::string> rows;
+    const auto collect = [](void* rows, int, char** columns, char**) {
+        static_cast<std::vector<std::string>*>(rows)->push_back(columns[0] ? columns[0] : "NULL");
+        return 0;
+    };
+    EXPECT_EQ(sqlite3_exec(database, sql.c_str(), collect, &rows, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+    return rows;
+}
+
+TEST(Store, SetsAsideValuesThatItCannotUseAndReadsTheNearestItCan) {
+    const TemporaryFolder temporary;
+    const fs::path folder = temporary.Path();
+    {
+        const TestRuntime runtime({.dataFolder = temporary.Path()});
+        Store::SetInt("sound", 7);
+    }
+    Sql(folder,
+        "INSERT INTO entries VALUES ('empty', NULL), ('blob', x'00ff'), ('huge', 1e308), "
+        "('whole', 1099511627776), ('negative', -1099511627776)");
+    TestRuntime runtime({.dataFolder = temporary.Path()});
+    EXPECT_EQ(Store::GetInt("sound"), 7);
+    EXPECT_EQ(Log::NoticeCount(), 1) << "all of them at once";
+    for (const char* key : {"empty", "blob", "huge"}) EXPECT_FALSE(Store::Has(key)) << key;
+    EXPECT_EQ(Store::GetInt("whole"), INT_MAX);
+    EXPECT_EQ(Store::GetInt("negative"), INT_MIN);
+
+    Store::SetInt("whole", 1);
+    Store::SetString("empty", "now a text");
+    EXPECT_EQ(Store::GetString("sound", "?"), "?");
+    EXPECT_EQ(Log::NoticeCount(), 2) << "a value of the wrong kind";
+    runtime.Restart();
+    EXPECT_EQ(Store::GetInt("whole"), 1);
+    EXPECT_EQ(Store::GetInt("negative"), INT_MIN);
+    EXPECT_EQ(Log::NoticeCount(), 0) << "what was set aside is not reported again";
+    EXPECT_THAT(Sql(folder, "SELECT key || '=' || quote(value) FROM aside ORDER BY key"),
+                testing::ElementsAre("blob=X'00FF'", "empty=NULL", "huge=1.0e+308", "negative=-1099511627776",
+                                     "sound=7", "whole=1099511627776"));
+}
+
+TEST(Store, SetsAsideAStoreWithoutItsTable) {
+    const TemporaryFolder temporary;
+    {
+        const TestRuntime runtime({.dataFolder = temporary.Path()});
+        Store::SetInt("cash", 7);
+    }
+    Sql(temporary.Path(), "DROP TABLE entries");
+    TestRuntime runtime({.dataFolder = temporary.Path()});
+    EXPECT_FALSE(Store::Has("cash"));
+    EXPECT_EQ(Log::NoticeCount(), 1);
+    EXPECT_TRUE(fs::exists(fs::path(temporary.Path()) / "store.db.unreadable"));
+    Store::SetInt("cash", 8);
+    runtime.Restart();
+    EXPECT_EQ(Store::GetInt("cash"), 8);
 }
 
 TEST(Files, SetsAsideWhatCannotBeReadOrUnderstood) {

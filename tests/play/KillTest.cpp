@@ -1,0 +1,342 @@
+// The first office killed at random moments, also on a disk that fills: what a restart finds is always what a run
+// that was not killed held at the end of one of its frames.
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "engine/core/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t kLifeOver = INT32_MIN;
+
+/// What a restart finds on the disk: every entry of the store and the save file.
+std::string Persisted() {
+    std::string text;
+    for (const auto& [key, value] : Store::All()) {
+        text += fmt::format("{}={} ({})\n", key,
+                            std::visit([](const auto& held) { return fmt::format("{}", held); }, value), value.index());
+    }
+    return text + "Data=" + Files::Read("Data").value_or("absent");
+}
+
+std::set<std::string> Lines(const std::string& text) {
+    std::set<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.insert(line);
+    return lines;
+}
+
+/// A few of the lines that only one of two such texts holds.
+std::string Difference(const std::string& expected, const std::string& found) {
+    std::string difference;
+    const auto show = [&](const char* heading, const std::set<std::string>& lines, const std::set<std::string>& other) {
+        int shown = 0;
+        for (const std::string& line : lines) {
+            if (!other.contains(line) && shown++ < 4) difference += fmt::format("\n  {} {:.200}", heading, line);
+        }
+    };
+    show("expected", Lines(expected), Lines(found));
+    show("found", Lines(found), Lines(expected));
+    return difference;
+}
+
+/// Calls back after each commit to the disk: at the end of every frame, and when the game is put away.
+class Witness final : public System {
+public:
+    explicit Witness(std::function<void()> committed) : _committed(std::move(committed)) {}
+
+private:
+    void Run(Phase phase) override {
+        if (phase == Phase::Commit) _committed();
+    }
+    void OnSave() override { _committed(); }
+
+    std::function<void()> _committed;
+};
+
+PlayOptions LifeOptions(const std::string& folder) {
+    return {.cash = 90'000, .owned = {"hr", "printer_100", "desk1"}, .runtime = {.dataFolder = folder}};
+}
+
+void Require(bool condition, const char* what) {
+    if (!condition) throw std::runtime_error(what);
+}
+
+/// One life: three helper upgrades, a desk bought in its unlock zone and an ad break's reward claimed. `marked` is
+/// called after each purchase and claim.
+void Live(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    play.WalkTo("hr_ring");
+    Require(play.RunUntil([] { return WindowController::IsDialogShowing(); }, 3), "the helpers' window did not open");
+    play.Wait(0.6);
+    for (const char* upgrade : {"hire/actions/cash", "speed/actions/cash", "capacity/actions/cash"}) {
+        play.Tap(upgrade);
+        marked();
+        play.Wait(0.5);
+    }
+    play.Tap("panel/close");
+    play.Wait(0.6);
+    play.StandIn("zones/desk2", 4);
+    marked();
+    play.Pause();
+    play.Wait(301);
+    play.Resume();
+    Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup); }, 10),
+            "no ad break came");
+    play.Wait(0.6);
+    play.Tap("claim");
+    marked();
+    play.Wait(2);
+}
+
+/// The run that is not killed: what the disk holds after each of its commits, the first being none.
+struct Reference {
+    std::vector<std::string> states;
+    int marks = 0;
+    Clock::duration length{};
+};
+
+Reference RunUnkilled() {
+    const TemporaryFolder folder;
+    Reference reference;
+    {
+        const Runtime reader({.dataFolder = folder.Path()});
+        reference.states.push_back(Persisted());
+    }
+    const Clock::time_point start = Clock::now();
+    Driver play(LifeOptions(folder.Path()));
+    bool living = true;
+    Runtime::Get<Files>();
+    Runtime::Make<Witness>([&] {
+        if (living) reference.states.push_back(Persisted());
+    });
+    play.Start();
+    Live(play, [&] { ++reference.marks; });
+    living = false;
+    reference.length = Clock::now() - start;
+    EXPECT_EQ(play.ErrorCount(), 0);
+    return reference;
+}
+
+/// Tells the parent of each commit by its number, and of each purchase or claim by its number below zero.
+[[noreturn]] void LiveUntilKilled(const std::string& folder, int parent) {
+    const auto say = [parent](int32_t word) {
+        if (write(parent, &word, sizeof word) != sizeof word) _exit(3);
+    };
+    try {
+        Driver play(LifeOptions(folder));
+        int32_t commits = 0;
+        int32_t marks = 0;
+        Runtime::Get<Files>();
+        Runtime::Make<Witness>([&] { say(++commits); });
+        play.Start();
+        Live(play, [&] { say(-++marks); });
+        say(kLifeOver);
+        for (;;) pause(); // Never quits, which would commit once more.
+    } catch (const std::exception&) {
+        _exit(2);
+    }
+}
+
+struct Trial {
+    int kills = 0;
+    int afterAPurchase = 0;
+    int earlierFrames = 0; ///< Restarts that found an older frame than the last one committed, as a full disk leaves.
+    int fullDisks = 0;     ///< Kills that found the disk with less than a page free.
+    std::vector<std::string> faults;
+    Clock::duration took{};
+
+    std::string Figures() const {
+        return fmt::format(
+            "{} kills, {} of them within 20 ms after a purchase or a claim; {} on a full disk; {} found "
+            "an older frame; {} faults; {:.1f} s",
+            kills, afterAPurchase, fullDisks, earlierFrames, faults.size(),
+            std::chrono::duration<double>(took).count());
+    }
+};
+
+/// Kills lives in `folder`, each on an empty data folder, and judges what each leaves. With `diskFills`, the newest
+/// frames may be missing, but never part of one.
+void KillLives(const Reference& reference, int lives, uint64_t seed, const std::string& folder, bool diskFills,
+               const std::function<void()>& beforeEachLife, Trial& trial) {
+    RandomSource dice(seed);
+    const Clock::time_point start = Clock::now();
+    const int lifeMicros = int(std::chrono::duration_cast<std::chrono::microseconds>(reference.length).count());
+    for (int life = 0; life < lives; ++life) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        beforeEachLife();
+        int words[2];
+        if (pipe(words) != 0) throw std::runtime_error("no pipe");
+        const pid_t child = fork();
+        if (child < 0) throw std::runtime_error("no fork");
+        if (child == 0) {
+            close(words[0]);
+            LiveUntilKilled(folder, words[1]);
+        }
+        close(words[1]);
+        int32_t committed = 0;
+        const auto hear = [&](int32_t& word) { return read(words[0], &word, sizeof word) == sizeof word; };
+        const bool afterAPurchase = life % 3 == 0;
+        if (afterAPurchase) {
+            const int32_t wanted = -dice.Range(1, reference.marks + 1);
+            for (int32_t word = 0; word != wanted && hear(word);) committed = std::max(committed, word);
+            std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 20'000)));
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, lifeMicros + lifeMicros / 10)));
+        }
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        bool over = false;
+        for (int32_t word = 0; hear(word);) {
+            committed = std::max(committed, word);
+            over = over || word == kLifeOver;
+        }
+        close(words[0]);
+        ++trial.kills;
+        trial.afterAPurchase += afterAPurchase;
+        struct statvfs space {};
+        trial.fullDisks += statvfs(folder.c_str(), &space) == 0 && space.f_bavail * space.f_bsize < 4096;
+        if (!over && !(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) {
+            trial.faults.push_back(fmt::format("life {} ended by itself with status {}", life, status));
+            continue;
+        }
+
+        const Runtime reader({.dataFolder = folder});
+        const std::string found = Persisted();
+        const int last = std::min<int>(committed + 1, int(reference.states.size()) - 1);
+        int frame = last;
+        while (frame >= (diskFills ? 0 : committed) && reference.states[size_t(frame)] != found) --frame;
+        if (frame < (diskFills ? 0 : committed)) {
+            const auto anywhere = std::ranges::find(reference.states, found);
+            trial.faults.push_back(fmt::format("life {}, killed after commit {} of {}: a restart finds what {}:{}",
+                                               life, committed, reference.states.size() - 1,
+                                               anywhere == reference.states.end()
+                                                   ? "no frame held"
+                                                   : fmt::format("frame {} held", anywhere - reference.states.begin()),
+                                               Difference(reference.states[size_t(last)], found)));
+        } else if (frame < committed) {
+            ++trial.earlierFrames;
+        }
+        if (Log::NoticeCount() > 0 && !diskFills) {
+            trial.faults.push_back(fmt::format("life {}: the restart reported {} notices", life, Log::NoticeCount()));
+        }
+    }
+    trial.took += Clock::now() - start;
+}
+
+void ExpectNothingGainedOrLost(const Trial& trial) {
+    std::cout << trial.Figures() << '\n';
+    for (const std::string& fault : trial.faults) ADD_FAILURE() << fault;
+}
+
+void KillAtRandomMoments(int lives, uint64_t seed) {
+    const Reference reference = RunUnkilled();
+    ASSERT_EQ(reference.marks, 5);
+    const TemporaryFolder folder;
+    Trial trial;
+    KillLives(
+        reference, lives, seed, folder.Path() + "/life", false, [] {}, trial);
+    ExpectNothingGainedOrLost(trial);
+}
+
+/// Gives this process a mount namespace of its own, so that what it mounts is seen by nobody else.
+std::string OwnMounts() {
+    if (unshare(CLONE_NEWNS) != 0) {
+        const uid_t user = getuid();
+        const gid_t group = getgid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("no namespace: ") + strerror(errno);
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << user << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << group << " 1";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return std::string("/: ") + strerror(errno);
+    return {};
+}
+
+/// Kills lives whose data folder lies on a small file system of its own, of a random size that the game fills within
+/// a life. The work is done in a child process, which alone sees those file systems.
+void KillOnAFillingDisk(int lives, uint64_t seed) {
+    const Reference reference = RunUnkilled();
+    ASSERT_EQ(reference.marks, 5);
+    const TemporaryFolder folder;
+    const std::string disk = folder.Path() + "/disk";
+    std::filesystem::create_directories(disk);
+    int words[2];
+    ASSERT_EQ(pipe(words), 0);
+    const pid_t runner = fork();
+    ASSERT_GE(runner, 0);
+    if (runner == 0) {
+        close(words[0]);
+        std::string report = OwnMounts();
+        if (report.empty()) {
+            Trial trial;
+            RandomSource sizes(seed + 1);
+            bool mounted = false;
+            const auto newDisk = [&] {
+                if (std::exchange(mounted, false)) umount2(disk.c_str(), MNT_DETACH);
+                const std::string size = fmt::format("size={}k", sizes.Range(56, 400));
+                if (mount("quillmont-trial", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+                    throw std::runtime_error(std::string("cannot mount a small disk: ") + strerror(errno));
+                }
+                mounted = true;
+            };
+            try {
+                KillLives(reference, lives, seed, disk + "/life", true, newDisk, trial);
+                report = trial.Figures();
+                for (const std::string& fault : trial.faults) report += "\nfault: " + fault;
+            } catch (const std::exception& error) {
+                report = error.what();
+            }
+            if (mounted) umount2(disk.c_str(), MNT_DETACH);
+        }
+        (void)!write(words[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(words[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t got; (got = read(words[0], buffer, sizeof buffer)) > 0;) report.append(buffer, size_t(got));
+    close(words[0]);
+    waitpid(runner, nullptr, 0);
+    std::cout << report << '\n';
+    if (report.starts_with("no namespace") || report.starts_with("cannot mount")) GTEST_SKIP() << report;
+    EXPECT_THAT(report, testing::HasSubstr(" 0 faults")) << report;
+}
+
+TEST(KillTrial, AFewKillsGainAndLoseNothing) {
+    KillAtRandomMoments(9, 11);
+}
+
+TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
+    KillOnAFillingDisk(30, 12);
+}
+
+TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
+    KillAtRandomMoments(500, 21);
+}
+
+TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
+    KillOnAFillingDisk(500, 22);
+}
+
+} // namespace
+} // namespace Quillmont
