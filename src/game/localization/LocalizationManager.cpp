@@ -1,6 +1,8 @@
 #include "game/localization/LocalizationManager.h"
 
 #include <map>
+#include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Data.h"
@@ -19,14 +21,31 @@ struct ChosenLanguage {
     Language value = Language::English;
 };
 
+/// The names that a file of texts gives more than once; reading it keeps only the last of each.
+std::vector<std::string> NamesGivenTwice(const std::string& text) {
+    using Json = nlohmann::json;
+    std::set<std::string> seen;
+    std::vector<std::string> twice;
+    const auto name = [&](int depth, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::key && depth == 1 && !seen.insert(parsed.get<std::string>()).second)
+            twice.push_back(parsed.get<std::string>());
+        return true;
+    };
+    static_cast<void>(Json::parse(text, name, /*allow_exceptions=*/false));
+    return twice;
+}
+
 struct TextTable {
     TextTable() {
         for (const std::string& file : Assets::List("texts", ".json")) {
-            for (const auto& [name, entry] : Data::Load("texts/" + file + ".json").Members()) {
+            const std::string path = "texts/" + file + ".json";
+            for (const auto& [name, entry] : Data::Load(path).Members()) {
                 // The first file in the order of their names keeps it.
                 if (!entries.emplace(name, entry).second)
-                    Errors::Report(fmt::format("texts/{}.json: another file has a text named {}", file, name));
+                    Errors::Report(fmt::format("{}: another file has a text named {}", path, name));
             }
+            for (const std::string& name : NamesGivenTwice(Assets::Read(path)))
+                Errors::Report(fmt::format("{}: the text {} is given twice", path, name));
         }
     }
 

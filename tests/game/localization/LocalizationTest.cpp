@@ -49,16 +49,18 @@ TEST(Texts, EachIsWrittenOnceInBothLanguagesWithTheSamePlaceholdersAndCanBeDrawn
     }
 }
 
-TEST(Texts, ANameGivenByTwoFilesIsReportedAndTheFirstKeepsIt) {
+TEST(Texts, ANameGivenTwiceIsReportedAndTheFirstFileKeepsIt) {
     const TemporaryFolder assets;
     std::filesystem::create_directory(assets.Path() + "/texts");
     for (const char* file : {"zz_first", "zz_second"}) {
         std::ofstream(assets.Path() + "/texts/" + file + ".json")
             << fmt::format(R"({{"ZzTwice": {{"English": "{}", "Persian": "{}"}}}})", file, file);
     }
+    std::ofstream(assets.Path() + "/texts/zz_third.json")
+        << R"({"ZzInOne": {"English": "a", "Persian": "a"}, "ZzInOne": {"English": "b", "Persian": "b"}})";
     TestRuntime runtime({.assetFolders = {assets.Path(), ProgramFolder() + "/../assets"}});
     EXPECT_EQ(LocalizationManager::GetTranslatedText(std::string("ZzTwice")), "zz_first");
-    EXPECT_EQ(runtime.TakeErrors(), 1);
+    EXPECT_EQ(runtime.TakeErrors(), 2);
 }
 
 TEST(Texts, EveryIdHasItsEntry) {
