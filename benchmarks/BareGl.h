@@ -62,9 +62,9 @@ struct BareMesh {
     size_t indices, instances = 0;
 };
 
-/// A shadow map, and then the lit picture in the display's frame, as the engine draws them.
+/// A shadow map, and then the lit picture in the display's frame or another, as the engine draws them.
 struct BarePasses {
-    explicit BarePasses(const View& view) {
+    explicit BarePasses(const View& view, const FrameTarget* target = nullptr) : target(target) {
         shadows.Fit(view, Lighting().toLight);
         depth.Use();
         depth.Set("viewProjection", shadows.ViewProjection());
@@ -82,7 +82,7 @@ struct BarePasses {
         shadows.BeginDrawing();
         depth.Use();
         casters();
-        Display::BindTarget();
+        target ? target->Bind() : Display::BindTarget();
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         lit.Use();
         shadows.Depths().Bind();
@@ -91,6 +91,7 @@ struct BarePasses {
 
     const Shader depth{kBareVertex, "void main() {}"}, lit{kBareVertex, kBareFragment};
     ShadowMap shadows;
+    const FrameTarget* target;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <optional>
 
 #include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
@@ -139,24 +140,35 @@ private:
     std::vector<DrawList::Stretch> _stretches;
 };
 
-/// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, into the same frame. The time is
-/// that of one frame, drawn and finished.
+/// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, smoothed as the game chooses, or
+/// in another way given by the argument, for comparing them. The time is that of one frame, drawn and finished.
 void BareOffice(benchmark::State& state, const char* station) {
     Play play{{.everythingBought = true}};
     GetBusy(play, station);
     Runtime::Current().Draw();
     BarePicture picture(Runtime::Get<RenderWorld>().LastPicture());
 
-    const BarePasses passes(Runtime::Get<RenderWorld>().LastPicture().GetView());
+    std::optional<FrameTarget> own;
+    if (state.range(0) >= 0) own.emplace(Display::Size(), AntiAliasing(state.range(0)));
+    const BarePasses passes(Runtime::Get<RenderWorld>().LastPicture().GetView(), own ? &*own : nullptr);
     const auto frame = [&] {
         picture.Place();
         passes.Draw([&] { picture.DrawCasters(); }, [&] { picture.DrawSeen(); });
-        Display::Finish();
+        if (!own) return Display::Finish();
+        own->Resolve();
+        glFinish();
     };
     frame();
     for (auto _ : state) frame();
 }
-BENCHMARK_CAPTURE(BareOffice, desks, "desk4")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BareOffice, desks, "desk4")
+    ->ArgName("smoothing")
+    ->Arg(-1)
+    ->Arg(int(AntiAliasing::None))
+    ->Arg(int(AntiAliasing::Multisample))
+    ->Arg(int(AntiAliasing::EdgeBlur))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// From a cold runtime to the first frame of the full office, reading every asset. The budget is 0.5 s.
 void StartingTheFullOffice(benchmark::State& state) {

@@ -261,14 +261,7 @@ const Model& Model::Load(std::string_view key, const Palette& colours, Detail de
     if (detail == Detail::Far) look += " far";
     auto& loaded = Runtime::Get<LoadedModels>().byLook;
     if (const auto found = loaded.find(look); found != loaded.end()) return found->second;
-    const Data data = Data::Load(FileOf(key));
-    Model model;
-    if (detail == Detail::Far) {
-        model = ModelReader(colours, detail, glm::length(Load(key, colours).whole->LocalBounds().Size())).Read(data);
-        model.detail = detail;
-    } else {
-        model = Read(data, colours);
-    }
+    Model model = Read(Data::Load(FileOf(key)), colours, detail);
     model.key = key;
     model.colours = colours;
     return loaded.emplace(std::move(look), std::move(model)).first->second;
@@ -279,7 +272,9 @@ void Model::Prepare(std::span<const std::string> keys) {
 }
 
 Model Model::Read(const Data& data, const Palette& colours, Detail detail) {
-    Model model = ModelReader(colours, detail).Read(data);
+    // What is small or tiny is measured against the whole.
+    const float size = detail == Detail::Far ? glm::length(Read(data, colours).whole->LocalBounds().Size()) : 0;
+    Model model = ModelReader(colours, detail, size).Read(data);
     model.detail = detail;
     return model;
 }

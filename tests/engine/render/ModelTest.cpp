@@ -99,7 +99,7 @@ TEST(Model, InFarDetailLeavesOutAndReplacesWhatItIsToldAndSimplifiesTheRest) {
     const std::string_view text = R"({"farBelow": 0.03, "parts": [
         {"name": "head", "shape": "sphere", "radius": 1, "sides": 12, "rings": 9, "colour": "#FFFFFF"},
         {"shape": "box", "size": [2, 2, 2], "bevel": 0.3, "segments": 3, "colour": "#FFFFFF", "at": [0, -2, 0]},
-        {"shape": "disc", "radius": 0.05, "sides": 8, "colour": "#FFFFFF", "at": [0, 0, 1]},
+        {"shape": "disc", "radius": 0.05, "sides": 8, "colour": "#0000FF", "at": [0, 0, 1]},
         {"shape": "box", "size": [1, 1, 1], "colour": "#FF0000", "far": false},
         {"shape": "box", "size": [1, 1, 1], "colour": "#FF0000", "far": {"shape": "box", "size": [1, 1, 1], "colour": "#00FF00"}}]})";
     const Data data = Data::Parse(text, "thing.json");
@@ -112,8 +112,9 @@ TEST(Model, InFarDetailLeavesOutAndReplacesWhatItIsToldAndSimplifiesTheRest) {
     EXPECT_LT(far.body->Triangles(), near.body->Triangles() / 2);
     EXPECT_EQ(far.whole->LocalBounds().min, near.whole->LocalBounds().min);
     std::vector<Bytes4> colours;
-    for (const auto& vertex : far.body->GetLayer(Mesh::kCasting).vertices)
-        if (std::ranges::find(colours, vertex.color) == colours.end()) colours.push_back(vertex.color);
+    for (const int layer : {Mesh::kCasting, Mesh::kShadowless})
+        for (const auto& vertex : far.body->GetLayer(layer).vertices)
+            if (std::ranges::find(colours, vertex.color) == colours.end()) colours.push_back(vertex.color);
     EXPECT_THAT(colours, testing::UnorderedElementsAre(ToBytes(Color::Hex(0xFFFFFF)), ToBytes(Color::Hex(0x00FF00))));
 }
 
