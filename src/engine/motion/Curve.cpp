@@ -51,6 +51,7 @@ float Curve::SmoothSlope(size_t index) const {
 
 float Curve::Evaluate(float time) const {
     if (_keys.empty()) return 0;
+    if (_keys.size() == 1) return _keys[0].value;
     const auto next = std::ranges::upper_bound(_keys, time, {}, &Key::time);
     if (next == _keys.begin()) return next->value;
     const Key& last = *(next - 1);

@@ -31,13 +31,14 @@ public:
 
     /// Rebuilds once the scenery has stopped changing; for calling once a frame.
     void RefreshWhenSettled();
+    /// Rebuilds the tiles under whatever changed, now.
+    void Refresh();
     /// Changes with every rebuild.
     uint64_t Version() const { return _version; }
 
 private:
     struct Tiles;
 
-    void Refresh();
     void CutCorners(std::vector<Vec3>& corners, Barriers barriers) const;
 
     std::unique_ptr<Tiles> _tiles;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -36,6 +39,8 @@ struct SceneLoader final : System {
         current = scene.name;
         activating = true;
         Runtime::Get<World>().ReplaceScene(scene.name, scene.build);
+        // Walkers plan their first paths in the scene's first frame, which is not to wait for the mesh.
+        if (Runtime::Find<Crowd>() && Runtime::Find<PhysicsWorld>()) NavMesh::Current().Refresh();
         activating = false;
     }
 
