@@ -6,6 +6,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "game/notices/Notices.h"
 #include "packages/ads/AdsController.h"
 #include "packages/windows/WindowController.h"
@@ -186,6 +187,19 @@ TEST(AdBreak, WaitsForTheEndOfAGuidedMissionAndIsCalledOffWhenOneBegins) {
 
     EndMissionEvent::Raise(MissionID::HireHelper);
     EXPECT_TRUE(play.AwaitReward());
+}
+
+TEST(AdBreak, WaitsWhileTheBossLeadsThePlayerToTheBookHall) {
+    Break play{"ComeBossBookzone"};
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::BossPopup); }, 20));
+    play.Wait(1);
+    play.Tap("follow");
+    play.Wait(1);
+    play.StayAway(301);
+    EXPECT_FALSE(play.CountsDown());
+    ASSERT_TRUE(
+        play.RunUntil([] { return MissionCreator::Instance()->IsCurrent(MissionID::UnlockPrinterInBookzone); }, 20));
+    EXPECT_TRUE(play.RunUntil([&] { return play.CountsDown(); }, 2));
 }
 
 TEST(AdBreak, AFailedOneBlocksTheNextAndOnlyARequestedNoticeShows) {
