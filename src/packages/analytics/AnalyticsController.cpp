@@ -158,33 +158,17 @@ void AdKindReports<kind>::ShowRequest(std::string_view network, std::string_view
 }
 
 template <AdType kind>
+void AdKindReports<kind>::FailShow(std::string_view network, std::string_view unit, std::string_view errorCode) {
+    AdEvent(AdAction::FailedShow, kind, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
+}
+
+template <AdType kind>
 void AdKindReports<kind>::NotAvailable(std::string_view network, std::string_view placement) {
     AdStep(AD_NOT_AVAILABLE, kind, network, placement);
 }
 
-template <AdType kind>
-void AdKindReports<kind>::Request(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Request, kind, network, unit);
-}
-
-template <AdType kind>
-void AdKindReports<kind>::Load(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Loaded, kind, network, unit);
-}
-
-template <AdType kind>
-void AdKindReports<kind>::Show(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::Show, kind, network, unit);
-}
-
-template <AdType kind>
-void AdKindReports<kind>::Granted(std::string_view network, std::string_view unit) {
-    AdEvent(AdAction::RewardReceived, kind, network, unit);
-}
-
-template <AdType kind>
-void AdKindReports<kind>::FailShow(std::string_view network, std::string_view unit, std::string_view errorCode) {
-    AdEvent(AdAction::FailedShow, kind, network, unit, {{FAILED_TO_SHOW, std::string(errorCode)}});
+void AnalyticsController::AdStepReached(AdAction action, AdType type, std::string_view network, std::string_view unit) {
+    AdEvent(action, type, network, unit);
 }
 
 template struct AdKindReports<AdType::RewardedVideo>;

@@ -12,14 +12,12 @@ template <AdType kind>
 struct AdKindReports {
     static void ShowRequest(std::string_view network, std::string_view placement);
     static void NotAvailable(std::string_view network, std::string_view placement);
-    static void Request(std::string_view network, std::string_view unit);
-    static void Load(std::string_view network, std::string_view unit);
-    static void Show(std::string_view network, std::string_view unit);
-    static void Granted(std::string_view network, std::string_view unit);
+    /// Request, Loaded, Show and RewardReceived.
+    template <AdAction action>
+    static void Step(std::string_view network, std::string_view unit);
     static void FailShow(std::string_view network, std::string_view unit, std::string_view errorCode);
 };
 
-/// Turns what happens in the game into named events, and hands each to every subscribed provider.
 class AnalyticsController {
 public:
     static void SubscribeAnalytics(IAnalytics& provider);
@@ -55,23 +53,31 @@ public:
     using Interstitial = AdKindReports<AdType::Interstitial>;
 
     static void RewardAdOffer(std::string_view network, std::string_view unit);
-    static void RewardAdLoadFailed(std::string_view network);
     static constexpr auto RewardAdShowRequest = &Rewarded::ShowRequest;
     static constexpr auto RewardAdNotAvailable = &Rewarded::NotAvailable;
-    static constexpr auto RewardAdRequest = &Rewarded::Request;
-    static constexpr auto RewardAdLoad = &Rewarded::Load;
-    static constexpr auto RewardAdShow = &Rewarded::Show;
-    static constexpr auto RewardAdGranted = &Rewarded::Granted;
+    static void RewardAdLoadFailed(std::string_view network);
+    static constexpr auto RewardAdRequest = &Rewarded::Step<AdAction::Request>;
+    static constexpr auto RewardAdLoad = &Rewarded::Step<AdAction::Loaded>;
+    static constexpr auto RewardAdShow = &Rewarded::Step<AdAction::Show>;
+    static constexpr auto RewardAdGranted = &Rewarded::Step<AdAction::RewardReceived>;
     static constexpr auto RewardAdFailShow = &Rewarded::FailShow;
 
-    static void InterstetialAdLoadFailed(std::string_view network, std::string_view label);
     static constexpr auto InterstetialAdShowRequest = &Interstitial::ShowRequest;
     static constexpr auto InterstetialAdNotAvailable = &Interstitial::NotAvailable;
-    static constexpr auto InterstetialAdRequest = &Interstitial::Request;
-    static constexpr auto InterstetialAdLoad = &Interstitial::Load;
-    static constexpr auto InterstetialAdShow = &Interstitial::Show;
-    static constexpr auto InterstetialAdGranted = &Interstitial::Granted;
+    static void InterstetialAdLoadFailed(std::string_view network, std::string_view label);
+    static constexpr auto InterstetialAdRequest = &Interstitial::Step<AdAction::Request>;
+    static constexpr auto InterstetialAdLoad = &Interstitial::Step<AdAction::Loaded>;
+    static constexpr auto InterstetialAdShow = &Interstitial::Step<AdAction::Show>;
+    static constexpr auto InterstetialAdGranted = &Interstitial::Step<AdAction::RewardReceived>;
     static constexpr auto InterstetialAdFailShow = &Interstitial::FailShow;
+
+    static void AdStepReached(AdAction action, AdType type, std::string_view network, std::string_view unit);
 };
+
+template <AdType kind>
+template <AdAction action>
+void AdKindReports<kind>::Step(std::string_view network, std::string_view unit) {
+    AnalyticsController::AdStepReached(action, kind, network, unit);
+}
 
 } // namespace Corvex

@@ -16,7 +16,7 @@ namespace {
 /// Towards the camera, and a little towards the middle of the hall.
 constexpr Vec3 kWaverFacing{0, 160, 0};
 
-void AddWaver(Office1Scene& scene) {
+void AddWaver(OfficeScene& scene) {
     Object& spot = AddObstacle(scene.root, "waver", scene.layout.Prop("waver"));
     auto& waver = AddZone<WaveCharacter>(scene.root, "waveZone", scene.layout.Zone("wave", "wave"));
     waver.anim = AddFigure(spot.AddChild("greeter").SetLocalEuler(kWaverFacing), "waver", "waver");
@@ -24,7 +24,7 @@ void AddWaver(Office1Scene& scene) {
 
 } // namespace
 
-void BuildReception(Office1Scene& scene) {
+void BuildReception(OfficeScene& scene) {
     scene.model.customerSkinSo = DataAsset<CustomerSkinSo>("CustomerSkins");
     Model::Prepare(scene.model.customerSkinSo->AnimalMesh);
     Model::Prepare(scene.model.customerSkinSo->HumanMesh);

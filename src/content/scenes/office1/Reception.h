@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/scenes/office1/Office1Scene.h"
+#include "content/scenes/office/OfficeScene.h"
 
 namespace Quillmont {
 
 /// The visitors' corner: the waving greeter, the spawner of customers, and the factories of them and their desk.
-void BuildReception(Office1Scene& scene);
+void BuildReception(OfficeScene& scene);
 
 } // namespace Quillmont

@@ -98,7 +98,7 @@ void AddRepairHelper(Object& corner, RepairHelperIdleZone& idle, BrokenObjectCol
 
 } // namespace
 
-void BuildRepairCorner(Office1Scene& scene) {
+void BuildRepairCorner(OfficeScene& scene) {
     scene.root.AddChild("breakage").Add<TableItemBreakController>();
 
     Object& corner = scene.root.AddChild("repair corner");

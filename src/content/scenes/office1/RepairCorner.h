@@ -1,10 +1,10 @@
 #pragma once
 
-#include "content/scenes/office1/Office1Scene.h"
+#include "content/scenes/office/OfficeScene.h"
 
 namespace Quillmont {
 
 /// The controller that breaks monitors, and the tables and staff that mend them.
-void BuildRepairCorner(Office1Scene& scene);
+void BuildRepairCorner(OfficeScene& scene);
 
 } // namespace Quillmont

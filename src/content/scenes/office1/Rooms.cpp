@@ -19,7 +19,7 @@ constexpr float kCatSpeed = 1.8f;
 constexpr Vec3 kRoomCameraOffset{0, 16, -14};
 
 // The zone that sells this room lies inside it, so the rope runs behind that zone and not across the door.
-void AddManagerRoom(Office1Scene& scene) {
+void AddManagerRoom(OfficeScene& scene) {
     AddFurniture(scene.root, scene.layout.Station("manager"), "stations/manager_desk");
     AddSwingDoor(scene.root, scene.layout.Room("manager").doors.at(0));
     const Area rope = scene.layout.Prop("managerRope");
@@ -37,7 +37,7 @@ Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
 }
 
 template <class Ring>
-Ring& AddDialogRing(Office1Scene& scene, const std::string& station, std::string_view icon) {
+Ring& AddDialogRing(OfficeScene& scene, const std::string& station, std::string_view icon) {
     const Area area = scene.layout.Station(station).Zone("window");
     auto& ring = AddZone<Ring>(scene.root, station + "_ring", area);
     AddWindowRing(ring.Self(), area.size.x, icon);
@@ -54,7 +54,7 @@ void AddDialogRings(Office1Scene& scene) {
         AddRoomCamera(scene.root, "managerCam", scene.layout.Room("manager").area.center);
 }
 
-void AddVipRing(Office1Scene& scene) {
+void AddVipRing(OfficeScene& scene) {
     const Area area = scene.layout.Station("vip").Zone("window");
     auto& zone = AddZone<VIPHelperUnlockZone>(scene.root, "vip_ring", area);
     zone.view = AddZoneRing(zone.Self(), area.size.x);
