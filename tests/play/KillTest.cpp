@@ -25,6 +25,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kLifeOver = INT32_MIN;
+constexpr int32_t kRefused = 1 << 30; ///< Marks a commit after the disk refused a write.
 
 /// What a restart finds on the disk: every entry of the store and the save file.
 std::string Persisted() {
@@ -145,7 +146,7 @@ Reference RunUnkilled() {
         int32_t commits = 0;
         int32_t marks = 0;
         Runtime::Get<Files>();
-        Runtime::Make<Witness>([&] { say(++commits); });
+        Runtime::Make<Witness>([&] { say(++commits | (Log::NoticeCount() > 0 ? kRefused : 0)); });
         play.Start();
         Live(play, [&] { say(-++marks); });
         say(kLifeOver);
@@ -193,11 +194,18 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         }
         close(words[1]);
         int32_t committed = 0;
-        const auto hear = [&](int32_t& word) { return read(words[0], &word, sizeof word) == sizeof word; };
+        int32_t kept = 0; ///< The last commit before the disk refused anything.
+        const auto hear = [&](int32_t& word) {
+            if (read(words[0], &word, sizeof word) != sizeof word) return false;
+            if (word > 0 && !(word & kRefused)) kept = std::max(kept, word);
+            if (word > 0) committed = std::max(committed, word & ~kRefused);
+            return true;
+        };
         const bool afterAPurchase = life % 3 == 0;
         if (afterAPurchase) {
             const int32_t wanted = -dice.Range(1, reference.marks + 1);
-            for (int32_t word = 0; word != wanted && hear(word);) committed = std::max(committed, word);
+            for (int32_t word = 0; word != wanted && hear(word);) {
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 20'000)));
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, lifeMicros + lifeMicros / 10)));
@@ -206,10 +214,7 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         int status = 0;
         waitpid(child, &status, 0);
         bool over = false;
-        for (int32_t word = 0; hear(word);) {
-            committed = std::max(committed, word);
-            over = over || word == kLifeOver;
-        }
+        for (int32_t word = 0; hear(word);) over = over || word == kLifeOver;
         close(words[0]);
         ++trial.kills;
         trial.afterAPurchase += afterAPurchase;
@@ -224,8 +229,9 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         const std::string found = Persisted();
         const int last = std::min<int>(committed + 1, int(reference.states.size()) - 1);
         int frame = last;
-        while (frame >= (diskFills ? 0 : committed) && reference.states[size_t(frame)] != found) --frame;
-        if (frame < (diskFills ? 0 : committed)) {
+        const int earliest = diskFills ? kept : committed;
+        while (frame >= earliest && reference.states[size_t(frame)] != found) --frame;
+        if (frame < earliest) {
             const auto anywhere = std::ranges::find(reference.states, found);
             trial.faults.push_back(fmt::format("life {}, killed after commit {} of {}: a restart finds what {}:{}",
                                                life, committed, reference.states.size() - 1,
