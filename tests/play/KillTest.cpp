@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -292,28 +294,43 @@ void KillOnAFillingDisk(int lives, uint64_t seed) {
     ASSERT_GE(runner, 0);
     if (runner == 0) {
         close(words[0]);
-        std::string report = OwnMounts();
-        if (report.empty()) {
-            Trial trial;
-            RandomSource sizes(seed + 1);
-            bool mounted = false;
-            const auto newDisk = [&] {
-                if (std::exchange(mounted, false)) umount2(disk.c_str(), MNT_DETACH);
-                const std::string size = fmt::format("size={}k", sizes.Range(56, 400));
-                if (mount("quillmont-trial", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
-                    throw std::runtime_error(std::string("cannot mount a small disk: ") + strerror(errno));
-                }
-                mounted = true;
-            };
-            try {
-                KillLives(reference, lives, seed, disk + "/life", true, newDisk, trial);
-                report = trial.Figures();
-                for (const std::string& fault : trial.faults) report += "\nfault: " + fault;
-            } catch (const std::exception& error) {
-                report = error.what();
-            }
-            if (mounted) umount2(disk.c_str(), MNT_DETACH);
+        // Where no file system of its own can be mounted, a limit on the size of each file stands in for it.
+        std::string cannotMount = OwnMounts();
+        if (cannotMount.empty() && mount("quillmont-trial", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            cannotMount = std::string("cannot mount a small disk: ") + strerror(errno);
         }
+        const bool ownDisk = cannotMount.empty();
+        if (ownDisk) umount2(disk.c_str(), MNT_DETACH);
+        if (!ownDisk) std::signal(SIGXFSZ, SIG_IGN);
+        RandomSource sizes(seed + 1);
+        bool mounted = false;
+        const auto newDisk = [&] {
+            const int kibibytes = sizes.Range(56, 400);
+            if (!ownDisk) {
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = rlim_t(kibibytes) * 1024;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                return;
+            }
+            if (std::exchange(mounted, false)) umount2(disk.c_str(), MNT_DETACH);
+            const std::string size = fmt::format("size={}k", kibibytes);
+            if (mount("quillmont-trial", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+                throw std::runtime_error(std::string("cannot mount a small disk: ") + strerror(errno));
+            }
+            mounted = true;
+        };
+        std::string report = ownDisk ? "on a disk of 56 to 400 KiB of its own: "
+                                     : "with no file above 56 to 400 KiB (" + cannotMount + "): ";
+        try {
+            Trial trial;
+            KillLives(reference, lives, seed, disk + "/life", true, newDisk, trial);
+            report += trial.Figures();
+            for (const std::string& fault : trial.faults) report += "\nfault: " + fault;
+        } catch (const std::exception& error) {
+            report += error.what();
+        }
+        if (mounted) umount2(disk.c_str(), MNT_DETACH);
         (void)!write(words[1], report.data(), report.size());
         _exit(0);
     }
@@ -324,7 +341,6 @@ void KillOnAFillingDisk(int lives, uint64_t seed) {
     close(words[0]);
     waitpid(runner, nullptr, 0);
     std::cout << report << '\n';
-    if (report.starts_with("no namespace") || report.starts_with("cannot mount")) GTEST_SKIP() << report;
     EXPECT_THAT(report, testing::HasSubstr(" 0 faults")) << report;
 }
 
