@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/kernel/OfficeModel.h"
+#include "game/upgrades/UpgradableItemsList.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "support/Mutator.h"
 #include "support/Play.h"
@@ -63,6 +64,21 @@ TEST(BadFiles, ALevelThatItsTableDoesNotKnowIsReportedAndReadAsTheNearestOneThat
         EXPECT_EQ(upgrades.GetLevel(OfficeDataName::FanBrekChanceLevel), std::clamp(stored, 0, deskItemTop));
         EXPECT_LE(upgrades.GetHelperModel().Speed.Level, top) << "a row past its top is blocked";
         EXPECT_EQ(Log::NoticeCount(), stored == 0 ? 9 : 12) << "once for each level out of its range";
+        play.Restart();
+        EXPECT_EQ(Log::NoticeCount(), 0);
+    }
+}
+
+TEST(BadFiles, AStationLevelOutOfItsRangeIsReportedAndReadAsTheNearestOne) {
+    for (const int stored : {-3, 99}) {
+        SCOPED_TRACE(stored);
+        Play play{{.everythingBought = true, .store = {{"printer_100UNLOCKED", stored}}}};
+        play.Wait(1);
+        const auto stations = Scenes::FindAll<BaseUpgradableItemsList>();
+        const auto printer = std::ranges::find(stations, "printer_100", &BaseUpgradableItemsList::StationId);
+        ASSERT_NE(printer, stations.end());
+        EXPECT_EQ((*printer)->currentIndex, stored < 0 ? 0 : int((*printer)->itemesList.size()) - 1);
+        EXPECT_EQ(Log::NoticeCount(), 1);
         play.Restart();
         EXPECT_EQ(Log::NoticeCount(), 0);
     }

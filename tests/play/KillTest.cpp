@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -25,6 +27,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int32_t kLifeOver = INT32_MIN;
+constexpr int32_t kRefused = 1 << 30; ///< Marks a commit after the disk refused a write.
 
 /// What a restart finds on the disk: every entry of the store and the save file.
 std::string Persisted() {
@@ -145,7 +148,7 @@ Reference RunUnkilled() {
         int32_t commits = 0;
         int32_t marks = 0;
         Runtime::Get<Files>();
-        Runtime::Make<Witness>([&] { say(++commits); });
+        Runtime::Make<Witness>([&] { say(++commits | (Log::NoticeCount() > 0 ? kRefused : 0)); });
         play.Start();
         Live(play, [&] { say(-++marks); });
         say(kLifeOver);
@@ -193,11 +196,18 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         }
         close(words[1]);
         int32_t committed = 0;
-        const auto hear = [&](int32_t& word) { return read(words[0], &word, sizeof word) == sizeof word; };
+        int32_t kept = 0; ///< The last commit before the disk refused anything.
+        const auto hear = [&](int32_t& word) {
+            if (read(words[0], &word, sizeof word) != sizeof word) return false;
+            if (word > 0 && !(word & kRefused)) kept = std::max(kept, word);
+            if (word > 0) committed = std::max(committed, word & ~kRefused);
+            return true;
+        };
         const bool afterAPurchase = life % 3 == 0;
         if (afterAPurchase) {
             const int32_t wanted = -dice.Range(1, reference.marks + 1);
-            for (int32_t word = 0; word != wanted && hear(word);) committed = std::max(committed, word);
+            for (int32_t word = 0; word != wanted && hear(word);) {
+            }
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, 20'000)));
         } else {
             std::this_thread::sleep_for(std::chrono::microseconds(dice.Range(0, lifeMicros + lifeMicros / 10)));
@@ -206,10 +216,7 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         int status = 0;
         waitpid(child, &status, 0);
         bool over = false;
-        for (int32_t word = 0; hear(word);) {
-            committed = std::max(committed, word);
-            over = over || word == kLifeOver;
-        }
+        for (int32_t word = 0; hear(word);) over = over || word == kLifeOver;
         close(words[0]);
         ++trial.kills;
         trial.afterAPurchase += afterAPurchase;
@@ -224,8 +231,9 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         const std::string found = Persisted();
         const int last = std::min<int>(committed + 1, int(reference.states.size()) - 1);
         int frame = last;
-        while (frame >= (diskFills ? 0 : committed) && reference.states[size_t(frame)] != found) --frame;
-        if (frame < (diskFills ? 0 : committed)) {
+        const int earliest = diskFills ? kept : committed;
+        while (frame >= earliest && reference.states[size_t(frame)] != found) --frame;
+        if (frame < earliest) {
             const auto anywhere = std::ranges::find(reference.states, found);
             trial.faults.push_back(fmt::format("life {}, killed after commit {} of {}: a restart finds what {}:{}",
                                                life, committed, reference.states.size() - 1,
@@ -286,28 +294,43 @@ void KillOnAFillingDisk(int lives, uint64_t seed) {
     ASSERT_GE(runner, 0);
     if (runner == 0) {
         close(words[0]);
-        std::string report = OwnMounts();
-        if (report.empty()) {
-            Trial trial;
-            RandomSource sizes(seed + 1);
-            bool mounted = false;
-            const auto newDisk = [&] {
-                if (std::exchange(mounted, false)) umount2(disk.c_str(), MNT_DETACH);
-                const std::string size = fmt::format("size={}k", sizes.Range(56, 400));
-                if (mount("quillmont-trial", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
-                    throw std::runtime_error(std::string("cannot mount a small disk: ") + strerror(errno));
-                }
-                mounted = true;
-            };
-            try {
-                KillLives(reference, lives, seed, disk + "/life", true, newDisk, trial);
-                report = trial.Figures();
-                for (const std::string& fault : trial.faults) report += "\nfault: " + fault;
-            } catch (const std::exception& error) {
-                report = error.what();
-            }
-            if (mounted) umount2(disk.c_str(), MNT_DETACH);
+        // Where no file system of its own can be mounted, a limit on the size of each file stands in for it.
+        std::string cannotMount = OwnMounts();
+        if (cannotMount.empty() && mount("quillmont-trial", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+            cannotMount = std::string("cannot mount a small disk: ") + strerror(errno);
         }
+        const bool ownDisk = cannotMount.empty();
+        if (ownDisk) umount2(disk.c_str(), MNT_DETACH);
+        if (!ownDisk) std::signal(SIGXFSZ, SIG_IGN);
+        RandomSource sizes(seed + 1);
+        bool mounted = false;
+        const auto newDisk = [&] {
+            const int kibibytes = sizes.Range(56, 400);
+            if (!ownDisk) {
+                rlimit limit{};
+                getrlimit(RLIMIT_FSIZE, &limit);
+                limit.rlim_cur = rlim_t(kibibytes) * 1024;
+                setrlimit(RLIMIT_FSIZE, &limit);
+                return;
+            }
+            if (std::exchange(mounted, false)) umount2(disk.c_str(), MNT_DETACH);
+            const std::string size = fmt::format("size={}k", kibibytes);
+            if (mount("quillmont-trial", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, size.c_str()) != 0) {
+                throw std::runtime_error(std::string("cannot mount a small disk: ") + strerror(errno));
+            }
+            mounted = true;
+        };
+        std::string report = ownDisk ? "on a disk of 56 to 400 KiB of its own: "
+                                     : "with no file above 56 to 400 KiB (" + cannotMount + "): ";
+        try {
+            Trial trial;
+            KillLives(reference, lives, seed, disk + "/life", true, newDisk, trial);
+            report += trial.Figures();
+            for (const std::string& fault : trial.faults) report += "\nfault: " + fault;
+        } catch (const std::exception& error) {
+            report += error.what();
+        }
+        if (mounted) umount2(disk.c_str(), MNT_DETACH);
         (void)!write(words[1], report.data(), report.size());
         _exit(0);
     }
@@ -318,7 +341,6 @@ void KillOnAFillingDisk(int lives, uint64_t seed) {
     close(words[0]);
     waitpid(runner, nullptr, 0);
     std::cout << report << '\n';
-    if (report.starts_with("no namespace") || report.starts_with("cannot mount")) GTEST_SKIP() << report;
     EXPECT_THAT(report, testing::HasSubstr(" 0 faults")) << report;
 }
 

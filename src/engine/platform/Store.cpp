@@ -111,7 +111,7 @@ void Store::OnSave() {
 }
 
 void Store::Load() {
-    // The store and its log are judged before anything opens them, and whatever is set aside is kept as it was found.
+    // The store and its logs are judged before anything writes to them, and what is set aside is kept as it was found.
     const std::optional<std::string> log = Bytes(kJournalName);
     const std::optional<std::string> index = Bytes(kIndexName);
     if (!Exists(kFileName)) {

@@ -29,7 +29,13 @@ bool IsTaggedPlayer(const Collider& body) {
 } // namespace
 
 void BaseUpgradableItemsList::OnFirstFrame() {
-    currentIndex = std::clamp(PlayerprefManager::GetUpgradeIndex(StationId()), 0, int(itemesList.size()) - 1);
+    const int stored = PlayerprefManager::GetUpgradeIndex(StationId());
+    const int top = int(itemesList.size()) - 1;
+    currentIndex = std::clamp(stored, 0, top);
+    if (currentIndex != stored) {
+        Store::SetAside(StationId() + "UNLOCKED", fmt::format("is {}, outside 0 to {}", stored, top));
+        PlayerprefManager::SetUpgradeIndex(currentIndex, StationId());
+    }
     UseModel();
     After(kRevealSeconds, [this] { RefreshZone(); });
 }
