@@ -129,7 +129,11 @@ void PhysicsWorld::Run(Phase phase) {
 
 void PhysicsWorld::StepBodies() {
     Refreshed();
-    if (_dynamic.empty()) return;
+    if (_dynamic.empty()) {
+        // A step would also tidy the broadphase's trees, which moving walkers keep reshaping; without one they decay.
+        _bullet->broadphase.calculateOverlappingPairs(&_bullet->dispatcher);
+        return;
+    }
     for (Collider* collider : _dynamic) {
         collider->_proxy->Load(*collider->_body, collider->_center * collider->Self().WorldScale());
     }

@@ -113,6 +113,35 @@ TEST_F(Contacts, BothSidesHearEveryStepAndOnlyOfBodies) {
     EXPECT_THAT(Heard(body), ElementsAre("enter zone", "enter neighbour", "exit zone", "exit neighbour", "enter next"));
 }
 
+TEST_F(Contacts, AWalkerThatCreepsIsHeardAndFoundWhereItIsNow) {
+    Object& zone = Zone("zone");
+    Object& body = Walker("body", {-3, 0, 0});
+    runtime.Frames(2);
+    constexpr float kStep = 0.05f;
+    // The zone reaches 1 to either side, and the body half a unit.
+    std::vector<std::pair<std::string, float>> heard;
+    for (float x = -3; x < 3; x += kStep) {
+        body.SetPosition({x, 0, 0});
+        runtime.Frames();
+        for (std::string& call : std::exchange(zone.Get<Recorder>().calls, {})) heard.emplace_back(call, x);
+    }
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, "enter body");
+    EXPECT_NEAR(heard[0].second, -1.5f, 3 * kStep);
+    EXPECT_EQ(heard[1].first, "exit body");
+    EXPECT_NEAR(heard[1].second, 1.5f, 3 * kStep);
+
+    // Small moves, each still within where the body was a moment ago.
+    for (int step = 0; step <= 6; ++step) {
+        body.SetPosition({float(step) * kStep, 5, 0});
+        runtime.Frames();
+    }
+    EXPECT_THAT(Physics::OverlapSphere({0.75f, 6, 0}, 0.1f), ElementsAre(body.Find<Collider>()));
+    EXPECT_THAT(Physics::OverlapSphere({-0.4f, 6, 0}, 0.05f), IsEmpty());
+    EXPECT_EQ(Physics::Raycast({{-3, 6, 0}, kRight}, 10).value().collider.Get(), body.Find<Collider>().Get());
+    EXPECT_NEAR(Physics::Raycast({{-3, 6, 0}, kRight}, 10).value().point.x, -0.2f, 0.01f);
+}
+
 TEST_F(Contacts, AZoneThatHidesItselfHearsNoMore) {
     Object& zone = Zone("zone");
     zone.Get<Recorder>().onEnter = [&] { zone.Hide(); };
