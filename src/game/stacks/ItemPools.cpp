@@ -4,6 +4,12 @@
 
 namespace Quillmont {
 
+PaperInstance& PaperPoolSO::Request() {
+    PaperInstance& sheet = ComponentPoolSO::Request();
+    sheet.pool = *this;
+    return sheet;
+}
+
 TokenInstance& TokenPoolSO::Request() {
     TokenInstance& token = ComponentPoolSO::Request();
     Simulation::Schedule<TokenInstantiated>().token = token;

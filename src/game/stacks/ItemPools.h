@@ -10,6 +10,8 @@ namespace Quillmont {
 class PaperPoolSO final : public ComponentPoolSO<PaperInstance> {
 public:
     PaperPoolSO() : ComponentPoolSO("PaperPool") {}
+    /// Marks the sheet as its own, so that a stack that uses it up hands it back here.
+    PaperInstance& Request() override;
 };
 
 /// Announces every token that it hands out.

@@ -4,7 +4,6 @@
 #include "engine/motion/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/kernel/Office1Model.h"
 #include "game/stacks/ItemPools.h"
 #include "game/stacks/ObjectStackJuicy.h"
 
@@ -96,7 +95,11 @@ bool PaperHolder::PopDestroy() {
     const Ref<PaperInstance> paper = Pop();
     if (!paper) return false;
     Tween::KillAll(paper->Self());
-    Simulation::GetModel<Office1Model>().paperPool->Return(*paper);
+    // A sheet that no pool handed out has none to go back to.
+    if (const Ref<PaperPoolSO> pool = paper->pool)
+        pool->Return(*paper);
+    else
+        Destroy(paper->Self());
     return true;
 }
 

@@ -11,6 +11,8 @@ class ParticleSystem;
 
 namespace Quillmont {
 
+class PaperPoolSO;
+
 /// A sheet. Its print shows the level of the printer that made it.
 class PaperInstance final : public ITransportable {
 public:
@@ -23,6 +25,7 @@ public:
     Ref<MeshRenderer> face;
     Ref<MeshRenderer> body;
     Color alternateShade;
+    Ref<PaperPoolSO> pool; ///< The one that handed it out, which takes it back.
 };
 
 /// A stack of sheets. Pushing has no capacity test: callers who care ask `ReachMaxPaper` first.

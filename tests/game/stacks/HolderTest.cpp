@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/templates/Items.h"
 #include "game/stacks/BookHolder.h"
 #include "game/stacks/ToyHolder.h"
 #include "support/StackRig.h"
@@ -76,6 +77,17 @@ TEST_F(Stacks, PaperOverfillsAndGoesBackToItsPool) {
     EXPECT_EQ(stack.fakeCountAfterTransport, -1);
     EXPECT_THAT(heard, ElementsAre("start", "full", "pop", "empty", "end", "empty"));
     EXPECT_EQ(&pool.Request(), &bottom);
+}
+
+TEST_F(Stacks, PaperThatNoPoolHandedOutIsDestroyedWhenUsedUp) {
+    auto& stack = NewStack<PaperHolder>("paper_column", 1);
+    Object& loose = Scenes::Root().AddChild("loose");
+    BuildSheet(loose);
+    const Ref<Object> sheet = loose;
+    stack.Push(loose.Get<PaperInstance>());
+    EXPECT_TRUE(stack.PopDestroy());
+    run.Frames();
+    EXPECT_FALSE(sheet);
 }
 
 TEST_F(Stacks, BoxesPileUpRefuseWhenFullAndGiveUpAMovedBox) {
