@@ -124,8 +124,8 @@ Reference RunUnkilled() {
         reference.states.push_back(Persisted());
     }
     const Clock::time_point start = Clock::now();
+    bool living = true; // Outlives the driver, which quits as it goes.
     Driver play(LifeOptions(folder.Path()));
-    bool living = true;
     Runtime::Get<Files>();
     Runtime::Make<Witness>([&] {
         if (living) reference.states.push_back(Persisted());
