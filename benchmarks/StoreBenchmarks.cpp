@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
 #include "support/TestRuntime.h"
 
@@ -17,6 +18,18 @@ void StoreCommit(benchmark::State& state) {
     }
 }
 BENCHMARK(StoreCommit)->Unit(benchmark::kMicrosecond);
+
+/// A frame of buying an upgrade: the balance in the store and the level in the save file, committed as one.
+void StoreCommitWithTheSaveFile(benchmark::State& state) {
+    TestRuntime runtime;
+    int level = 0;
+    for (auto _ : state) {
+        Store::SetInt("balance", -++level);
+        Files::Write("Data", fmt::format("{:<600}", level));
+        runtime.Frames();
+    }
+}
+BENCHMARK(StoreCommitWithTheSaveFile)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Engine
