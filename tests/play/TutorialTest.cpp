@@ -18,6 +18,7 @@
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/upgrades/StationUpgradeManagers.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
 #include "packages/economy/Configuration.h"
@@ -372,6 +373,21 @@ TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
                 }
             }
         }
+    }
+}
+
+// With too little cash for the first desk's upgrade, the hint sends the player to the ticket that can pay for it.
+TEST(TutorialHand, PointsTheFirstDeskUpgradeAtAPriceThatCanBePaid) {
+    const std::pair<int, std::string> cases[] = {{5000, "buy"}, {500, "ticket"}};
+    for (const auto& [cash, button] : cases) {
+        Play play{{.cash = cash, .tickets = 1, .owned = {"desk1"}, .mission = "UpgradeDesk"}};
+        play.WalkTo("points/UpgradeDesk");
+        ASSERT_TRUE(play.RunUntil([] { return !Scenes::FindAll<DeskUpgradeManager>().empty(); }, 5));
+        play.Wait(1);
+        const Object& hand = play.Find(button + "/spot/hand");
+        EXPECT_TRUE(hand.IsActiveInHierarchy()) << button;
+        const Vec2 tip = UiSystem::ScreenRectOf(hand)->Center();
+        EXPECT_EQ(&UiSystem::ControlAt(tip)->Self(), &play.Find("DeskSetupUpgradePopup/" + button)) << button;
     }
 }
 
