@@ -18,6 +18,7 @@
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
+#include "game/upgrades/StationUpgradeManagers.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
 #include "packages/economy/Configuration.h"
@@ -372,6 +373,49 @@ TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
                 }
             }
         }
+    }
+}
+
+// While the company is named, the hand taps the save button beside its word, in both languages.
+TEST(TutorialHand, KeepsOffTheWordOfTheSaveButtonWhileTheCompanyIsNamed) {
+    for (const std::string language : {"English", "Persian"}) {
+        Play play{{.mission = "", .settings = {{"language", language}}}};
+        const Object& hand = play.Find("profileWalkthrough/hand");
+        ASSERT_TRUE(play.RunUntil([&] { return hand.IsActiveInHierarchy(); }, 15)) << language;
+        for (const char* control : {"invitation/profile", "profile/edit", "editor/field"}) {
+            play.Wait(1);
+            play.Tap(control);
+        }
+        play.Type("Inkwell");
+        play.Wait(1);
+        play.Tap("logo3");
+        play.Wait(1);
+
+        const Vec2 tip = UiSystem::ScreenRectOf(hand)->Center();
+        EXPECT_EQ(&UiSystem::ControlAt(tip)->Self(), &play.Find("editor/save")) << language;
+        const Area ink = InkOf(play.Find("editor/save/content/label").Get<Text>());
+        for (int sample = 0; sample < 12; ++sample) {
+            play.Wait(0.07);
+            const Area picture = *UiSystem::ScreenRectOf(*hand.FindChild("picture"));
+            for (const Area& part : Fingers(picture, hand.LocalScale().x < 0)) {
+                EXPECT_FALSE(part.Overlaps(ink)) << language;
+            }
+        }
+    }
+}
+
+// With too little cash for the first desk's upgrade, the hint sends the player to the ticket that can pay for it.
+TEST(TutorialHand, PointsTheFirstDeskUpgradeAtAPriceThatCanBePaid) {
+    const std::pair<int, std::string> cases[] = {{5000, "buy"}, {500, "ticket"}};
+    for (const auto& [cash, button] : cases) {
+        Play play{{.cash = cash, .tickets = 1, .owned = {"desk1"}, .mission = "UpgradeDesk"}};
+        play.WalkTo("points/UpgradeDesk");
+        ASSERT_TRUE(play.RunUntil([] { return !Scenes::FindAll<DeskUpgradeManager>().empty(); }, 5));
+        play.Wait(1);
+        const Object& hand = play.Find(button + "/spot/hand");
+        EXPECT_TRUE(hand.IsActiveInHierarchy()) << button;
+        const Vec2 tip = UiSystem::ScreenRectOf(hand)->Center();
+        EXPECT_EQ(&UiSystem::ControlAt(tip)->Self(), &play.Find("DeskSetupUpgradePopup/" + button)) << button;
     }
 }
 

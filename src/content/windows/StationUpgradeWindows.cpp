@@ -91,7 +91,10 @@ void BuildDeskPopup(Object& root) {
     const MyButton& buy = AddPricedWindow(popup, manager, "DeskUpgrade", AddCashButton).buy;
     manager.view = kDeskView;
     manager.firstTableInventory = Configuration::Load().GetPlayerInventoryItem("desk1");
-    manager.handHint = AddTutorialHand(AddRect(buy, "spot", Place::Bottom(60, 8, 0, 0)), kHandOrder).Hide();
+    const Place spot = Place::Bottom(60, 8, 0, 0);
+    manager.cashSpot = AddRect(buy, "spot", spot).Self();
+    manager.ticketSpot = AddRect(popup.ticketBtn, "spot", spot).Self();
+    manager.handHint = AddTutorialHand(manager.cashSpot, kHandOrder).Hide();
 }
 
 template <class P, class Manager>

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/localization/LocalizationComponents.h"
@@ -15,12 +16,17 @@ void ProfileOnBoard::OnEnabled() {
     hand->Show();
 }
 
-// The hand keeps to its target, which moves while the window grows. Of a row of buttons it points at the first.
+// The hand keeps to its target, which moves while the window grows. Of a row of buttons it points at the first; on a
+// button with a word it points beside the word, which the finger would otherwise hide.
 void ProfileOnBoard::OnLateUpdate() {
+    constexpr float kBesideLabel = 60; ///< From the middle of the button.
     const Ref<Object> target = counter < targetBtn.size() ? targetBtn[counter] : nullptr;
     if (!target) return;
     const Ref<Control> control = target->FindInChildren<Control>();
-    hand->SetPosition((control ? control->Self() : *target).Position());
+    const Object& spot = control ? control->Self() : *target;
+    const Ref<Text> word = spot.FindInChildren<Text>();
+    const float aside = word && !word->GetText().empty() ? kBesideLabel : 0;
+    hand->SetPosition(Vec3(spot.WorldMatrix() * Vec4(aside, 0, 0, 1)));
 }
 
 void ProfileOnBoard::ShowFlow() {

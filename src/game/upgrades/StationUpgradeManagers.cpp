@@ -105,6 +105,9 @@ void DeskUpgradeManager::FillTexts() {
     cost = PriceAfter(Level());
     PricedUpgradeManager::FillTexts();
     handHint->SetActive(Level() == 0 && id == firstTableInventory->Id);
+    // It points at a price that can be paid: the ticket while the cash falls short of the price.
+    const bool byTicket = Balance::GetCash() < cost && Balance::GetTicket() >= adsNumTarget;
+    handHint->SetParent(byTicket ? ticketSpot : cashSpot, Keep::LocalPose);
 }
 
 void DeskUpgradeManager::Buy() {

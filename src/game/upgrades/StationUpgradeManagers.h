@@ -78,7 +78,9 @@ public:
     void Buy() override;
 
     Ref<PlayerInventoryItem> firstTableInventory;
-    Ref<Object> handHint; ///< Shown for the first desk's first upgrade.
+    Ref<Object> handHint;   ///< Shown for the first desk's first upgrade.
+    Ref<Object> cashSpot;   ///< Where the hint stands while the cash can pay.
+    Ref<Object> ticketSpot; ///< Where it stands while only a ticket can.
 
 private:
     void FillTexts() override;
