@@ -22,7 +22,7 @@ public:
     MissionID id{};
 };
 
-/// The panel that introduces the map's button.
+/// The panel that introduces the map's button. Waits for the map.
 class MapOnBoardPopUp final : public OnBoardUiPopUp {
 public:
     MapOnBoardPopUp() { id = MissionID::mapBtnShowing; }

@@ -10,7 +10,9 @@
 namespace Quillmont {
 
 void GameControllerBase::SetIncomePerToken() {
-    model->normalCurrency.Amount = model->gamePlayDataSO->data.EachPaperIncome;
+    const int perPaper = model->gamePlayDataSO->data.EachPaperIncome;
+    model->normalCurrency.Amount = perPaper;
+    model->xIncomeCurrency.Amount = 2 * perPaper;
 }
 
 void GameController::OnCreated() {

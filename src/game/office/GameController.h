@@ -15,7 +15,8 @@ public:
 
 protected:
     void OnCreated() override { Simulation::SetModel(model); }
-    /// The normal token carries the income per paper, as tuned. Comes after the tuning file is read.
+    /// The normal token carries the income per paper, as tuned, and the double-income token twice that. Comes after
+    /// the tuning file is read.
     void SetIncomePerToken();
 };
 

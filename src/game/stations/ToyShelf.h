@@ -5,7 +5,7 @@
 
 namespace Quillmont {
 
-/// Holds toys for sale, and keeps the places where customers stand in front of it.
+/// Holds toys for sale, and keeps the places where customers stand in front of it. Waits for the book store.
 class ToyShelf final : public Table, public ToyTransporter {
 public:
     void Initialized() { _tableZoneSend->SetTransporter(*this); }

@@ -30,6 +30,7 @@ TEST(Office, StartingItRecordsItAndUnlockingAddsTheNext) {
     const OfficeManager& offices = OfficeManager::Load();
     EXPECT_EQ(DataManager::Record().lastPlayedOfficeIndex, 1);
     EXPECT_EQ(CurrentOffice().normalCurrency.Amount, 9);
+    EXPECT_EQ(CurrentOffice().xIncomeCurrency.Amount, 18);
     EXPECT_TRUE(PlayerprefManager::IsOpenOffice(OfficeName::Office1));
     EXPECT_TRUE(offices.IsNextOffice(OfficeName::Office2));
     EXPECT_FALSE(offices.IsNextOffice(OfficeName::Office3));

@@ -19,10 +19,10 @@ void LinkOfficeRecord(OfficeModel& model, OfficeName office) {
     const Data scooter = Data::Load("data/HelperScooterData.json");
     model.helperScooterData = {scooter.Get<float>("speed"), scooter.Get<int>("capacity")};
 
-    // The controller gives the normal token its amount once the tuning file is read.
+    // The controller gives both tokens their amounts once the tuning file is read.
     CurrencyDefinition& cash = Balance::GetCurrencyDefinition(RevenueType::moneycurrency);
     model.normalCurrency = Economy::CreateCurrencyInstance(cash, 0);
-    model.xIncomeCurrency = Economy::CreateCurrencyInstance(cash, 2 * model.gamePlayDataSO->data.EachPaperIncome);
+    model.xIncomeCurrency = Economy::CreateCurrencyInstance(cash, 0);
 }
 
 } // namespace Quillmont

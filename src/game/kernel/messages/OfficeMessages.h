@@ -9,12 +9,12 @@ namespace Quillmont {
 struct ChangeOfficeEvent final : Message<ChangeOfficeEvent> {};
 
 /// The next office was bought. Stores the flag that opens the elevator.
-struct OpenNextOffice final : Message<OpenNextOffice> {
+struct OpenNextOffice final : Message<OpenNextOffice> { // Waits for the map.
     void Execute() override;
 };
 
 /// The next office became reachable. Adds its record to the save file.
-struct UnlockNextOffice final : Message<UnlockNextOffice> {
+struct UnlockNextOffice final : Message<UnlockNextOffice> { // Waits for the map.
     void Execute() override;
 };
 
@@ -29,7 +29,7 @@ struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {}; // Waits for t
 struct ShowFloorEvent final : Message<ShowFloorEvent> {}; // Waits for the map.
 
 /// The new-branch popup's enter button was pressed.
-struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> {
+struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> { // Waits for the map.
     bool active = false;
 };
 
@@ -40,8 +40,8 @@ struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {}; // Waits
 struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {}; // Waits for the daily rewards.
 
 /// The restoration of an ancient book started, and ended.
-struct EditAncientBook final : Message<EditAncientBook> {};
-struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {};
+struct EditAncientBook final : Message<EditAncientBook> {};               // Waits for the library.
+struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {}; // Waits for the library.
 
 /// The pigman finished eating a book.
 struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the book store.

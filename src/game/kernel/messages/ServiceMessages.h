@@ -26,7 +26,7 @@ struct ADErrorEvent final : Message<ADErrorEvent> {
 };
 
 /// The no-ads reward was granted. Switches adverts off.
-struct AdsRemoveEvent final : Message<AdsRemoveEvent> {
+struct AdsRemoveEvent final : Message<AdsRemoveEvent> { // Waits for the shop.
     void Execute() override;
 };
 

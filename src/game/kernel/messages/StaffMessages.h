@@ -33,7 +33,7 @@ struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {}; // Waits for
 struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {}; // Waits for the joy room.
 
 /// The first part of the joy room was unlocked. Reports it to analytics.
-struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> {
+struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> { // Waits for the joy room.
     void Execute() override;
 };
 
@@ -53,7 +53,7 @@ struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> { // W
 };
 
 /// The bar minigame started or ended.
-struct MinigameBarEvent final : Message<MinigameBarEvent> {
+struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the joy room.
     bool start = false;
 };
 
@@ -78,7 +78,7 @@ struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent
 };
 
 /// The helpers' skin changed. Plays the upgrade sound.
-struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> {
+struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> { // Waits for skins.
     void Execute() override;
 };
 

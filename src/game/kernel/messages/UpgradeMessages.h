@@ -56,7 +56,7 @@ struct RevenueForShowDeskUpgradZoneEvent final : Message<RevenueForShowDeskUpgra
 struct RevenueForShowPrinterUpgradZoneEvent final : Message<RevenueForShowPrinterUpgradZoneEvent> {};
 
 /// A shelf-area upgrade was bought in its popup.
-struct ShelfAreaUpgradeEvent final : Message<ShelfAreaUpgradeEvent> {
+struct ShelfAreaUpgradeEvent final : Message<ShelfAreaUpgradeEvent> { // Waits for the book store.
     BookTypeOffice1 bookType{};
 };
 
