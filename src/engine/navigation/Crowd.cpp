@@ -44,7 +44,9 @@ float Crowd::SwerveOf(size_t index) const {
     const NavAgent& agent = *_agents[index];
     const Vec3 forward = Normalized(agent.ToNextCorner());
     const Vec3 right = glm::cross(kUp, forward);
-    const float sight = std::min(kSight, agent.RemainingDistance());
+    // The rest of the way is only summed where the next corner is nearer than the sight.
+    const float sight =
+        glm::length(agent.ToNextCorner()) >= kSight ? kSight : std::min(kSight, agent.RemainingDistance());
 
     const auto swerveFrom = [&](const Neighbour& other) {
         const Vec3 offset = Flat(other.position - agent._position);

@@ -62,15 +62,38 @@ ColliderProxy::~ColliderProxy() {
     _world.removeRigidBody(&_object);
 }
 
-void ColliderProxy::MoveTo(const OrientedBox& box) {
+bool ColliderProxy::MoveTo(const OrientedBox& box) {
     _object.setCenterOfMassTransform(ToBullet(box.center, box.rotation));
-    if (_role != Role::Ghost) return _world.updateSingleAabb(&_object);
+    if (_role != Role::Ghost) {
+        _nearTriggersVersion.reset();
+        _world.updateSingleAabb(&_object);
+        return true;
+    }
     btVector3 min, max;
     _shape->getAabb(_object.getWorldTransform(), min, max);
     btBroadphaseProxy& proxy = *_object.getBroadphaseHandle();
-    if (Holds(proxy, min, max)) return;
+    if (Holds(proxy, min, max)) return false;
     const btVector3 reach(kGhostReach, kGhostReach, kGhostReach);
     _world.getBroadphase()->setAabb(&proxy, min - reach, max + reach, _world.getDispatcher());
+    _nearTriggersVersion.reset();
+    return true;
+}
+
+const std::vector<Ref<Collider>>& ColliderProxy::NearTriggers(uint64_t triggersVersion) {
+    if (std::exchange(_nearTriggersVersion, triggersVersion) == triggersVersion) return _nearTriggers;
+    _nearTriggers.clear();
+    struct Gatherer final : btBroadphaseAabbCallback {
+        explicit Gatherer(std::vector<Ref<Collider>>& found) : found(found) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            Collider& collider = ColliderOf(*proxy);
+            if (collider.IsTrigger()) found.push_back(collider);
+            return true;
+        }
+        std::vector<Ref<Collider>>& found;
+    } gatherer(_nearTriggers);
+    const btBroadphaseProxy& bounds = *_object.getBroadphaseHandle();
+    _world.getBroadphase()->aabbTest(bounds.m_aabbMin, bounds.m_aabbMax, gatherer);
+    return _nearTriggers;
 }
 
 bool ColliderProxy::Overlaps(const btConvexShape& shape, const btTransform& pose) const {

@@ -4,6 +4,8 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 
@@ -58,11 +60,19 @@ public:
 
     Role GetRole() const { return _role; }
     bool Fits(const OrientedBox& box, Role role) const { return role == _role && box.halfSize == _halfSize; }
-    void MoveTo(const OrientedBox& box);
+    /// Whether its bounds in the broadphase changed.
+    bool MoveTo(const OrientedBox& box);
 
     const btConvexShape& Shape() const { return *_shape; }
     const btTransform& Pose() const { return _object.getWorldTransform(); }
     bool Overlaps(const btConvexShape& shape, const btTransform& pose) const;
+    /// The triggers whose bounds in the broadphase meet its own, gathered again where those bounds have moved or
+    /// `triggersVersion` is not the one they were gathered at.
+    const std::vector<Ref<Collider>>& NearTriggers(uint64_t triggersVersion);
+    /// The bounds of its exact shape.
+    void GetBounds(btVector3& min, btVector3& max) const { _shape->getAabb(Pose(), min, max); }
+
+    bool isTrigger = false; ///< As it was when the proxy was last moved.
 
     /// Hands the body's state to Bullet before a step. `center` is the collider's, in the body's axes.
     void Load(RigidBody& body, const Vec3& center);
@@ -76,6 +86,8 @@ private:
     Vec3 _center = kZero;
     std::unique_ptr<btConvexShape> _shape;
     btRigidBody _object;
+    std::vector<Ref<Collider>> _nearTriggers;
+    std::optional<uint64_t> _nearTriggersVersion; ///< None while they are to be gathered.
 };
 
 } // namespace Engine

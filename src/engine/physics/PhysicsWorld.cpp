@@ -57,6 +57,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::Drop(Collider& collider) {
     if (!collider._proxy) return;
     if (collider._proxy->GetRole() == Role::Scenery) ++_sceneryVersion;
+    if (collider._proxy->isTrigger) ++_triggersVersion;
     if (std::erase(_dynamic, &collider) && collider._body) collider._body->_simulated = false;
     collider._proxy.reset();
 }
@@ -77,13 +78,16 @@ void PhysicsWorld::Refresh(Collider& collider) {
 
     const OrientedBox box = collider.WorldBox();
     const Role role = RoleOf(collider, collider._body.Get());
+    bool boundsChanged = true;
     if (collider._proxy && collider._proxy->Fits(box, role)) {
-        collider._proxy->MoveTo(box);
+        boundsChanged = collider._proxy->MoveTo(box);
     } else {
         Drop(collider);
         collider._proxy = std::make_unique<ColliderProxy>(_bullet->world, collider, box, role);
         if (role == Role::Dynamic) _dynamic.push_back(&collider);
     }
+    const bool wasTrigger = std::exchange(collider._proxy->isTrigger, collider._isTrigger);
+    if (wasTrigger != collider._isTrigger || (collider._isTrigger && boundsChanged)) ++_triggersVersion;
     if (role == Role::Scenery) ++_sceneryVersion;
     if (role == Role::Dynamic) collider._body->_simulated = true;
 }
@@ -159,12 +163,26 @@ void PhysicsWorld::FindTriggerPairs() {
         Collider& one = *changed;
         one._untested = false;
         if (!one._proxy) continue;
-        const ColliderProxy& proxy = *one._proxy;
-        ForEachNear(_bullet->world, proxy.Shape(), proxy.Pose(), [&](Collider& other) {
+        ColliderProxy& proxy = *one._proxy;
+        const auto test = [&](Collider& other) {
             // Equal bodies are either one body or none at all. An untested collider finds the pair in its own turn.
             if (!(one._isTrigger || other._isTrigger) || one._body == other._body || other._untested) return;
             if (other._proxy->Overlaps(proxy.Shape(), proxy.Pose())) _triggers.Add(one, other);
-        });
+        };
+        // Most that move are walkers, which only triggers can pair with, and those seldom move. Only a ghost's bounds
+        // in the broadphase stay put while it moves a little.
+        if (one._isTrigger || proxy.GetRole() != Role::Ghost) {
+            ForEachNear(_bullet->world, proxy.Shape(), proxy.Pose(), test);
+        } else {
+            btVector3 min, max, otherMin, otherMax;
+            proxy.GetBounds(min, max);
+            for (const Ref<Collider>& trigger : proxy.NearTriggers(_triggersVersion)) {
+                if (!trigger || !trigger->_proxy) continue;
+                // Shapes that meet have bounds that meet, and this test is far cheaper than theirs.
+                trigger->_proxy->GetBounds(otherMin, otherMax);
+                if (TestAabbAgainstAabb2(min, max, otherMin, otherMax)) test(*trigger);
+            }
+        }
     }
     _untested.clear();
 }

@@ -44,6 +44,7 @@ private:
     std::vector<Collider*> _dynamic; ///< `Drop` takes them out.
     ContactPairs _triggers, _collisions;
     uint64_t _sceneryVersion = 0;
+    uint64_t _triggersVersion = 0; ///< Changes whenever a trigger comes, goes or moves its bounds in the broadphase.
     uint32_t _lastId = 0;
 };
 

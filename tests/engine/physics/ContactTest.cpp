@@ -46,15 +46,32 @@ struct Contacts : testing::Test {
     }
     /// The calls that the object has had since it was last asked, after two more physics steps.
     std::vector<std::string> Heard(Object& object) {
-        runtime.Frames(3);
+        for (int frame = 0; frame < 3; ++frame) {
+            if (beforeEachFrame) beforeEachFrame();
+            runtime.Frames();
+        }
         return std::exchange(object.Get<Recorder>().calls, {});
     }
+    /// Brings a zone to the body in every way, and takes it away again.
+    void ChangeAZoneAround(Object& body);
 
     TestRuntime runtime;
+    std::function<void()> beforeEachFrame;
 };
 
 TEST_F(Contacts, AVolumeFindsARestingBodyHoweverItArrives) {
+    ChangeAZoneAround(Walker("body"));
+}
+
+TEST_F(Contacts, AVolumeFindsAWalkerThatCreepsHoweverItArrives) {
     Object& body = Walker("body");
+    // Each step stays within where the walker was a moment ago.
+    int frame = 0;
+    beforeEachFrame = [&] { body.SetPosition({++frame % 2 * 0.01f, 0, 0}); };
+    ChangeAZoneAround(body);
+}
+
+void Contacts::ChangeAZoneAround(Object& body) {
     Object& zone = Zone("zone").Hide();
     Collider& volume = zone.Get<Collider>();
     EXPECT_THAT(Heard(body), IsEmpty());
