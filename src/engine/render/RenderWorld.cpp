@@ -30,7 +30,7 @@ void RenderWorld::SetLight(Light& light) {
 void RenderWorld::Rehearse() {
     if (!Display::HasGl()) return;
     const DrawStats counted = Runtime::Get<DrawStats>();
-    Draw();
+    Runtime::Current().DrawUnseen();
     Display::Finish();
     Runtime::Get<DrawStats>() = counted;
 }
