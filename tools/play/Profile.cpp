@@ -42,7 +42,8 @@ void Profile(Driver& driver, int frames, Answer& answer) {
 
 void Profile(const std::function<void()>& simulate, int frames, Answer& answer) {
     if (frames < 1) Raise("a profile needs at least one frame");
-    DrawToTheEnd(); // The first picture of a run also compiles shaders and loads textures.
+    // The first picture of a run also loads textures, and compiles shaders unless they were prepared while loading.
+    const double firstDrawing = MillisecondsOf(DrawToTheEnd);
 
     const DrawStats before = Runtime::Get<DrawStats>();
     std::vector<double> simulation, drawing;
@@ -56,6 +57,7 @@ void Profile(const std::function<void()>& simulate, int frames, Answer& answer) 
 
     answer["simulationMs"] = Summary(std::move(simulation));
     answer["drawMs"] = Summary(std::move(drawing));
+    answer["firstDrawMs"] = firstDrawing;
     answer["triangles"] = (after.triangles - before.triangles) / frames;
     answer["drawCalls"] = (after.drawCalls - before.drawCalls + uiCalls) / frames;
     answer["objects"] = Runtime::Get<World>().ObjectCount();

@@ -66,6 +66,10 @@ void Runtime::Draw() {
     Run(Phase::Layout, Phase::Present);
 }
 
+void Runtime::DrawUnseen() {
+    Run(Phase::Layout, Phase::DrawUi);
+}
+
 void Runtime::Run(Phase first, Phase last) {
     for (int phase = int(first); phase <= int(last); ++phase) Run(Phase(phase));
 }

@@ -99,6 +99,8 @@ public:
     void Frame(double seconds, bool draw = false);
     /// Draws the present state without advancing it.
     void Draw();
+    /// The same, without showing the picture.
+    void DrawUnseen();
     bool InFrame() const { return _inFrame; }
 
     /// While suspended (behind an advert), frames only take input, serve, lay out and draw; game time stands still.

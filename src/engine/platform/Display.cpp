@@ -68,6 +68,10 @@ void Display::NeedGl() {
     display.ChooseAntiAliasing();
 }
 
+bool Display::HasGl() {
+    return Self()._window != nullptr;
+}
+
 void Display::BindTarget() {
     Self().Target().Bind();
 }

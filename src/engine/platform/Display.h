@@ -30,6 +30,8 @@ public:
     /// Makes sure that there is a current GL context. Whoever owns GL objects calls this in its constructor, so that
     /// the context outlives it.
     static void NeedGl();
+    /// Whether GL has started, by a window or by something that needed it.
+    static bool HasGl();
     /// Directs drawing to the frame (colour, depth, stencil; anti-aliased unless the setting "antiAliasing" is off),
     /// and sets the viewport.
     static void BindTarget();

@@ -27,6 +27,14 @@ void RenderWorld::SetLight(Light& light) {
     _light = light;
 }
 
+void RenderWorld::Rehearse() {
+    if (!Display::HasGl()) return;
+    const DrawStats counted = Runtime::Get<DrawStats>();
+    Runtime::Current().DrawUnseen();
+    Display::Finish();
+    Runtime::Get<DrawStats>() = counted;
+}
+
 void RenderWorld::Draw() {
     const Ref<Camera> camera = Camera::Main();
     Display::StartPicture();

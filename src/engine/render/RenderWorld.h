@@ -22,6 +22,10 @@ public:
     void Remove(Renderer& renderer);
     void SetLight(Light& light);
     void SceneryChanged() { _sceneryStale = true; }
+    /// Where GL has started, draws the present picture, world and UI, once, unseen, so that its textures are loaded and
+    /// the graphics driver prepares the programs and drawing states of its first frame before that frame is due. A
+    /// runtime that never draws stays without GL.
+    void Rehearse();
     /// What the last picture held.
     const DrawList& LastPicture() const { return _list; }
 

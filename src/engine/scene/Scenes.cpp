@@ -5,6 +5,7 @@
 #include "engine/navigation/Crowd.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -41,6 +42,8 @@ struct SceneLoader final : System {
         Runtime::Get<World>().ReplaceScene(scene.name, scene.build);
         // Walkers plan their first paths in the scene's first frame, which is not to wait for the mesh.
         if (Runtime::Find<Crowd>() && Runtime::Find<PhysicsWorld>()) NavMesh::Current().Refresh();
+        // Nor is it to wait for the graphics driver to prepare what it draws with.
+        if (RenderWorld* pictures = Runtime::Find<RenderWorld>()) pictures->Rehearse();
         activating = false;
     }
 

@@ -115,6 +115,33 @@ TEST_F(DrawingTest, ManyMeshesTakeFewCallsAndThoseOutOfViewTakeNothing) {
     EXPECT_EQ(CostOfAPicture().triangles, inView.triangles);
 }
 
+TEST_F(DrawingTest, AScenePutInPlaceIsDrawnOnceUnseenOnlyWhereGlHasStartedAndCountsNothing) {
+    Color tint = kBlue;
+    Scenes::Register("Slab", [&](Object& root) {
+        root.AddChild("camera", {0, 24, -17}).LookAt(kZero).Add<Camera>();
+        auto& renderer = root.AddChild("slab").Add<MeshRenderer>();
+        renderer.SetMesh(slab);
+        renderer.SetTint(tint);
+    });
+    Scenes::Load("Slab");
+    EXPECT_FALSE(Display::HasGl()) << "a runtime that has not drawn yet stays without GL";
+
+    Runtime::Current().Draw();
+    Runtime::Get<DrawStats>() = {};
+    tint = kRed;
+    Scenes::Load("Slab");
+    const DrawStats counted = Runtime::Get<DrawStats>();
+    EXPECT_EQ(counted.drawCalls + counted.triangles + counted.shadowTriangles, 0);
+    // The red slab is there before any frame draws it, as the frame then shows it.
+    const Vec3 pixel = Camera::Main()->WorldToScreen({0, 0.1f, 0});
+    const auto seen = [&] { return Display::Capture().At(int(pixel.x), int(pixel.y)); };
+    const glm::ivec4 rehearsed = seen();
+    EXPECT_GT(rehearsed.r, 128);
+    EXPECT_LT(rehearsed.g, 32);
+    Runtime::Current().Draw();
+    EXPECT_EQ(seen(), rehearsed);
+}
+
 TEST_F(DrawingTest, AModelDrawnSmallTakesItsFarDetailAndGrownBigAgainItsFull) {
     const Model& book = Model::Load("items/book");
     ASSERT_LT(book.Far().whole->Triangles(), book.whole->Triangles());
