@@ -113,9 +113,20 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access, bool exis
     if (existing) Judge();
     Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Execute(kTables);
+    try {
+        MakeTables();
+    } catch (const std::runtime_error&) {
+        // A store from before it kept files, on a disk that takes no writes: its tables wait for the first write.
+        const Statement made = Prepare("SELECT count(*) FROM sqlite_master WHERE name IN ('files', 'aside')");
+        if (!existing || sqlite3_step(made.get()) != SQLITE_ROW || sqlite3_column_int(made.get(), 0) == 2) throw;
+    }
     _put = Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM entries WHERE key = ?");
+}
+
+void StoreFile::MakeTables() {
+    if (_setAside) return;
+    Execute(kTables);
     _keep = Prepare("INSERT OR REPLACE INTO files(name, content) VALUES(?, ?)");
     _forget = Prepare("DELETE FROM files WHERE name = ?");
     _setAside = Prepare("INSERT OR IGNORE INTO aside(key, value) SELECT key, value FROM entries WHERE key = ?");
@@ -213,12 +224,14 @@ Store::Entries StoreFile::ReadAll() {
 }
 
 void StoreFile::SetAside(const std::string& key) {
+    MakeTables();
     Check(Bind(_setAside.get(), 1, key));
     Run(_setAside);
 }
 
 Store::Contents StoreFile::ReadContents() {
     Store::Contents contents;
+    if (!_keep) return contents; // A store from before it kept files.
     const Statement rows = Prepare("SELECT name, content, rowid FROM files");
     int status = sqlite3_step(rows.get());
     std::vector<std::string> unsound;
@@ -270,6 +283,7 @@ void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries, co
     const bool durable = !contents.empty();
     try {
         if (durable) Execute("PRAGMA synchronous = FULL");
+        MakeTables();
         Execute("BEGIN");
         for (const std::string& key : aside) SetAside(key);
         for (const std::string& name : placed) Forget(name);

@@ -250,6 +250,35 @@ TEST(Store, PutsInPlaceOnlyFilesOfItsFolderWithWholeContents) {
                                      "file 'a/../Data'=X'41'", "file NULL=X'41'"));
 }
 
+TEST(Store, OpensAStoreFromBeforeItKeptFilesOnAFullDisk) {
+    const TemporaryFolder temporary;
+    std::optional<Runtime> runtime;
+    const auto killAndStart = [&] {
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.dataFolder = temporary.Path()});
+    };
+    killAndStart();
+    Store::SetInt("cash", 7);
+    runtime->Frame(kFrame);
+    runtime.reset();
+    Sql(temporary.Path(), "DROP TABLE files; DROP TABLE aside");
+    {
+        const FullDisk full;
+        killAndStart();
+        EXPECT_EQ(Store::GetInt("cash"), 7);
+        EXPECT_FALSE(fs::exists(fs::path(temporary.Path()) / "store.db.unreadable"));
+        Store::SetInt("cash", 8);
+        Files::Write("Data", "8");
+        runtime->Frame(kFrame);
+        EXPECT_EQ(Log::NoticeCount(), 1) << "the disk refuses the frame";
+    }
+    for (int i = 0; i < 200; ++i) runtime->Frame(kFrame);
+    killAndStart();
+    EXPECT_EQ(Store::GetInt("cash"), 8);
+    EXPECT_EQ(Files::Read("Data"), "8");
+    EXPECT_EQ(Log::NoticeCount(), 0);
+}
+
 TEST(Files, SetsAsideWhatCannotBeReadOrUnderstood) {
     TestRuntime runtime;
     EXPECT_EQ(Files::Read("/Absent"), std::nullopt);
