@@ -83,15 +83,16 @@ void Require(bool condition, const char* what) {
 }
 
 /// One life: three helper upgrades, a desk bought in its unlock zone and an ad break's reward claimed. `marked` is
-/// called after each purchase and claim.
+/// called as each tap on a price or a claim begins, so that a kill soon after it may strike the frame that pays, and
+/// once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
     Require(play.RunUntil([] { return WindowController::IsDialogShowing(); }, 3), "the helpers' window did not open");
     play.Wait(0.6);
     for (const char* upgrade : {"hire/actions/cash", "speed/actions/cash", "capacity/actions/cash"}) {
-        play.Tap(upgrade);
         marked();
+        play.Tap(upgrade);
         play.Wait(0.5);
     }
     play.Tap("panel/close");
@@ -104,8 +105,8 @@ void Live(Driver& play, const std::function<void()>& marked) {
     Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup); }, 10),
             "no ad break came");
     play.Wait(0.6);
-    play.Tap("claim");
     marked();
+    play.Tap("claim");
     play.Wait(2);
 }
 

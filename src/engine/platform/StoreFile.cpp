@@ -113,9 +113,20 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access, bool exis
     if (existing) Judge();
     Check(sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    Execute(kTables);
+    try {
+        MakeTables();
+    } catch (const std::runtime_error&) {
+        // A store from before it kept files, on a disk that takes no writes: its tables wait for the first write.
+        const Statement made = Prepare("SELECT count(*) FROM sqlite_master WHERE name IN ('files', 'aside')");
+        if (!existing || sqlite3_step(made.get()) != SQLITE_ROW || sqlite3_column_int(made.get(), 0) == 2) throw;
+    }
     _put = Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM entries WHERE key = ?");
+}
+
+void StoreFile::MakeTables() {
+    if (_setAside) return;
+    Execute(kTables);
     _keep = Prepare("INSERT OR REPLACE INTO files(name, content) VALUES(?, ?)");
     _forget = Prepare("DELETE FROM files WHERE name = ?");
     _setAside = Prepare("INSERT OR IGNORE INTO aside(key, value) SELECT key, value FROM entries WHERE key = ?");
@@ -213,20 +224,56 @@ Store::Entries StoreFile::ReadAll() {
 }
 
 void StoreFile::SetAside(const std::string& key) {
+    MakeTables();
     Check(Bind(_setAside.get(), 1, key));
     Run(_setAside);
 }
 
 Store::Contents StoreFile::ReadContents() {
     Store::Contents contents;
-    const Statement rows = Prepare("SELECT name, content FROM files");
+    if (!_keep) return contents; // A store from before it kept files.
+    const Statement rows = Prepare("SELECT name, content, rowid FROM files");
     int status = sqlite3_step(rows.get());
+    std::vector<std::string> unsound;
+    std::vector<sqlite3_int64> unsoundRows;
     for (; status == SQLITE_ROW; status = sqlite3_step(rows.get())) {
+        const std::string name = TextAt(rows.get(), 0);
+        // Only a file of the data folder, under the one name that it is written by, and whole contents.
+        const std::filesystem::path path(name);
+        const bool named = sqlite3_column_type(rows.get(), 0) == SQLITE_TEXT && !name.empty() && path.is_relative() &&
+                           path.lexically_normal() == path && *path.begin() != "..";
+        if (!named || sqlite3_column_type(rows.get(), 1) != SQLITE_BLOB) {
+            unsound.push_back(name);
+            unsoundRows.push_back(sqlite3_column_int64(rows.get(), 2));
+            continue;
+        }
         const auto* bytes = static_cast<const char*>(sqlite3_column_blob(rows.get(), 1));
         const auto size = static_cast<size_t>(sqlite3_column_bytes(rows.get(), 1));
-        contents.emplace(TextAt(rows.get(), 0), bytes ? std::string(bytes, size) : std::string());
+        contents.emplace(name, bytes ? std::string(bytes, size) : std::string());
     }
     Check(status);
+    if (unsound.empty()) return contents;
+    Log::Notice(
+        fmt::format("store.db holds files that it cannot put in place (\"{}\"); they are kept in its table "
+                    "\"aside\"",
+                    fmt::join(unsound, "\", \"")));
+    try {
+        Execute("BEGIN");
+        const Statement keep = Prepare(
+            "INSERT OR IGNORE INTO aside(key, value) SELECT 'file ' || quote(name), content "
+            "FROM files WHERE rowid = ?");
+        const Statement forget = Prepare("DELETE FROM files WHERE rowid = ?");
+        for (const sqlite3_int64 row : unsoundRows) {
+            for (const Statement* statement : {&keep, &forget}) {
+                Check(sqlite3_bind_int64(statement->get(), 1, row));
+                Run(*statement);
+            }
+        }
+        Execute("COMMIT");
+    } catch (const std::runtime_error&) {
+        // On a full disk they stay where they are, and are passed over again at the next start.
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     return contents;
 }
 
@@ -236,6 +283,7 @@ void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries, co
     const bool durable = !contents.empty();
     try {
         if (durable) Execute("PRAGMA synchronous = FULL");
+        MakeTables();
         Execute("BEGIN");
         for (const std::string& key : aside) SetAside(key);
         for (const std::string& name : placed) Forget(name);

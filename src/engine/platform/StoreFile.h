@@ -54,6 +54,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Close>;
 
     void Judge();
+    void MakeTables();
     Statement Prepare(const char* sql);
     void Execute(const char* sql);
     void Run(const Statement& statement);

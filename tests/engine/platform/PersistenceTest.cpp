@@ -223,6 +223,62 @@ TEST(Store, SetsAsideAStoreWithoutItsTable) {
     EXPECT_EQ(Store::GetInt("cash"), 8);
 }
 
+TEST(Store, PutsInPlaceOnlyFilesOfItsFolderWithWholeContents) {
+    const TemporaryFolder temporary;
+    const fs::path folder = fs::path(temporary.Path()) / "data";
+    fs::create_directories(folder);
+    {
+        const TestRuntime runtime({.dataFolder = folder.string()});
+        Files::Write("Data", "1");
+        Runtime::Current().Frame(kFrame);
+    }
+    Sql(folder,
+        "INSERT INTO files VALUES ('../escaped', x'41'), ('/absolute', x'41'), ('a/../Data', x'41'), "
+        "('Data', NULL), (NULL, x'41'), ('Other', x'42')");
+    TestRuntime runtime({.dataFolder = folder.string()});
+    EXPECT_EQ(Files::Read("Data"), "1");
+    EXPECT_EQ(Files::Read("Other"), "B");
+    EXPECT_EQ(Log::NoticeCount(), 1) << "all of them at once";
+    for (int i = 0; i < 60; ++i) Runtime::Current().Frame(kFrame);
+    EXPECT_FALSE(fs::exists(fs::path(temporary.Path()) / "escaped"));
+    EXPECT_EQ(OnDisk(folder / "Data"), "1");
+    EXPECT_EQ(OnDisk(folder / "Other"), "B");
+    runtime.Restart();
+    EXPECT_EQ(Log::NoticeCount(), 0) << "what was set aside is not reported again";
+    EXPECT_THAT(Sql(folder, "SELECT key || '=' || quote(value) FROM aside ORDER BY key"),
+                testing::ElementsAre("file '../escaped'=X'41'", "file '/absolute'=X'41'", "file 'Data'=NULL",
+                                     "file 'a/../Data'=X'41'", "file NULL=X'41'"));
+}
+
+TEST(Store, OpensAStoreFromBeforeItKeptFilesOnAFullDisk) {
+    const TemporaryFolder temporary;
+    std::optional<Runtime> runtime;
+    const auto killAndStart = [&] {
+        runtime.reset();
+        runtime.emplace(RuntimeOptions{.dataFolder = temporary.Path()});
+    };
+    killAndStart();
+    Store::SetInt("cash", 7);
+    runtime->Frame(kFrame);
+    runtime.reset();
+    Sql(temporary.Path(), "DROP TABLE files; DROP TABLE aside");
+    {
+        const FullDisk full;
+        killAndStart();
+        EXPECT_EQ(Store::GetInt("cash"), 7);
+        EXPECT_FALSE(fs::exists(fs::path(temporary.Path()) / "store.db.unreadable"));
+        Store::SetInt("cash", 8);
+        Files::Write("Data", "8");
+        runtime->Frame(kFrame);
+        EXPECT_EQ(Log::NoticeCount(), 1) << "the disk refuses the frame";
+    }
+    for (int i = 0; i < 200; ++i) runtime->Frame(kFrame);
+    killAndStart();
+    EXPECT_EQ(Store::GetInt("cash"), 8);
+    EXPECT_EQ(Files::Read("Data"), "8");
+    EXPECT_EQ(Log::NoticeCount(), 0);
+}
+
 TEST(Files, SetsAsideWhatCannotBeReadOrUnderstood) {
     TestRuntime runtime;
     EXPECT_EQ(Files::Read("/Absent"), std::nullopt);
