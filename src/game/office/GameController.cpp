@@ -1,5 +1,9 @@
 #include "game/office/GameController.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "game/kernel/DataManager.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -12,7 +16,8 @@ namespace Quillmont {
 void GameControllerBase::SetIncomePerToken() {
     const int perPaper = model->gamePlayDataSO->data.EachPaperIncome;
     model->normalCurrency.Amount = perPaper;
-    model->xIncomeCurrency.Amount = 2 * perPaper;
+    // A tuning file may hold any number; double income never wraps round to less than normal income.
+    model->xIncomeCurrency.Amount = int(std::clamp<int64_t>(2 * int64_t(perPaper), INT_MIN, INT_MAX));
 }
 
 void GameController::OnCreated() {
