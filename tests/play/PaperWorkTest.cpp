@@ -1,12 +1,16 @@
 #include "engine/core/Time.h"
 #include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
@@ -61,6 +65,19 @@ std::string ShownModel(const Object& root) {
 
 int TokenWorth() {
     return CurrentOffice().normalCurrency.Amount;
+}
+
+TEST(PaperWork, AFullPrintersPlateLeavesThePointersArrowInSight) {
+    Play play{{.cash = 0, .owned = {"printer_100", "desk1"}, .mission = "DeliverPapers1"}};
+    ASSERT_TRUE(play.RunUntil([] { return FirstPrinter().maxLabel->IsActive(); }, 40));
+    const Object& arrow = *MissionCreator::Instance()->GetCurrentMissionObject()->_point->Self().FindChild("arrow");
+    ASSERT_LT(Distance(Flat(arrow.Position()), Flat(FirstPrinter()._table->_tableZone->Self().Position())), 1);
+    for (int frame = 0; frame < 90; ++frame) {
+        play.Frames(1);
+        const Engine::Area plate = *UiSystem::ScreenRectOf(*FirstPrinter().maxLabel->FindChild("canvas"));
+        const Vec3 middle = arrow.FindInChildren<MeshRenderer>()->WorldBounds().Center();
+        EXPECT_FALSE(plate.Contains(Vec2(Camera::Main()->WorldToScreen(middle)))) << frame;
+    }
 }
 
 TEST(PaperWork, PaperIsPrintedCarriedAndTurnedIntoCash) {

@@ -4,6 +4,7 @@
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EdgeMarker.h"
 #include "game/kernel/FadeWall.h"
 
 namespace Quillmont {
@@ -114,6 +115,12 @@ Object& AddObstacle(Object& parent, std::string name, const Area& area) {
     Object& obstacle = parent.AddChild(std::move(name), area.center);
     AddSolid(obstacle, area.Size(kObstacleHeight));
     return obstacle;
+}
+
+Object& AddBodySolid(Object& station, const Area& body, Bounds more) {
+    more.Include(body.Raised(kObstacleHeight));
+    station.Add<MarkerObstacle>().box = more;
+    return AddObstacle(station, "solid", body);
 }
 
 Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model) {

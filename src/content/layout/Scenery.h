@@ -17,6 +17,8 @@ void AddWalls(Object& parent, const OfficeLayout& layout);
 void AddGrounds(Object& parent, const OfficeLayout& layout);
 /// An object at the area's centre that nobody can walk through.
 Object& AddObstacle(Object& parent, std::string name, const Area& area);
+/// The solid of a station's body, which edge markers keep off on the screen too, with `more` of the station.
+Object& AddBodySolid(Object& station, const Area& body, Bounds more = {});
 /// A station that is only a model and its first solid.
 Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_view model);
 

@@ -44,7 +44,7 @@ void TurnWheels(const Object& models) {
 PaperToBoxTable& BuildBinder(Object& root, const StationLayout& layout) {
     const Data look = Look()["binder"];
     AddModel(root.AddChild("rug"), "marks/binder_rug");
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)));
 
     auto& table = root.Add<PaperToBoxTable>();
     const auto& upgrades = AddBinderUpgrades(root, layout, table);
@@ -69,7 +69,7 @@ WhiteBooksToCharBooks& BuildGenreDesk(Object& root, const StationLayout& layout,
     const Data look = Look()["genreDesk"];
     AddModel(root.AddChild("rug"), "marks/genre_rug",
              {{"rug", genre.Get<Color>("rug")}, {"edge", genre.Get<Color>("edge")}});
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)));
     const MeshRenderer& model = AddModel(root.AddChild("model"), genre.Get<std::string>("model"));
     const auto slot = [&model](std::string_view part) { return model.Part(part).LocalPosition(); };
 
@@ -93,7 +93,7 @@ WhiteBooksToCharBooks& BuildGenreDesk(Object& root, const StationLayout& layout,
 }
 
 PaperToFileTable& BuildFileDesk(Object& root, const StationLayout& layout) {
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)));
     const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/desk1");
 
     auto& desk = root.Add<PaperToFileTable>();

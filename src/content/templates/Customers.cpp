@@ -86,7 +86,7 @@ CustomerQueue& AddCustomerLine(Object& parent, std::string name, const Vec3& hea
 Cashier& BuildCustomerDesk(Object& root, const StationLayout& layout) {
     const Data tuning = Data::Load("data/offices/Office1Customers.json");
     AddModel(root.AddChild("rug"), "marks/customer_rug");
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)));
 
     auto& cashier = root.Add<Cashier>();
     cashier.data = DataAsset<CashierData>("offices/Office1Cashier");

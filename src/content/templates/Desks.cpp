@@ -1,5 +1,7 @@
 #include "content/templates/Desks.h"
 
+#include <ranges>
+
 #include "content/layout/Scenery.h"
 #include "content/templates/Figure.h"
 #include "content/templates/SoundTemplates.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr Vec2 kBubbleSize{50, 50};
 constexpr float kFanTurnSeconds = 0.6f;
+constexpr float kSeatedHeight = 2.2f; ///< Of a worker at a desk, head and all.
 
 Data Look() {
     return Data::Load("data/Desk.json");
@@ -143,7 +146,10 @@ void Furnish(PaperToMoneyTable& table, const StationLayout& layout, const BaseUp
     Object& root = table.Self();
     AddModel(root.AddChild("rug"), fmt::format("marks/{}_rug", kind));
     AddModel(root.AddChild("planters"), fmt::format("stations/{}_planters", kind));
-    for (const Area& solid : layout.solids) AddObstacle(root, "solid", layout.Local(solid));
+    Bounds seated;
+    for (const Vec3& seat : seats) seated.Include(Area(layout.Local(seat), 1, 1).Raised(kSeatedHeight));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)), seated);
+    for (const Area& planter : layout.solids | std::views::drop(1)) AddObstacle(root, "solid", layout.Local(planter));
     for (const Vec3& seat : seats) table.worker.push_back(AddWorker(table, layout.Local(seat)));
 
     AddPaperTray(table, layout, SlotOf(list, "paperSlot").LocalPosition());

@@ -28,7 +28,7 @@ Object& AddBody(Table& machine, const StationLayout& layout) {
     Object& root = machine.Self();
     machine.inventoryID = layout.id;
     AddModel(root.AddChild("rug"), "marks/machine_rug");
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)));
     return root.AddChild("body");
 }
 

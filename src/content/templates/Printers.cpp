@@ -38,7 +38,7 @@ void TurnRolls(const UpgradablePrinterList& list) {
 Printer& BuildPrinter(Object& root, const StationLayout& layout) {
     const Data look = Data::Load("data/Printer.json");
     AddModel(root.AddChild("rug"), "marks/printer_rug");
-    AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
+    AddBodySolid(root, layout.Local(layout.solids.at(0)), layout.LocalZone("send").Raised(1));
 
     auto& printer = root.Add<Printer>();
     printer._table = AddPrinterTable(root, layout, look);

@@ -1,5 +1,7 @@
 #include "engine/ui/EdgeMarker.h"
 
+#include <optional>
+
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -9,7 +11,8 @@
 namespace Engine {
 namespace {
 
-constexpr float kGlideRate = 18; ///< Per second.
+constexpr float kGlideRate = 18;      ///< Per second.
+constexpr int kMostTurnOffBoxes = 40; ///< Degrees.
 
 /// All that is enabled, in that order.
 struct ScreenEdge {
@@ -24,6 +27,19 @@ ScreenEdge& Edge() {
 Vec2 Turned(Vec2 direction, int degrees) {
     const float angle = glm::radians(float(degrees));
     return std::cos(angle) * direction + std::sin(angle) * Vec2(-direction.y, direction.x);
+}
+
+/// The pixels that a box covers, unless part of it lies behind the camera.
+std::optional<Area> PixelsOf(const Camera& camera, const Bounds& box) {
+    Area pixels{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share{corner & 1, corner >> 1 & 1, corner >> 2 & 1};
+        const Vec3 screen = camera.WorldToScreen(glm::mix(box.min, box.max, share));
+        if (screen.z <= 0) return std::nullopt;
+        pixels.min = glm::min(pixels.min, Vec2(screen));
+        pixels.max = glm::max(pixels.max, Vec2(screen));
+    }
+    return pixels;
 }
 
 } // namespace
@@ -86,29 +102,45 @@ Vec2 EdgeMarker::SpotTowards(Vec2 direction) const {
 }
 
 Vec2 EdgeMarker::FreeSpotTowards(Vec2 direction) {
-    const std::vector<Area>& taken = TakenAreas();
-    for (int degrees = 0; degrees < 180; ++degrees) {
-        for (const int turn : {degrees, -degrees}) {
-            const Vec2 spot = SpotTowards(Turned(direction, turn));
-            const auto isInTheWay = [&](const Area& area) { return area.Grown(radius).Contains(spot); };
-            if (std::ranges::none_of(taken, isInTheWay)) return spot;
+    FindTakenAreas();
+    const auto freeSpot = [&](int mostDegrees, bool offBoxes) -> std::optional<Vec2> {
+        for (int degrees = 0; degrees < mostDegrees; ++degrees) {
+            for (const int turn : {degrees, -degrees}) {
+                const Vec2 spot = SpotTowards(Turned(direction, turn));
+                const auto isInTheWay = [&](const Area& area) { return area.Grown(radius).Contains(spot); };
+                if (std::ranges::none_of(_taken, isInTheWay) &&
+                    (!offBoxes || std::ranges::none_of(_coveredByBoxes, isInTheWay))) {
+                    return spot;
+                }
+            }
         }
-    }
-    return SpotTowards(direction);
+        return std::nullopt;
+    };
+    // What a box in the world covers is given up before the marker strays far from where its object is.
+    if (const auto spot = freeSpot(kMostTurnOffBoxes, true)) return *spot;
+    return freeSpot(180, false).value_or(SpotTowards(direction));
 }
 
-const std::vector<Area>& EdgeMarker::TakenAreas() {
+void EdgeMarker::FindTakenAreas() {
     _taken.clear();
+    _coveredByBoxes.clear();
+    const auto camera = Camera::Main();
+    const auto fromPixels = [](const Area& pixels) {
+        return Area{UiSystem::FromPixel(pixels.At({0, 1})), UiSystem::FromPixel(pixels.At({1, 0}))};
+    };
     for (const Ref<MarkerObstacle>& obstacle : Edge().obstacles) {
-        const std::optional<Area> pixels = UiSystem::ScreenRectOf(obstacle->Self());
-        if (!pixels) continue;
-        _taken.push_back({UiSystem::FromPixel(pixels->At({0, 1})), UiSystem::FromPixel(pixels->At({1, 0}))});
+        const Object& object = obstacle->Self();
+        if (const std::optional<Area> pixels = UiSystem::ScreenRectOf(object)) {
+            _taken.push_back(fromPixels(*pixels));
+        } else if (!obstacle->box.Empty() && camera) {
+            const std::optional<Area> covered = PixelsOf(*camera, obstacle->box.Transformed(object.WorldMatrix()));
+            if (covered) _coveredByBoxes.push_back(fromPixels(*covered));
+        }
     }
     for (const Ref<EdgeMarker>& other : Edge().markers) {
         if (&*other == this) break;
         if (other->Marker()) _taken.push_back(Area{other->_spot, other->_spot}.Grown(other->radius));
     }
-    return _taken;
 }
 
 } // namespace Engine

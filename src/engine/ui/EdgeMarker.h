@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// While it is enabled and its object is out of view, shows a marker at that side of the screen. The marker
-/// moves aside for obstacles, and for markers that were enabled before it.
+/// moves aside for obstacles, and for markers that were enabled before it; off what a box in the world covers only
+/// while it need not stray far for that.
 class EdgeMarker final : public Component {
 public:
     /// The marker, while it shows.
@@ -27,15 +28,21 @@ private:
     void Show(Vec2 direction);
     Vec2 SpotTowards(Vec2 direction) const;
     Vec2 FreeSpotTowards(Vec2 direction);
-    const std::vector<Area>& TakenAreas();
+    void FindTakenAreas();
 
     Ref<Object> _marker;
-    Vec2 _spot{};             ///< Where the marker is, or is gliding to.
-    std::vector<Area> _taken; ///< Filled anew each frame, kept so that a frame allocates nothing.
+    Vec2 _spot{};                      ///< Where the marker is, or is gliding to.
+    std::vector<Area> _taken;          ///< Filled anew each frame, kept so that a frame allocates nothing.
+    std::vector<Area> _coveredByBoxes; ///< By obstacles in the world without a rectangle; filled as `_taken`.
 };
 
-/// Keeps edge markers off its rectangle, on the screen or in the world, while that is shown.
+/// Keeps edge markers off its rectangle, on the screen or in the world, while that is shown. An object without a
+/// rectangle keeps them off what its box covers on the screen.
 class MarkerObstacle final : public Component {
+public:
+    Bounds box; ///< In the object's space.
+
+private:
     void OnEnabled() override;
     void OnDisabled() override;
 };

@@ -59,17 +59,31 @@ bool IsDigit(char32_t c) {
     return IsLatinDigit(c) || (c >= kPersianZero && c <= kPersianZero + 9);
 }
 
-/// Persian digits, and the Persian decimal point between two of them.
+/// Persian digits, and the Persian decimal point in a decimal: a number with a single dot between its digits. A
+/// run with several dots (a version, a date) keeps its dots.
 void WritePersianDigits(std::u32string& characters) {
     constexpr char32_t kDecimalPoint = 0x66B;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        char32_t& c = characters[i];
-        if (IsLatinDigit(c)) {
-            c = kPersianZero + (c - '0');
-        } else if (c == '.' && i > 0 && i + 1 < characters.size() && IsDigit(characters[i - 1]) &&
-                   IsDigit(characters[i + 1])) {
-            c = kDecimalPoint;
+    for (std::size_t begin = 0; begin < characters.size();) {
+        if (!IsDigit(characters[begin])) {
+            ++begin;
+            continue;
         }
+        std::size_t end = begin;
+        std::size_t dots = 0;
+        std::size_t lastDot = 0;
+        while (end < characters.size() && (IsDigit(characters[end]) || characters[end] == '.')) {
+            if (characters[end] == '.') {
+                if (end + 1 == characters.size() || !IsDigit(characters[end + 1])) break;
+                ++dots;
+                lastDot = end;
+            }
+            ++end;
+        }
+        for (std::size_t i = begin; i < end; ++i) {
+            if (IsLatinDigit(characters[i])) characters[i] = kPersianZero + (characters[i] - '0');
+        }
+        if (dots == 1) characters[lastDot] = kDecimalPoint;
+        begin = end;
     }
 }
 

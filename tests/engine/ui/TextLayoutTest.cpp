@@ -42,8 +42,9 @@ TEST_F(TextLayoutTest, DrawsPersianDigitsOnlyWhenAskedAndKeepsTheText) {
         return seen;
     };
     const std::pair<std::string, std::string> cases[]{
-        {"450$", "۴۵۰$"}, {"1.24K", "۱٫۲۴K"},       {"2/20", "۲/۲۰"},           {"02:45", "۰۲:۴۵"},
-        {"+25", "+۲۵"},   {"Level 3.", "Level ۳."}, {".5 and 5.", ".۵ and ۵."}, {"میز 12", "میز ۱۲"},
+        {"450$", "۴۵۰$"},   {"1.24K", "۱٫۲۴K"},           {"2/20", "۲/۲۰"},           {"02:45", "۰۲:۴۵"},
+        {"+25", "+۲۵"},     {"Level 3.", "Level ۳."},     {".5 and 5.", ".۵ and ۵."}, {"میز 12", "میز ۱۲"},
+        {"0.1.0", "۰.۱.۰"}, {"29.12.2026", "۲۹.۱۲.۲۰۲۶"}, {"v1.2.", "v۱٫۲."},
     };
     for (const auto& [text, persian] : cases) {
         const TextLayout drawn = Lay(text, {.room{1000, 100}, .persianDigits = true});

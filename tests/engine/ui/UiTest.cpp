@@ -232,6 +232,37 @@ TEST_F(UiTest, EdgeMarkersMoveAsideForObstaclesAndEachOtherAndComeBack) {
     EXPECT_NEAR(xOf(1), 270, 1);
 }
 
+TEST_F(UiTest, EdgeMarkersKeepOffABoxInTheWorldUnlessThatTakesThemFarAside) {
+    Camera& camera = runtime.Spawn([](Object& root) {
+                                root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
+                            })
+                         .Get<Camera>();
+    auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
+    marker.buildMarker = [](Object&) {};
+    runtime.Frames();
+    const Ray ray = camera.ScreenRay(Vec2(Pixels(marker.Marker())));
+    const Vec3 underTheMarker = ray.At(-ray.origin.y / ray.direction.y);
+    const struct {
+        float width;
+        bool movesAside;
+    } cases[]{{1, true}, {40, false}};
+    for (const auto& [width, movesAside] : cases) {
+        Object& station = runtime.Spawn([&](Object& root) { root.SetPosition(underTheMarker); });
+        station.Add<MarkerObstacle>().box = Bounds::Around({0, 0.5f, 0}, {width, 1, 1});
+        runtime.Wait(1);
+        const float x = Pixels(marker.Marker()).x;
+        if (movesAside) {
+            EXPECT_GT(std::abs(x - 270), 33) << width;
+            EXPECT_LT(std::abs(x - 270), 150) << width;
+        } else {
+            EXPECT_NEAR(x, 270, 1) << width;
+        }
+        station.Destroy();
+        runtime.Wait(1);
+        EXPECT_NEAR(Pixels(marker.Marker()).x, 270, 1) << width;
+    }
+}
+
 TEST_F(UiTest, TypedTextCountsCharactersNotBytesOrTags) {
     Text& label = AddText(Screen(), "label", Place::Fill(), "", {});
     UiTween::Type(label, "<color=#FF0000>سلام</color>", 1);
