@@ -106,6 +106,29 @@ TEST(AdBreak, ItsRewardWaitsAcrossAQuitOrAKillUntilItIsClaimed) {
     }
 }
 
+TEST(AdBreak, AnUnclaimedRewardThatNoBreakPaysIsSetAsideAndTheLastBreaksIsOffered) {
+    struct Case {
+        int breaks, stored, offered;
+    };
+    for (const auto& [breaks, stored, offered] : {Case{1, 400, 400}, {2, 999999, 450}, {1, -5, 400}, {0, 400, 0}}) {
+        SCOPED_TRACE(stored);
+        Play play{{.cash = 0, .store = {{"adsCounter", breaks}, {"AdBreakReward", stored}}}};
+        play.Wait(0.6);
+        EXPECT_EQ(Log::NoticeCount(), stored == offered ? 0 : 1);
+        ASSERT_EQ(WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup), offered > 0);
+        if (offered > 0) {
+            EXPECT_TRUE(play.Sees(std::to_string(offered) + "$"));
+            play.Tap("claim");
+            play.Wait(2);
+        }
+        play.Restart();
+        play.Wait(0.6);
+        EXPECT_EQ(play.Cash(), offered);
+        EXPECT_FALSE(Store::Has("AdBreakReward"));
+        EXPECT_EQ(Log::NoticeCount(), 0);
+    }
+}
+
 TEST(AdBreak, NoneFollowsUntilAMinuteAfterTheLastRewardIsClaimed) {
     Break play;
     play.StayAway(301);

@@ -57,7 +57,26 @@ void AdBreakInController::OnFirstFrame() {
     endTime = Time::WallClock() + initComeBreakInTime;
     AdController::SetTimer();
     BreakPay().PayAll();
-    if (const int unclaimed = Store::GetInt(kUnclaimedKey); unclaimed > 0) OfferReward(unclaimed);
+    if (Store::Has(kUnclaimedKey)) OfferUnclaimedReward();
+}
+
+void AdBreakInController::OfferUnclaimedReward() {
+    // What the last break pays follows from the count of breaks, which is stored with the reward; a stored reward
+    // that says otherwise was not written by this game.
+    const int breaks = PlayerprefManager::GetAdsCounter();
+    const int owed = breaks > 0 ? BreakReward(breaks - 1) : 0;
+    if (Store::GetInt(kUnclaimedKey) != owed) {
+        Store::SetAside(kUnclaimedKey, fmt::format("is not the {} that the last of {} breaks pays", owed, breaks));
+    }
+    if (owed > 0) {
+        OfferReward(owed);
+    } else {
+        Store::Delete(kUnclaimedKey);
+    }
+}
+
+int AdBreakInController::BreakReward(int earlierBreaks) const {
+    return kFirstReward + rewardAmountInit * earlierBreaks;
 }
 
 void AdBreakInController::OnUpdate() {
@@ -108,7 +127,7 @@ void AdBreakInController::AfterAd() {
     endTime = Time::WallClock() + initComeBreakInTime;
     const int adsCounter = PlayerprefManager::GetAdsCounter();
     PlayerprefManager::SetAdsCounter(adsCounter + 1);
-    OfferReward(kFirstReward + rewardAmountInit * adsCounter);
+    OfferReward(BreakReward(adsCounter));
 }
 
 void AdBreakInController::OfferReward(int amount) {

@@ -49,6 +49,9 @@ private:
     void AfterAd();
     /// Shows the reward of the break that was watched last, until it is claimed.
     void OfferReward(int amount);
+    /// Offers again a reward that a quit or a kill left unclaimed.
+    void OfferUnclaimedReward();
+    int BreakReward(int earlierBreaks) const;
     void GetReward(int amount);
     void OnRewardVideoShown();
     void StopCountDown();
