@@ -1,8 +1,9 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
+
+#include "engine/core/Utf8.h"
 
 namespace Engine {
 namespace {
@@ -11,25 +12,8 @@ constexpr float kLinePitch = 1.25f;           ///< Ems.
 constexpr float kMiddleAboveBaseline = 0.35f; ///< Half a capital's height, in ems.
 constexpr float kShrinkStep = 0.5f;
 constexpr float kFitTolerance = 0.01f;
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::string_view kOpenTag = "<color=#";
 constexpr std::string_view kCloseTag = "</color>";
-
-/// Removes the first character from `text` and returns it.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
-    char32_t character = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character > 0x10FFFF ? kReplacement : character;
-}
 
 /// Removes a leading `<color=#RRGGBB>` or `<color=#RRGGBBAA>` from `text`.
 std::optional<glm::vec4> TakeOpenTag(std::string_view& text) {
@@ -97,7 +81,7 @@ StyledText Parse(std::string_view text, bool colorTags) {
             open.pop_back();
             text.remove_prefix(kCloseTag.size());
         } else {
-            styled.characters += TakeCharacter(text);
+            styled.characters += TakeUtf8Character(text).value;
             styled.colors.push_back(open.back());
         }
     }
@@ -246,7 +230,7 @@ std::u32string DecodeUtf8(std::string_view text) {
 
 std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
     std::string_view rest = text;
-    for (; count > 0 && !rest.empty(); --count) TakeCharacter(rest);
+    for (; count > 0 && !rest.empty(); --count) TakeUtf8Character(rest);
     return text.substr(0, text.size() - rest.size());
 }
 
