@@ -3,11 +3,11 @@
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"
 #include "content/templates/StaffBody.h"
+#include "content/templates/ZoneViews.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldButton.h"
@@ -17,7 +17,6 @@
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/Juice.h"
-#include "game/zones/UnlockZoneView.h"
 
 namespace Quillmont {
 namespace {
@@ -86,9 +85,7 @@ private:
     bool IsClear(const Engine::Area& rect) const {
         if (glm::any(glm::lessThan(rect.min, Vec2(0))) || glm::any(glm::greaterThan(rect.max, Vec2(Display::Size()))))
             return false;
-        for (const Ref<UnlockZoneView>& view : Scenes::FindAll<UnlockZoneView>()) {
-            const Ref<Object> floor = view->Self().FindChild("canvas");
-            if (!floor || !floor->IsActiveInHierarchy()) continue;
+        for (const Ref<Object>& floor : ShownZoneSigns()) {
             if (const auto sign = UiSystem::ScreenRectOf(*floor); sign && sign->Overlaps(rect)) return false;
         }
         for (const Ref<KeepsClear>& other : Shown()) {

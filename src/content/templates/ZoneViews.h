@@ -1,6 +1,8 @@
 // The floor graphics of zones that sell something, styled by assets/data/ZoneViews.json.
 #pragma once
 
+#include <vector>
+
 #include "content/layout/OfficeLayout.h"
 #include "game/zones/UnlockZoneView.h"
 
@@ -14,5 +16,8 @@ UnlockZoneView& AddZoneSquare(Object& parent, float side);
 UnlockZoneView& AddZoneRing(Object& parent, float diameter);
 /// The same for a zone that opens a window, with an icon and no price.
 UnlockZoneView& AddWindowRing(Object& parent, float diameter, std::string_view icon);
+
+/// The floor canvases of these zones that are shown now, in the order in which they were shown.
+const std::vector<Ref<Object>>& ShownZoneSigns();
 
 } // namespace Quillmont
