@@ -18,6 +18,7 @@ struct AdKindReports {
     static void FailShow(std::string_view network, std::string_view unit, std::string_view errorCode);
 };
 
+/// Turns what happens in the game into named events, and hands each to every subscribed provider.
 class AnalyticsController {
 public:
     static void SubscribeAnalytics(IAnalytics& provider);
