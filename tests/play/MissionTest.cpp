@@ -312,6 +312,76 @@ TEST(Missions, ATripsPointerSendsAnEmptyHandedPlayerToFetchTheGoods) {
     EXPECT_EQ(Pointer(), play.Find("points/DeliverPapers1Fetch").Position());
 }
 
+void Fund(Play& play, int64_t amount) {
+    Balance::IncreamentCash(int(amount), "test");
+    play.Frames(2);
+}
+
+bool PointsAt(Play& play, std::string_view point) {
+    return Distance(Flat(Pointer()), Flat(play.Find(point).Position())) < 0.1f;
+}
+
+TEST(Missions, ASaveUpLeadsAlongThePaperRoundUntilTheCashCoversWhatIsStillOwed) {
+    Play play{{.cash = 0, .owned = {"printer_100", "desk1", "hr"}, .mission = "UnlockDesk2"}};
+    ASSERT_TRUE(Reaches(play, UnlockDesk2));
+    play.Wait(2);
+    EXPECT_TRUE(PointsAt(play, "points/DeliverPapers1Fetch")) << "empty-handed, to the printer";
+    play.StandIn("points/DeliverPapers1Fetch", 5);
+    EXPECT_TRUE(PointsAt(play, "points/DeliverPapers1")) << "carrying, to the desk";
+    play.StandIn("points/DeliverPapers1", 3);
+    play.WalkTo(kZero);
+    EXPECT_TRUE(play.RunUntil([&] { return PointsAt(play, "points/CollectMoney"); }, 20)) << "to the cash";
+
+    const int price = Configuration::Load().GetPlayerInventoryItem("desk2")->Price->Amount;
+    Fund(play, price / 2 - play.Cash());
+    play.StandIn("points/UnlockDesk2", 3);
+    ASSERT_EQ(play.Cash(), 0) << "half paid";
+    EXPECT_FALSE(PointsAt(play, "points/UnlockDesk2"));
+    Fund(play, price - price / 2 - 1);
+    EXPECT_FALSE(PointsAt(play, "points/UnlockDesk2"));
+    Fund(play, 1);
+    EXPECT_TRUE(PointsAt(play, "points/UnlockDesk2")) << "once the cash covers what is still owed";
+}
+
+TEST(Missions, ASaveUpsPointerStaysPutWhileTheCashWavesAroundThePrice) {
+    Play play{{.cash = 0, .owned = {"printer_100", "desk1", "hr"}, .mission = "UnlockDesk2"}};
+    ASSERT_TRUE(Reaches(play, UnlockDesk2));
+    play.StandIn("points/DeliverPapers1Fetch", 5);
+    const int price = Configuration::Load().GetPlayerInventoryItem("desk2")->Price->Amount;
+    Fund(play, price);
+    int moves = 0;
+    for (int frame = 0; frame < 6 * Driver::kFramesPerSecond; ++frame) {
+        if (frame % 30 == 0) {
+            if (play.Cash() >= price) {
+                Balance::DecreamentCash(2, "test");
+            } else {
+                Fund(play, 2);
+            }
+        }
+        const Vec3 before = Pointer();
+        play.Frames();
+        moves += Pointer() != before;
+    }
+    EXPECT_EQ(moves, 0) << "the pointer stays on the price";
+    Balance::DecreamentCash(2, "test");
+    play.Wait(2);
+    EXPECT_TRUE(PointsAt(play, "points/DeliverPapers1")) << "back to the round once the cash stays short";
+}
+
+TEST(Missions, EverySaveUpAndCashTargetLeadsToThePrinterWithEmptyHands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"UnlockPrinter2", "points/UnlockPrinter2"}, {"HireHelper2", "points/HireHelper2"}, {"EarnCashForSkin", ""}};
+    for (const auto& [mission, goal] : cases) {
+        SCOPED_TRACE(mission);
+        Play play{{.cash = 0, .owned = {"printer_100", "desk1", "hr"}, .mission = mission}};
+        ASSERT_TRUE(Reaches(play, EnumNamed<MissionID>(mission)));
+        play.Wait(2);
+        EXPECT_TRUE(PointsAt(play, "points/DeliverPapers1Fetch"));
+        Fund(play, 100'000);
+        if (*goal) EXPECT_TRUE(PointsAt(play, goal));
+    }
+}
+
 TEST(Missions, TrucksFilledBeforeTheirMissionCount) {
     Play play{{.mission = "HireHelper3"}};
     ASSERT_TRUE(Reaches(play, HireHelper3));

@@ -1,16 +1,79 @@
 #include "game/missions/MissionMarks.h"
 
+#include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Scenes.h"
+#include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stacks/TokenZones.h"
+#include "game/stations/PaperToMoneyTable.h"
+#include "game/stations/Printer.h"
+#include "game/stations/TakeAwayDesk.h"
+#include "game/upgrades/UpgradeSystem.h"
+#include "game/zones/Unlockzone.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
+namespace {
+
+constexpr float kSettleSeconds = 1.5f;
+constexpr float kStopCost = 15;       ///< What a stop is worth in units of walking.
+constexpr float kWalkPerSheet = 2.5f; ///< The detour that each sheet less on a desk is worth.
+constexpr float kSamePlace = 1;
+
+float DistanceTo(const Object& zone) {
+    return Distance(Flat(CurrentOffice().player->Self().Position()), Flat(zone.Position()));
+}
+
+/// The one with the best score, or none.
+template <class Item, class Score>
+Ref<Object> Best(const std::vector<Ref<Item>>& items, Score score) {
+    Ref<Object> best;
+    float bestScore = std::numeric_limits<float>::lowest();
+    for (const Ref<Item>& item : items) {
+        const std::optional<std::pair<Object*, float>> scored = score(*item);
+        if (scored && scored->second > bestScore)
+            std::tie(best, bestScore) = std::pair(Ref<Object>(*scored->first), scored->second);
+    }
+    return best;
+}
+
+/// The desk that takes paper and holds the least, for the nearest walk.
+Ref<Object> NeediestDesk() {
+    const auto score = [](const Table& desk) {
+        return std::optional(std::pair(&desk.recieveZone->Self(), -float(desk.paperHolder->Count()) * kWalkPerSheet -
+                                                                      DistanceTo(desk.recieveZone->Self())));
+    };
+    const Ref<Object> desk = Best(Scenes::FindAll<PaperToMoneyTable>(), [&](const PaperToMoneyTable& table) {
+        return table.canWork ? score(table) : std::nullopt;
+    });
+    return desk ? desk : Best(Scenes::FindAll<TakeAwayDesk>(), score);
+}
+
+Ref<Object> RichestPile() {
+    return Best(Scenes::FindAll<TokenHohlderZone>(), [](TokenHohlderZone& pile) {
+        const int amount = pile._tokenHolder->TokensAmount;
+        return amount > 0
+                   ? std::optional(std::pair(&pile.Self(), float(amount) / (DistanceTo(pile.Self()) + kStopCost)))
+                   : std::nullopt;
+    });
+}
+
+Ref<Object> RichestPrinter() {
+    return Best(Scenes::FindAll<PrinterTable>(), [](PrinterTable& printer) {
+        const float sheets = float(printer.paperHolder->Count()) + 0.5f;
+        return std::optional(
+            std::pair(&printer._tableZone->Self(), sheets / (DistanceTo(printer._tableZone->Self()) + kStopCost)));
+    });
+}
+
+} // namespace
 
 void MissionArea::OnTriggerEnter(Collider& other) {
     if (!canUse || !other.Self().Find<Player>()) return;
@@ -37,6 +100,59 @@ void MissionTrip::OnUpdate() {
     const Player& player = CurrentOffice().player->Self().Get<Player>();
     const int carried = boxes ? player._boxHolder->Count() : player._paperHolder->Count();
     missions.GetCurrentMissionObject()->ChangePointer(carried > 0 ? Self() : *fetch);
+}
+
+void MissionSaving::OnUpdate() {
+    const MissionCreator& missions = *MissionCreator::Instance();
+    if (!missions.IsCurrent(ID)) return;
+    const Ref<Object> stop = Stop();
+    if (stop) work->SetPosition(Flat(stop->Position()));
+    missions.GetCurrentMissionObject()->ChangePointer(stop ? *work : Self());
+}
+
+Ref<Object> MissionSaving::Stop() {
+    const float step = Time::Delta();
+    _shortFor = !target && Balance::GetCash() >= Owed() ? 0 : _shortFor + step;
+    // Cash that has covered the price for a moment may fall short only while it changes hands.
+    if (_shortFor == 0 || (!target && !_stop && _shortFor < kSettleSeconds)) return _stop = nullptr;
+
+    // Without a desk that pays for paper there is no work to lead to.
+    Ref<Object> desk = NeediestDesk();
+    if (!desk) return _stop = nullptr;
+    if (CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
+    const Ref<Object> pile = desk ? nullptr : RichestPile();
+    const Ref<Object> wanted = desk ? desk : pile ? pile : RichestPrinter();
+    if (!wanted) return _stop = nullptr;
+    const Work kind = desk ? Work::Desk : pile ? Work::Cash : Work::Printer;
+
+    _candidateFor = wanted == _candidate ? _candidateFor + step : 0;
+    _candidate = wanted;
+    // Hands that fill or empty call for other work at once; the same work elsewhere, or cash that has come, waits.
+    const bool handsChanged = (kind == Work::Desk) != (_work == Work::Desk);
+    if (handsChanged || StopIsGone() || _candidateFor >= kSettleSeconds) {
+        _stop = wanted;
+        _work = kind;
+    }
+    return _stop;
+}
+
+bool MissionSaving::StopIsGone() const {
+    if (!_stop || !_stop->IsActiveInHierarchy()) return true;
+    return _work == Work::Cash && _stop->Get<TokenHohlderZone>()._tokenHolder->TokensAmount == 0;
+}
+
+int MissionSaving::Owed() {
+    if (level) return std::max(CurrentOffice().upgradeSystem->GetPrice(*level), 0);
+    const Vec3 point = Flat(Self().Position());
+    if (!_zone || Distance(point, _zoneAt) > 1e-3f) {
+        _zone = nullptr;
+        _zoneAt = point;
+        for (const Ref<Unlockzone>& zone : Scenes::FindAll<Unlockzone>()) {
+            if (Distance(Flat(zone->Self().Position()), point) < kSamePlace) _zone = zone;
+        }
+    }
+    if (!_zone || !_zone->Self().IsActiveInHierarchy() || _zone->IsADZone() || _zone->IsUnlocked()) return 0;
+    return _zone->Owed();
 }
 
 void Hand::OnUpdate() {

@@ -84,7 +84,7 @@ void Bot::Pursue(MissionID mission) {
 }
 
 void Bot::FollowPointer() {
-    const std::optional<Vec3> pointer = Survey::Pointer();
+    const std::optional<Vec3> pointer = Survey::Goal();
     if (!pointer) return;
     const std::optional<Wish> wish = Wishes::At(*pointer);
     if (!wish) {

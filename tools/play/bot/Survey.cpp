@@ -55,10 +55,11 @@ int Survey::LeftToCount() {
     return goal.requiredAmount - goal.currentAmount;
 }
 
-std::optional<Vec3> Survey::Pointer() {
+std::optional<Vec3> Survey::Goal() {
     const auto view = MissionCreator::Instance()->GetCurrentMissionObject();
     if (!view || !view->_point->Self().IsActiveInHierarchy()) return std::nullopt;
-    return view->_point->GetPoint().Position();
+    const Ref<Object> point = view->GetModel()->tutorialPoint;
+    return point ? point->Position() : view->_point->GetPoint().Position();
 }
 
 Spots Survey::Printers() {

@@ -32,7 +32,9 @@ public:
     static MissionID Mission();
     /// What the current mission's bar still lacks.
     static int LeftToCount();
-    static std::optional<Vec3> Pointer();
+    /// Where the shown pointer leads in the end: the mission's own point, also while the pointer sends the player to
+    /// the work that earns its price.
+    static std::optional<Vec3> Goal();
 
     static Spots Printers();
     /// Those that work.

@@ -132,7 +132,7 @@ std::vector<std::string_view> Wishes::Rows() {
 }
 
 bool Wishes::WantsStationUpgrade() {
-    const std::optional<Vec3> pointer = Survey::Pointer();
+    const std::optional<Vec3> pointer = Survey::Goal();
     for (const auto& ring : Scenes::FindAll<BaseUpgradableItemsList>()) {
         if (!Survey::Touches(ring->Self(), Survey::Manager().Self().Position())) continue;
         const bool asked = pointer && Survey::Touches(ring->Self(), *pointer);

@@ -28,6 +28,15 @@ MissionsDefinition ReadDefinition(const Data& entry) {
             .isSubTask = entry.Has("cash")};
 }
 
+/// Leads to the work that earns what the mission asks for, while it cannot be paid.
+void AddSaving(Object& points, Object& point, const Data& entry) {
+    auto& saving = point.Add<MissionSaving>();
+    saving.ID = IdOf(entry);
+    saving.target = entry.Has("cash");
+    saving.work = saving.target ? point : points.AddChild(NameOf(IdOf(entry)) + "Work");
+    if (entry.Has("pays")) saving.level = EnumNamed<OfficeDataName>(entry.Get<std::string>("pays"));
+}
+
 Object& AddPoint(Object& points, const OfficeLayout& layout, const Data& entry) {
     Object& point = points.AddChild(NameOf(IdOf(entry)), PlaceOf(layout, entry["point"]));
     if (entry.Has("thenPoint")) {
@@ -41,6 +50,10 @@ Object& AddPoint(Object& points, const OfficeLayout& layout, const Data& entry) 
         trip.ID = IdOf(entry);
         trip.fetch = points.AddChild(NameOf(IdOf(entry)) + "Fetch", PlaceOf(layout, entry["fetch"]));
         trip.boxes = entry.Get<std::string>("goods") == "boxes";
+    }
+    if (entry.Has("cash") || entry.Has("pays") ||
+        (entry["point"][1].As<std::string>() == "unlock" && !entry.Get("guided", false))) {
+        AddSaving(points, point, entry);
     }
     return point;
 }
