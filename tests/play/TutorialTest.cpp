@@ -342,14 +342,15 @@ std::array<Area, 2> Fingers(const Area& picture, bool pointsFromTheLeft) {
     return {part({{15, 3}, {23, 18}}), part({{6, 18}, {43, 46}})};
 }
 
-// The hire row's hand, and the leaderboard's at the screen's right edge, in both languages.
+// The hire row's hand, and the leaderboard introduction's on its one button, in both languages.
 TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
     struct Case {
         std::string mission, ring, hand, button, label;
     };
     const Case cases[]{
         {"HireHelper", "hr_ring", "hire/actions/cash/spot/hand", "hire/actions/cash", "hire/actions/cash/label"},
-        {"LeaderBoardOnBoarding", "", "leaderboardOnBoard/trophy/spot/hand", "leaderboardOnBoard/trophy", ""},
+        {"LeaderBoardOnBoarding", "", "leaderboardOnBoard/card/open/spot/hand", "leaderboardOnBoard/card/open",
+         "leaderboardOnBoard/card/open/content/label"},
     };
     for (const std::string language : {"English", "Persian"}) {
         for (const Case& shown : cases) {
@@ -376,7 +377,8 @@ TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
     }
 }
 
-// While the company is named, the hand taps the save button beside its word, in both languages.
+// While the company is named, the hand taps the first logo at its edge and the save button beside its word, in both
+// languages.
 TEST(TutorialHand, KeepsOffTheWordOfTheSaveButtonWhileTheCompanyIsNamed) {
     for (const std::string language : {"English", "Persian"}) {
         Play play{{.mission = "", .settings = {{"language", language}}}};
@@ -388,6 +390,14 @@ TEST(TutorialHand, KeepsOffTheWordOfTheSaveButtonWhileTheCompanyIsNamed) {
         }
         play.Type("Inkwell");
         play.Wait(1);
+        const Vec2 onLogo = UiSystem::ScreenRectOf(hand)->Center();
+        const Object& logo = UiSystem::ControlAt(onLogo)->Self();
+        EXPECT_EQ(logo.name.substr(0, 4), "logo") << language;
+        const Vec2 middle = UiSystem::ScreenRectOf(logo)->Center();
+        const Area picture = *UiSystem::ScreenRectOf(*hand.FindChild("picture"));
+        for (const Area& part : Fingers(picture, hand.LocalScale().x < 0)) {
+            EXPECT_FALSE(part.Contains(middle)) << language << ": the hand hides the logo";
+        }
         play.Tap("logo3");
         play.Wait(1);
 

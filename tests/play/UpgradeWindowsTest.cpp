@@ -128,7 +128,7 @@ TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothingAndExactlyThePriceBu
                .store = {{"desk1UNLOCKED", 1}},
                .settings = {{"ads.displayFails", true}}}};
     OpenStation(play, "desk1");
-    EXPECT_EQ(play.TextOf("body/buy"), "4000");
+    EXPECT_EQ(play.TextOf("body/buy"), "4K") << "as the helpers' rows write it";
     EXPECT_TRUE(play.Find("body/buy").Get<Button>().greyed);
     EXPECT_TRUE(play.Sees(fmt::format("{}%", Station("desk1").FactorsAt<SpeedFactors>(0).GrowthRate() * 100)));
     DoubleTap(play, "body/buy");

@@ -147,7 +147,6 @@ void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
 
     const Place cell = hud.leaderBoardBtn->Get<RectTransform>().GetPlace();
     Button& trophy = Kit::AddIconButton(root, "trophy", cell, Sprite("trophy"));
-    AddTutorialHand(AddRect(trophy, "spot", Place::Bottom(0, 8, 0, 0)), kTutorialOrder + 1);
 
     const Image& card = Kit::AddPanel(root, "card", Place::Top(0, 230, 440, 330));
     card.Self().Add<SpringUp>();
@@ -158,6 +157,8 @@ void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
                      Theme::Get().body.Sized(23));
     const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
     Localize(open.label, "LeaderBoardShowMe");
+    // One thing to tap: the hand rests beside the button's word; the trophy stays lit as the way in later.
+    AddTutorialHand(AddRect(open.button, "spot", Place::Right(34, 6, 0, 0)), kTutorialOrder + 1);
 
     for (Button* button : {&trophy, &open.button}) {
         button->onClickAuthored.Add(onBoard, &LeaderBoardOnBoard::EndCommandGameFlow);

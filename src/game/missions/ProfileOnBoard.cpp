@@ -17,16 +17,24 @@ void ProfileOnBoard::OnEnabled() {
 }
 
 // The hand keeps to its target, which moves while the window grows. Of a row of buttons it points at the first; on a
-// button with a word it points beside the word, which the finger would otherwise hide.
+// button with a word it points beside the word, and on a picture at its lower edge, which the finger would otherwise
+// hide.
 void ProfileOnBoard::OnLateUpdate() {
     constexpr float kBesideLabel = 60; ///< From the middle of the button.
+    constexpr float kInsideEdge = 8;   ///< So that the finger still taps the picture.
     const Ref<Object> target = counter < targetBtn.size() ? targetBtn[counter] : nullptr;
     if (!target) return;
     const Ref<Control> control = target->FindInChildren<Control>();
     const Object& spot = control ? control->Self() : *target;
     const Ref<Text> word = spot.FindInChildren<Text>();
-    const float aside = word && !word->GetText().empty() ? kBesideLabel : 0;
-    hand->SetPosition(Vec3(spot.WorldMatrix() * Vec4(aside, 0, 0, 1)));
+    const Ref<RectTransform> rect = spot.Find<RectTransform>();
+    Vec2 aside{0};
+    if (word && !word->GetText().empty()) {
+        aside.x = kBesideLabel;
+    } else if (rect) {
+        aside.y = kInsideEdge - rect->Size().y / 2;
+    }
+    hand->SetPosition(Vec3(spot.WorldMatrix() * Vec4(aside, 0, 1)));
 }
 
 void ProfileOnBoard::ShowFlow() {

@@ -15,6 +15,7 @@
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 #include "packages/economy/Economy.h"
+#include "packages/windows/UIExtension.h"
 
 namespace Quillmont {
 namespace {
@@ -93,7 +94,7 @@ void PrinterUpgradeManager::Report(PurchaseType paidWith) const {
 
 void PricedUpgradeManager::FillTexts() {
     profitText->SetText(Percent(upgradableItemsList->FactorsAt<SpeedFactors>(Level() + 1).GrowthRate()));
-    costText->SetText(std::to_string(cost));
+    costText->SetText(UIExtension::GetNumber(float(cost)));
     if (buttonHighlighter) buttonHighlighter->ShowPrice(currency, cost);
 }
 
