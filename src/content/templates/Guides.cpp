@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/EdgeMarker.h"
 #include "engine/ui/UiSystem.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/missions/GuideLineController.h"
@@ -124,6 +125,7 @@ void AddGuideLine(Object& root, OfficeModel& model) {
     guide.Path->sprite = Sprite("guide");
     guide.Path->width = kChevronSize;
     guide.Path->scrollSpeed = kChevronSpeed;
+    guide.Self().Add<MarkerObstacle>();
     model.guideLine = guide;
 }
 

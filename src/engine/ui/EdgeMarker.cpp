@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiSystem.h"
@@ -11,8 +12,9 @@
 namespace Engine {
 namespace {
 
-constexpr float kGlideRate = 18;      ///< Per second.
-constexpr int kMostTurnOffBoxes = 40; ///< Degrees.
+constexpr float kGlideRate = 18;          ///< Per second.
+constexpr float kSlideStep = 4;           ///< Between two spots that are tried along the edge.
+constexpr float kMostSlideOffBoxes = 400; ///< Along the edge, from the spot that its object lies towards.
 
 /// All that is enabled, in that order.
 struct ScreenEdge {
@@ -24,9 +26,35 @@ ScreenEdge& Edge() {
     return Runtime::Get<ScreenEdge>();
 }
 
-Vec2 Turned(Vec2 direction, int degrees) {
-    const float angle = glm::radians(float(degrees));
-    return std::cos(angle) * direction + std::sin(angle) * Vec2(-direction.y, direction.x);
+/// The point of the rectangle's outline that lies `length` round it from its lower left corner, anticlockwise.
+Vec2 AlongOutline(const Area& area, float length) {
+    const Vec2 size = area.Size();
+    length = std::fmod(std::fmod(length, 2 * (size.x + size.y)) + 2 * (size.x + size.y), 2 * (size.x + size.y));
+    if (length < size.x) return {area.min.x + length, area.min.y};
+    if ((length -= size.x) < size.y) return {area.max.x, area.min.y + length};
+    if ((length -= size.y) < size.x) return {area.max.x - length, area.max.y};
+    return {area.min.x, area.max.y - (length - size.x)};
+}
+
+/// How far round the outline the point on it that is nearest to `point` lies, as `AlongOutline` counts.
+float LengthAlong(const Area& area, Vec2 point) {
+    const Vec2 size = area.Size();
+    const Vec2 inside = glm::clamp(point, area.min, area.max) - area.min;
+    const float toEdge[]{std::abs(point.y - area.min.y), std::abs(point.x - area.max.x), std::abs(point.y - area.max.y),
+                         std::abs(point.x - area.min.x)};
+    switch (std::ranges::min_element(toEdge) - std::begin(toEdge)) {
+        case 0: return inside.x;
+        case 1: return size.x + inside.y;
+        case 2: return 2 * size.x + size.y - inside.x;
+        default: return 2 * (size.x + size.y) - inside.y;
+    }
+}
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float length = glm::dot(along, along);
+    const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0;
+    return glm::distance(point, from + share * along);
 }
 
 /// The pixels that a box covers, unless part of it lies behind the camera.
@@ -93,32 +121,62 @@ void EdgeMarker::Show(Vec2 direction) {
     }
 }
 
-Vec2 EdgeMarker::SpotTowards(Vec2 direction) const {
+Area EdgeMarker::Room() const {
     const Area screen = UiSystem::ScreenArea();
-    const Vec2 room{screen.max.x - (direction.x < 0 ? margins.x : margins.z),
-                    screen.max.y - (direction.y < 0 ? margins.w : margins.y)};
-    const Vec2 excess = glm::abs(direction) / room;
+    return {{screen.min.x + margins.x, screen.min.y + margins.w}, {screen.max.x - margins.z, screen.max.y - margins.y}};
+}
+
+Vec2 EdgeMarker::SpotTowards(Vec2 direction) const {
+    const Area room = Room();
+    const Vec2 reach{direction.x < 0 ? -room.min.x : room.max.x, direction.y < 0 ? -room.min.y : room.max.y};
+    const Vec2 excess = glm::abs(direction) / reach;
     return direction / std::max(excess.x, excess.y);
 }
 
 Vec2 EdgeMarker::FreeSpotTowards(Vec2 direction) {
     FindTakenAreas();
-    const auto freeSpot = [&](int mostDegrees, bool offBoxes) -> std::optional<Vec2> {
-        for (int degrees = 0; degrees < mostDegrees; ++degrees) {
-            for (const int turn : {degrees, -degrees}) {
-                const Vec2 spot = SpotTowards(Turned(direction, turn));
+    const Area room = Room();
+    const Vec2 straight = SpotTowards(direction);
+    const float start = LengthAlong(room, straight);
+    const float outline = 2 * (room.Size().x + room.Size().y);
+    const auto freeSpot = [&](float mostSlide, bool offBoxes, bool offLines) -> std::optional<Vec2> {
+        for (float slide = 0; slide <= mostSlide; slide += kSlideStep) {
+            for (const float length : {start + slide, start - slide}) {
+                const Vec2 spot = slide == 0 ? straight : AlongOutline(room, length);
                 const auto isInTheWay = [&](const Area& area) { return area.Grown(radius).Contains(spot); };
                 if (std::ranges::none_of(_taken, isInTheWay) &&
-                    (!offBoxes || std::ranges::none_of(_coveredByBoxes, isInTheWay))) {
+                    (!offBoxes || std::ranges::none_of(_coveredByBoxes, isInTheWay)) &&
+                    (!offLines || !IsOnALine(spot))) {
                     return spot;
                 }
             }
         }
         return std::nullopt;
     };
-    // What a box in the world covers is given up before the marker strays far from where its object is.
-    if (const auto spot = freeSpot(kMostTurnOffBoxes, true)) return *spot;
-    return freeSpot(180, false).value_or(SpotTowards(direction));
+    // What a box in the world covers is given up before the marker slides far from where its object is, and the line
+    // before the rectangles on the screen.
+    if (const auto spot = freeSpot(kMostSlideOffBoxes, true, true)) return *spot;
+    if (const auto spot = freeSpot(outline / 2, false, true)) return *spot;
+    return freeSpot(outline / 2, false, false).value_or(straight);
+}
+
+bool EdgeMarker::IsOnALine(Vec2 spot) const {
+    return std::ranges::any_of(_lines, [&](const Segment& segment) {
+        return DistanceToSegment(spot, segment.from, segment.to) < radius + segment.reach;
+    });
+}
+
+void EdgeMarker::AddLine(const Camera& camera, const LineRenderer& line) {
+    const auto onScreen = [&](const Vec3& point) -> std::optional<Vec2> {
+        const Vec3 screen = camera.WorldToScreen(point);
+        if (screen.z <= 0) return std::nullopt;
+        return Vec2(UiSystem::FromPixel(Vec2(screen)));
+    };
+    for (size_t i = 1; i < line.points.size(); ++i) {
+        const auto from = onScreen(line.points[i - 1]), to = onScreen(line.points[i]);
+        const auto side = onScreen(line.points[i - 1] + Vec3(line.width / 2, 0, 0));
+        if (from && to && side) _lines.push_back({*from, *to, glm::distance(*from, *side)});
+    }
 }
 
 void EdgeMarker::FindTakenAreas() {
@@ -128,9 +186,12 @@ void EdgeMarker::FindTakenAreas() {
     const auto fromPixels = [](const Area& pixels) {
         return Area{UiSystem::FromPixel(pixels.At({0, 1})), UiSystem::FromPixel(pixels.At({1, 0}))};
     };
+    _lines.clear();
     for (const Ref<MarkerObstacle>& obstacle : Edge().obstacles) {
         const Object& object = obstacle->Self();
-        if (const std::optional<Area> pixels = UiSystem::ScreenRectOf(object)) {
+        if (const auto line = object.Find<LineRenderer>(); line && camera) {
+            AddLine(*camera, *line);
+        } else if (const std::optional<Area> pixels = UiSystem::ScreenRectOf(object)) {
             _taken.push_back(fromPixels(*pixels));
         } else if (!obstacle->box.Empty() && camera) {
             const std::optional<Area> covered = PixelsOf(*camera, obstacle->box.Transformed(object.WorldMatrix()));

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/ProgramFolder.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "support/TestRuntime.h"
 
 namespace Engine {
@@ -248,7 +249,8 @@ TEST_F(UiTest, EdgeMarkersKeepOffABoxInTheWorldUnlessThatTakesThemFarAside) {
     } cases[]{{1, true}, {40, false}};
     for (const auto& [width, movesAside] : cases) {
         Object& station = runtime.Spawn([&](Object& root) { root.SetPosition(underTheMarker); });
-        station.Add<MarkerObstacle>().box = Bounds::Around({0, 0.5f, 0}, {width, 1, 1});
+        // The wide one also stands as tall as the screen, so that no slide along the edge clears it.
+        station.Add<MarkerObstacle>().box = Bounds::Around({0, width / 2, 0}, {width, width, 1});
         runtime.Wait(1);
         const float x = Pixels(marker.Marker()).x;
         if (movesAside) {
@@ -260,6 +262,61 @@ TEST_F(UiTest, EdgeMarkersKeepOffABoxInTheWorldUnlessThatTakesThemFarAside) {
         station.Destroy();
         runtime.Wait(1);
         EXPECT_NEAR(Pixels(marker.Marker()).x, 270, 1) << width;
+    }
+}
+
+/// Where the floor lies under that pixel.
+Vec3 FloorUnder(const Camera& camera, Vec2 pixel) {
+    const Ray ray = camera.ScreenRay(pixel);
+    return ray.At(-ray.origin.y / ray.direction.y);
+}
+
+TEST_F(UiTest, AnEdgeMarkerSlidesRoundTheCornerOffABoxThatFillsItsEdge) {
+    const Camera& camera =
+        runtime.Spawn([](Object& root) {
+                   root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
+               })
+            .Get<Camera>();
+    auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
+    marker.buildMarker = [](Object&) {};
+    // Over the bottom edge and the lower part of both sides.
+    const Vec3 corners[]{FloorUnder(camera, {0, 720}), FloorUnder(camera, {540, 959})};
+    Object& row = runtime.Spawn([](Object&) {});
+    row.Add<MarkerObstacle>().box = {glm::min(corners[0], corners[1]), glm::max(corners[0], corners[1]) + kUp * 0.1f};
+    runtime.Wait(1);
+    const Vec4 spot = Pixels(marker.Marker());
+    EXPECT_LT(spot.y, 720 - 33);
+    EXPECT_GT(spot.y, 480) << "on the lower half of a side";
+    EXPECT_TRUE(spot.x == 50 || spot.x == 490) << spot.x;
+}
+
+TEST_F(UiTest, AnEdgeMarkerKeepsOffEachPieceOfALineButNotOffWhatItsCornersEnclose) {
+    const Camera& camera =
+        runtime.Spawn([](Object& root) {
+                   root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
+               })
+            .Get<Camera>();
+    auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
+    marker.buildMarker = [](Object&) {};
+    const struct {
+        std::vector<Vec2> corners;
+        bool movesAside;
+    } cases[]{{{{120, 700}, {420, 1000}}, true}, {{{30, 500}, {30, 955}, {510, 955}}, false}};
+    for (const auto& [corners, movesAside] : cases) {
+        Object& path = runtime.Spawn([](Object&) {});
+        auto& line = path.Add<LineRenderer>();
+        for (const Vec2& corner : corners) line.points.push_back(FloorUnder(camera, corner));
+        path.Add<MarkerObstacle>();
+        runtime.Wait(1);
+        const float aside = glm::distance(Vec2(Pixels(marker.Marker())), Vec2(270, 850));
+        if (movesAside) {
+            EXPECT_GT(aside, 33);
+            EXPECT_LT(aside, 120);
+        } else {
+            EXPECT_LT(aside, 1);
+        }
+        path.Destroy();
+        runtime.Wait(1);
     }
 }
 

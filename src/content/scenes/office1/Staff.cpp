@@ -3,6 +3,7 @@
 #include "content/layout/Scenery.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Helpers.h"
+#include "engine/ui/EdgeMarker.h"
 #include "game/stacks/Zone.h"
 #include "game/staff/BoxZoneHelper.h"
 #include "game/staff/HRRoom.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr Vec3 kTowardsCamera{0, 180, 0};
 constexpr Vec3 kSeatSize{1, 2, 1};
+constexpr Vec3 kCandidateRoom{1.4f, 4.4f, 1.4f}; ///< Round one who waits, from his feet up to his head and down.
+constexpr float kLineLength = 5;
 
 void AddHrRoom(Office1Scene& scene) {
     const StationLayout layout = scene.layout.Station("hr");
@@ -32,6 +35,13 @@ void AddHrRoom(Office1Scene& scene) {
     room.hiredSpawn = root.AddChild("hired", layout.Point("hiredSpawn"));
     room.outSpawnPoint = root.AddChild("first line", layout.Point("wait1")).SetEuler(kTowardsCamera);
     room.outSpawnPoint2 = root.AddChild("second line", layout.Point("wait2")).SetEuler(kTowardsCamera);
+    // Edge markers keep off the candidates, who wait in two lines of five behind these points, and off the clerk.
+    Bounds waiting = Bounds::Around(layout.Point("clerk"), kCandidateRoom);
+    for (const char* line : {"wait1", "wait2"}) {
+        waiting.Include(Bounds::Around(layout.Point(line), kCandidateRoom));
+        waiting.Include(Bounds::Around(layout.Point(line) + kForward * kLineLength, kCandidateRoom));
+    }
+    root.Add<MarkerObstacle>().box = waiting;
     scene.model.hrRoom = room;
 }
 
