@@ -86,6 +86,7 @@ BoosterZoneObject& AddZone(Object& parent, BoosterName name) {
     zone.boosterName = name;
     zone.view = zone.Self().Add<UnlockZoneView>();
     const Canvas& floor = AddWorldCanvas(zone.Self(), "floor", {0, 0.11f, 0}, kRingSize, CanvasSpace::Floor);
+    floor.Self().Add<MarkerObstacle>(); // Edge markers keep off the ring.
     const Color track = isVip ? kTransparent : Theme::Get().counter.face;
     zone.view->_borderFiller = AddGauge(floor, Place::Fill(), track, kRingWidth);
     offer.boosterZone = zone;

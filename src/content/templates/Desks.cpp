@@ -130,7 +130,8 @@ void AddEquipment(PaperToMoneyTable& table, const StationLayout& layout, const B
 
 void AddPaperTray(PaperToMoneyTable& table, const StationLayout& layout, const Vec3& slot) {
     Object& root = table.Self();
-    table.paperHolder = AddStack<PaperHolder>(root, "paper", slot, "paper_column");
+    // Sheets beyond the column's height lie on its top, so that a desk that helpers overfill stays on the screen.
+    table.paperHolder = AddStack<PaperHolder>(root, "paper", slot, "desk_paper");
     table.recieveZone = AddZone<PaperHolderZoneReceive>(root, "receive", layout.LocalZone("receive"), "receive_paper");
     table.recieveZone->Self().FindChild("mark")->Add<SpringUp>();
 

@@ -79,6 +79,16 @@ TEST_F(Stacks, PaperOverfillsAndGoesBackToItsPool) {
     EXPECT_EQ(&pool.Request(), &bottom);
 }
 
+TEST_F(Stacks, ADesksPaperStopsGrowingAtAHeightThatStaysOnTheScreen) {
+    auto& stack = NewStack<PaperHolder>("desk_paper");
+    PaperPoolSO& pool = *Simulation::GetModel<Office1Model>().paperPool;
+    for (int i = 0; i < 100; ++i) stack.Push(pool.Request());
+    run.Wait(0.5);
+    EXPECT_EQ(stack.Count(), 100);
+    EXPECT_LT(stack.ObjectAt(99).Position().y, 6.5f);
+    EXPECT_GT(stack.ObjectAt(99).Position().y, 5.5f);
+}
+
 TEST_F(Stacks, PaperThatNoPoolHandedOutIsDestroyedWhenUsedUp) {
     auto& stack = NewStack<PaperHolder>("paper_column", 1);
     Object& loose = Scenes::Root().AddChild("loose");
