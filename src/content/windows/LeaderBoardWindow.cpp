@@ -157,8 +157,9 @@ void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
                      Theme::Get().body.Sized(23));
     const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
     Localize(open.label, "LeaderBoardShowMe");
-    // One thing to tap: the hand rests beside the button's word; the trophy stays lit as the way in later.
-    AddTutorialHand(AddRect(open.button, "spot", Place::Right(34, 6, 0, 0)), kTutorialOrder + 1);
+    // One thing to tap: the hand rests on the button's lower edge, below its word; the trophy stays lit as the way in
+    // later.
+    AddTutorialHand(AddRect(open.button, "spot", Place::Bottom(50, 5, 0, 0)), kTutorialOrder + 1);
 
     for (Button* button : {&trophy, &open.button}) {
         button->onClickAuthored.Add(onBoard, &LeaderBoardOnBoard::EndCommandGameFlow);
