@@ -37,6 +37,19 @@ protected:
         Finger(pixel, false);
         return std::exchange(clicks, "");
     }
+    /// Looks down at the floor.
+    Camera& FloorCamera() {
+        return runtime.Spawn([](Object& root) {
+                          root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
+                      })
+            .Get<Camera>();
+    }
+    /// For a point behind the floor camera: it shows in the middle of the bottom edge.
+    EdgeMarker& MarkerBehind() {
+        auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
+        marker.buildMarker = [](Object&) {};
+        return marker;
+    }
     static Vec4 Pixels(UiParent item) {
         const Area area = UiSystem::ScreenRectOf(*item).value();
         return glm::round(Vec4(area.min, area.Size()));
@@ -272,13 +285,8 @@ Vec3 FloorUnder(const Camera& camera, Vec2 pixel) {
 }
 
 TEST_F(UiTest, AnEdgeMarkerSlidesRoundTheCornerOffABoxThatFillsItsEdge) {
-    const Camera& camera =
-        runtime.Spawn([](Object& root) {
-                   root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
-               })
-            .Get<Camera>();
-    auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
-    marker.buildMarker = [](Object&) {};
+    const Camera& camera = FloorCamera();
+    const EdgeMarker& marker = MarkerBehind();
     // Over the bottom edge and the lower part of both sides.
     const Vec3 corners[]{FloorUnder(camera, {0, 720}), FloorUnder(camera, {540, 959})};
     Object& row = runtime.Spawn([](Object&) {});
@@ -291,13 +299,8 @@ TEST_F(UiTest, AnEdgeMarkerSlidesRoundTheCornerOffABoxThatFillsItsEdge) {
 }
 
 TEST_F(UiTest, AnEdgeMarkerKeepsOffEachPieceOfALineButNotOffWhatItsCornersEnclose) {
-    const Camera& camera =
-        runtime.Spawn([](Object& root) {
-                   root.SetPosition({0, 10, -10}).LookAt(kZero).Add<Camera>();
-               })
-            .Get<Camera>();
-    auto& marker = runtime.Spawn([](Object& root) { root.SetPosition({0, 0, -100}); }).Add<EdgeMarker>();
-    marker.buildMarker = [](Object&) {};
+    const Camera& camera = FloorCamera();
+    const EdgeMarker& marker = MarkerBehind();
     const struct {
         std::vector<Vec2> corners;
         bool movesAside;
