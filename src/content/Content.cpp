@@ -13,6 +13,7 @@
 #include "content/windows/SettingsWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
+#include "content/windows/WheelWindows.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterLeaderBoardWindow();
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
+    RegisterWheelWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();
