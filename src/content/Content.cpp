@@ -10,6 +10,7 @@
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
+#include "content/windows/OfferWindows.h"
 #include "content/windows/SettingsWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
     RegisterWheelWindows();
+    RegisterOfferWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

@@ -258,10 +258,6 @@ void SpinWheelZone::Closed() {
     if (zoneColl) zoneColl->SetEnabled(false);
 }
 
-void OfferManager::ShowChanceWheel() {
-    WindowHelper::ShowSpinWheelPopup(WindowShowType::STACK);
-}
-
 Ref<SpinWheelPopup> WindowHelper::ShowSpinWheelPopup(WindowShowType rule) {
     return Show<SpinWheelPopup>(WindowType::SpinWheelPopup, rule, {}, "OpenSpinWheelPopup");
 }

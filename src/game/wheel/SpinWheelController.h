@@ -104,11 +104,6 @@ private:
     void Closed();
 };
 
-/// Opens windows that the HUD and the missions ask for.
-struct OfferManager {
-    static void ShowChanceWheel();
-};
-
 namespace WindowHelper {
 Ref<SpinWheelPopup> ShowSpinWheelPopup(WindowShowType rule);
 }

@@ -12,6 +12,7 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
+#include "game/offers/OfferPopupSo.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/wheel/SpinWheelController.h"
