@@ -53,7 +53,7 @@ TEST(Offers, TheAuthoredRowsAreOnePerKindAndEachUpgradesSomething) {
 }
 
 TEST(Offers, TheButtonWaitsForTheNoAdsCheckAndGoesAfterItsTime) {
-    Play play({.owned = {"hr"}});
+    Play play;
     EXPECT_FALSE(ButtonShows(play)) << "in the first frame";
     play.Frames(2);
     ASSERT_TRUE(ButtonShows(play));
@@ -64,16 +64,16 @@ TEST(Offers, TheButtonWaitsForTheNoAdsCheckAndGoesAfterItsTime) {
     EXPECT_FALSE(ButtonShows(play));
 }
 
-TEST(Offers, MakeNoneBeforeTheirStaffIsThere) {
-    Play none;
-    none.Wait(1);
-    EXPECT_FALSE(ButtonShows(none)) << "with nobody to upgrade";
+TEST(Offers, MakeNoneBeforeTheirMissionHasTaughtWhatTheyUpgrade) {
+    Play play({.owned = {"hr"}, .mission = "FirstUpgradeHelper"});
+    play.Wait(1);
+    EXPECT_FALSE(ButtonShows(play));
 }
 
 TEST(Offers, AStepIsTakenOnceForATicketOrAnAdvert) {
     for (const int tickets : {2, 0}) {
         SCOPED_TRACE(tickets);
-        Play play({.tickets = tickets, .owned = {"hr"}});
+        Play play({.tickets = tickets});
         play.Wait(1);
         const int level = HireLevel();
         play.Tap("hud/offer");
@@ -94,7 +94,7 @@ TEST(Offers, AStepIsTakenOnceForATicketOrAnAdvert) {
 }
 
 TEST(Offers, AKindThatWouldUpgradeNothingTakesNoTicketAndAsksNoAdvert) {
-    Play play({.tickets = 3, .owned = {"hr"}});
+    Play play({.tickets = 3});
     play.Wait(1);
     // The top helper level, which a step would overrun.
     while (OfferPopupSo::CanTake(UpgradableItem::HelperSpeed)) {

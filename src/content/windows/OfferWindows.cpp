@@ -52,7 +52,7 @@ void BuildUpgradeOfferPopup(Object& root) {
 
 OfferPopupBtnObject& AddOfferButton(UiParent parent) {
     const TileParts tile =
-        Kit::AddTile(parent, "offer", Place::Right(10, -90, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
+        Kit::AddTile(parent, "offer", Place::Right(22, -90, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
     auto& button = tile.face.Self().Add<OfferPopupBtnObject>();
     button.btn = Kit::MakeButton(tile.face);
     button.icon = tile.icon;

@@ -70,8 +70,8 @@ SpinWheel& AddWheel(UiParent parent, const Data& data) {
     wheel.sliceTemplate = {"WheelSlice", BuildSlice};
     wheel.lineTemplate = {"WheelLine", BuildLine};
     wheel.wheelPieceTemplate = {"WheelPiece", BuildPiece};
-    wheel.pieceMinSize = {84, 150};
-    wheel.pieceMaxSize = {120, 186};
+    wheel.pieceMinSize = {84, 176};
+    wheel.pieceMaxSize = {120, 196};
     wheel.spinDuration = data.Get<int>("spinSeconds");
     for (const Data& piece : data["pieces"].Items()) {
         wheel.wheelPieces.emplace_back(piece);

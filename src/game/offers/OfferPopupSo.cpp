@@ -10,12 +10,12 @@
 #include "game/kernel/Balance.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
 #include "game/localization/LocalizationComponents.h"
 #include "game/wheel/SpinWheelController.h"
 #include "packages/ads/AdsController.h"
-#include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
@@ -54,7 +54,7 @@ OfferPopupData::OfferPopupData(const Data& data)
       message(data.Get<std::string>("message")),
       percent(data.Get<int>("percent", 0)),
       hasAd(data.Get<bool>("hasAd", true)),
-      needs(data.Get<std::string>("needs", "")) {}
+      after(data.Get<std::string>("after", "")) {}
 
 OfferPopupSo::OfferPopupSo(const Data& data)
     : offerPopupList(data["offerPopupList"].As<std::vector<OfferPopupData>>()) {}
@@ -167,7 +167,7 @@ Routine OfferManager::MakeOffer() {
 
 std::optional<UpgradableItem> OfferManager::PickOffer() const {
     for (const OfferPopupData& row : offers->offerPopupList) {
-        if (!row.needs.empty() && !Economy::HasItemInInventory(row.needs)) continue;
+        if (!row.after.empty() && !PlayerprefManager::GetMissionIsDone(row.after)) continue;
         if (OfferPopupSo::CanTake(row.type)) return row.type;
     }
     return std::nullopt;

@@ -28,7 +28,7 @@ struct OfferPopupData {
     std::string title, message;   ///< Text names.
     int percent = 0;              ///< The figure on the badge.
     bool hasAd = true;
-    std::string needs; ///< The inventory id that the offer waits for, such as the helpers' room; empty for none.
+    std::string after; ///< The mission that the offer waits for, which teaches what it upgrades; empty for none.
     std::function<void()> showAd; ///< Pays with a rewarded advert and upgrades; set by `GetPopupData`.
     std::function<void()> skipIt; ///< Pays with one ticket and upgrades; set by `GetPopupData`.
     std::function<void()> cancel;
@@ -95,7 +95,7 @@ class OfferManager final : public Component {
 public:
     /// Opens the prize wheel over whatever shows.
     static void ShowChanceWheel();
-    /// The first offer that would upgrade something now, if any.
+    /// The first offer whose mission is done and that would upgrade something now, if any.
     std::optional<UpgradableItem> PickOffer() const;
     void ShowOffer(UpgradableItem type);
 
