@@ -5,6 +5,7 @@
 #include "game/offers/OfferPopupSo.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -91,6 +92,28 @@ TEST(Offers, AStepIsTakenOnceForATicketOrAnAdvert) {
         EXPECT_EQ(AdvertsAsked(), tickets ? 0 : 1);
         EXPECT_FALSE(ButtonShows(play));
     }
+}
+
+TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
+    int taken = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
+        play.Wait(1);
+        const int level = HireLevel();
+        play.Tap("hud/offer");
+        ASSERT_TRUE(play.RunUntil(OfferShows, 2));
+        AnalyticsRecords::Take();
+        Monkey(play).PlayFor(20);
+        EXPECT_TRUE(play.RunUntil([] { return !Runtime::Current().Suspended(); }, 10));
+        play.Wait(1);
+        const int steps = HireLevel() - level;
+        const int paid = (2 - play.Tickets()) + AdvertsAsked();
+        EXPECT_LE(steps, 1) << "the offer is made once a visit";
+        EXPECT_EQ(paid, steps) << "a step for each payment";
+        taken += steps;
+    }
+    EXPECT_GT(taken, 0) << "the monkey never took the offer";
 }
 
 TEST(Offers, AKindThatWouldUpgradeNothingTakesNoTicketAndAsksNoAdvert) {

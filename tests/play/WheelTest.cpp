@@ -3,6 +3,7 @@
 #include "game/wheel/SpinWheelController.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -60,10 +61,29 @@ std::vector<std::string> WheelEvents() {
     return events;
 }
 
+/// The prizes that the wheel has paid, as analytics heard of them.
+std::vector<int> PaidPrizes() {
+    std::vector<int> paid;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+        if (record.kind != "resource" || record.name != "Source") continue;
+        const auto field = [&](std::string_view name) {
+            return std::ranges::find(record.fields, name, [](const auto& pair) { return pair.first; })->second;
+        };
+        if (std::get<std::string>(field("itemId")) == "ChanceWheelRewards") {
+            paid.push_back(int(std::get<double>(field("amount"))));
+        }
+    }
+    return paid;
+}
+
 /// A player at a mission, with the wheel's ring revealed, who has had that many free spins.
 struct Wheel : Play {
-    explicit Wheel(std::string mission = "End", int freeSpins = 3, int tickets = 0)
-        : Play({.cash = 0, .tickets = tickets, .mission = std::move(mission), .store = {{"FreeSpin", freeSpins}}}) {
+    explicit Wheel(std::string mission = "End", int freeSpins = 3, int tickets = 0, uint64_t seed = 1)
+        : Play({.cash = 0,
+                .tickets = tickets,
+                .mission = std::move(mission),
+                .store = {{"FreeSpin", freeSpins}},
+                .runtime = {.seed = seed}}) {
         Wait(1);
     }
 
@@ -194,6 +214,34 @@ TEST(Wheel, APrizeIsPaidOnceWhateverBecomesOfTheWindowOrTheGame) {
         play.Wait(2);
         EXPECT_EQ(Balances::Of(play), before.With(first)) << "after one more restart";
     }
+}
+
+TEST(Wheel, AMonkeyAtTheWheelGetsEachPrizeOnceAndLeavesNothingOwed) {
+    int spun = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Wheel play("End", 3, 2, seed);
+        ASSERT_NO_FATAL_FAILURE(play.Open());
+        AnalyticsRecords::Take();
+        Monkey(play).PlayFor(20);
+        // It may have walked back in after closing the wheel unspun.
+        if (WheelShows() && !Controller().HasSpun()) play.Tap(kCloseButton);
+        EXPECT_TRUE(play.RunUntil([] { return !WheelShows() && !Runtime::Current().Suspended(); }, 20));
+        play.Wait(2);
+        const int spins = WheelPrize::FreeSpins() - 3;
+        EXPECT_LE(spins, 1) << "the ring opens the wheel once a visit";
+        spun += spins;
+        const std::vector<int> paid = PaidPrizes();
+        ASSERT_EQ(int(paid.size()), spins) << "a currency prize paid once each";
+        for (const int amount : paid) {
+            EXPECT_THAT(AuthoredPieces(), testing::Contains(testing::Field(&WheelPiece::Amount, amount)));
+        }
+        for (const RevenueType currency :
+             {RevenueType::moneycurrency, RevenueType::gemcurrency, RevenueType::skipitcurrency}) {
+            EXPECT_EQ(Store::GetInt("Owed_ChanceWheelRewards_" + NameOf(currency)), 0) << NameOf(currency);
+        }
+    }
+    EXPECT_GT(spun, 0) << "the monkey never spun the wheel";
 }
 
 TEST(Wheel, TheRingOpensTheWheelOnceAVisitAndSaysSoAfterAPrize) {
