@@ -127,8 +127,9 @@ TEST(Wheel, TheFreeSpinsLandOnTheirPiecesPayOnceAndEndTheirMissions) {
         if (mission == MissionID::FirstChanceWheel) ASSERT_NO_FATAL_FAILURE(play.Open());
         ASSERT_TRUE(play.RunUntil(WheelShows, 3));
         play.Wait(0.6);
-        EXPECT_FALSE(play.Find("SpinWheelPopup/panel/body/advert").IsActiveInHierarchy());
-        EXPECT_FALSE(play.Find("SpinWheelPopup/panel/body/ticket").IsActiveInHierarchy());
+        for (const char* hidden : {"body/advert", "body/ticket", "close"}) {
+            EXPECT_FALSE(play.Find(std::string("SpinWheelPopup/panel/") + hidden).IsActiveInHierarchy()) << hidden;
+        }
         const Balances before = Balances::Of(play);
         WheelEvents();
         play.Tap("SpinWheelPopup/panel/body/free");

@@ -132,6 +132,8 @@ void SpinWheelController::OnEnabled() {
     uiSpinButton = spins >= 2 ? uiADSpinButton : uiFreeSpinButton;
     if (spins == 1) uiFreeSpinButton->onClick.Add(*this, &SpinWheelController::Spin2FreeButton);
     SetShown(uiSpinButton, true);
+    // A free spin ends a mission, and the ring that opened it works once a visit: it is not to be put off.
+    SetShown(closeBtn, spins >= 2);
     spinPop->CheckTicket(spinPop->adsNeedNum);
 }
 
@@ -191,7 +193,7 @@ void SpinWheelController::Spin() {
 }
 
 void SpinWheelController::GetReward(const WheelPiece& piece) {
-    _landed = true;
+    if (std::exchange(_handedOver, true)) return;
     const WheelPrize prize = *_prize;
     const Ref<SpinWheelPopup> window = spinPop;
     if (piece.rewardType == RewardsType::booster) {
@@ -220,9 +222,8 @@ void SpinWheelController::CurrencyReward(const WheelPiece& piece) {
     cAnim->ShowCurrencyAnim(std::min(piece.Amount, kMostIcons), *spinWheel->rewardPoint, target);
 }
 
-void SpinWheelController::OnDestroyed() {
-    // A window that goes while its wheel still turns leaves the prize to be settled at once.
-    if (!_prize || _landed) return;
+void SpinWheelController::WindowClosing() {
+    if (!_prize || std::exchange(_handedOver, true)) return;
     if (_prize->piece.rewardType == RewardsType::booster) BoosterReward(_prize->piece);
     Pay(*_prize);
     Finish(*_prize, nullptr);
@@ -233,6 +234,11 @@ void SpinWheelPopup::CheckTicket(int tickets) {
     const bool enough = Balance::GetTicket() >= tickets;
     ticketBtn->Self().SetActive(enough);
     adsBtn->Self().SetActive(!enough);
+}
+
+void SpinWheelPopup::OnClose() {
+    if (controller) controller->WindowClosing();
+    WindowWithResult::OnClose();
 }
 
 void SpinWheelPopup::OnClickOK() {

@@ -55,6 +55,9 @@ public:
     void Spin();
     /// Whether a spin has been paid for, which holds until the window closes.
     bool HasSpun() const { return _prize.has_value(); }
+    /// A window that closes while its wheel still turns settles the prize at once. One that goes with its office
+    /// leaves it to be paid when the office next opens.
+    void WindowClosing();
 
     Ref<Button> uiSpinButton; ///< The one in use.
     Ref<Button> uiFreeSpinButton, uiADSpinButton, uiTicketButton;
@@ -66,14 +69,13 @@ public:
 
 private:
     void OnEnabled() override;
-    void OnDestroyed() override;
     void GetReward(const SpinWheelSpace::WheelPiece& piece);
     /// Lets the icons of a currency prize fly to their bar.
     void CurrencyReward(const SpinWheelSpace::WheelPiece& piece);
     void Report(std::string_view event);
 
     std::optional<WheelPrize> _prize;
-    bool _landed = false;
+    bool _handedOver = false; ///< The prize has gone to the host, or been settled, and is done with here.
     bool _awaitsAdvert = false;
 };
 
@@ -89,6 +91,9 @@ public:
     Ref<SpinWheelController> controller;
     Ref<Button> adsBtn, ticketBtn;
     int adsNeedNum = 1; ///< Tickets for a paid spin.
+
+private:
+    void OnClose() override;
 };
 
 /// Opens the wheel's window once the player has stood in its ring for a second; after a prize it stays off until

@@ -13,22 +13,28 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kSignHeight = 0.1f;
-constexpr Vec2 kSignPixels{300, 76};
-constexpr float kSignGap = 0.5f;       ///< Between the ring and the sign nearer the camera.
+constexpr Vec2 kSignPixels{300, 74};
+constexpr float kSignWidth = 2.8f;
+constexpr float kSignHeight = 0.62f;   ///< On the front of the stand's base, behind the ring.
 constexpr float kIdleTurnSeconds = 12; ///< For a whole turn while nobody spins it.
 
-/// What the ring says before the spin and after it, on the floor in front of it.
-void AddSigns(SpinWheelZone& zone, Object& parent, const Area& ring) {
-    const float scale = ring.size.x / kSignPixels.y;
-    const Vec3 at = kUp * kSignHeight - kForward * (ring.size.y / 2 + kSignGap);
-    Canvas& canvas = AddWorldCanvas(parent, "sign", at, kSignPixels, CanvasSpace::Floor, scale / 3);
+/// What the stand says before the spin and after it, where the player in the ring does not hide it.
+void AddSigns(SpinWheelZone& zone, const StationLayout& layout, const Area& ring) {
+    const Area& stand = layout.solids.at(0);
+    const Vec3 front = stand.center - kForward * (stand.size.y / 2 + 0.05f) - layout.position;
+    const Vec3 at = front - ring.center + kUp * kSignHeight;
+    Canvas& canvas =
+        AddWorldCanvas(zone.Self(), "sign", at, kSignPixels, CanvasSpace::FacingCamera, kSignWidth / kSignPixels.x);
     const Theme& theme = Theme::Get();
-    zone.zoneText =
-        AddLocalizedText(canvas, "spin", Place::Fill(), "ChanceWheel", theme.title.Sized(44)).Self().Get<Text>();
-    zone.timerText = AddLocalizedText(canvas, "later", Place::Fill(), "WheelComeBackLater", theme.title.Sized(34))
-                         .Self()
-                         .Get<Text>();
+    const Image& plate = AddShape(canvas, "plate", Place::Fill(), theme.counter);
+    const auto add = [&](std::string name, TextId text) -> Text& {
+        return AddLocalizedText(plate, std::move(name), Place::Fill(12, 4, 12, 8), std::move(text),
+                                theme.price.Sized(44))
+            .Self()
+            .Get<Text>();
+    };
+    zone.zoneText = add("spin", "ChanceWheel");
+    zone.timerText = add("later", "WheelComeBackLater");
     zone.timerText->Self().Hide();
 }
 
@@ -52,7 +58,7 @@ Object& BuildPrizeWheel(OfficeScene& scene) {
     const UnlockZoneView& view = AddWindowRing(zone.Self(), ring.size.x, "wheel");
     zone.filler = view._borderFiller;
     zone.zoneColl = zone.Self().Find<Collider>();
-    AddSigns(zone, zone.Self(), ring);
+    AddSigns(zone, layout, ring);
     return zone.Self();
 }
 
