@@ -10,9 +10,11 @@
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
+#include "content/windows/OfferWindows.h"
 #include "content/windows/SettingsWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
+#include "content/windows/WheelWindows.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
@@ -36,6 +38,8 @@ void RegisterContent() {
     RegisterLeaderBoardWindow();
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
+    RegisterWheelWindows();
+    RegisterOfferWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

@@ -75,16 +75,16 @@ private:
 };
 
 PlayOptions LifeOptions(const std::string& folder) {
-    return {.cash = 90'000, .owned = {"hr", "printer_100", "desk1"}, .runtime = {.dataFolder = folder}};
+    return {.cash = 90'000, .tickets = 3, .owned = {"hr", "printer_100", "desk1"}, .runtime = {.dataFolder = folder}};
 }
 
 void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a desk bought in its unlock zone and an ad break's reward claimed. `marked` is
-/// called as each tap on a price or a claim begins, so that a kill soon after it may strike the frame that pays, and
-/// once the desk is bought.
+/// One life: three helper upgrades, a desk bought in its unlock zone, an ad break's reward claimed and a spin of the
+/// prize wheel for a ticket. `marked` is called as each tap on a price, a claim or a spin begins, so that a kill soon
+/// after it may strike the frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -108,6 +108,13 @@ void Live(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("claim");
     play.Wait(2);
+    play.WalkTo("prizeWheel/ring");
+    Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::SpinWheelPopup); }, 3),
+            "the prize wheel did not open");
+    play.Wait(0.6);
+    marked();
+    play.Tap("SpinWheelPopup/panel/body/ticket");
+    play.Wait(11);
 }
 
 /// The run that is not killed: what the disk holds after each of its commits, the first being none.
@@ -259,7 +266,7 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
 
 void KillAtRandomMoments(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 6);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
@@ -285,7 +292,7 @@ std::string OwnMounts() {
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 6);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);

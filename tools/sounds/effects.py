@@ -182,4 +182,5 @@ EFFECTS = {
     "error": (lambda: mix((0, 1, blip(311, 294, 0.14, (1, 0.4, 0.2))), (0.13, 1, blip(247, 220, 0.22, (1, 0.4, 0.2)))), -9),
     "zone_bubbles": (bubbles_loop, -17),
     "zone_birds": (birds_loop, -20),
+    "wheel_tick": (lambda: mix((0, 0.7, tick(3400, 0.025)), (0, 1, blip(1250, 980, 0.035))), -15),
 }

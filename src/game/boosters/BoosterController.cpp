@@ -10,6 +10,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/sound/AudioManager.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/wheel/SpinWheelController.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
@@ -102,6 +103,7 @@ void BoosterController::OnCreated() {
 
 void BoosterController::OnFirstFrame() {
     SuitcaseReward::Owed().PayAll();
+    WheelPrize::PayWhatIsOwed();
 }
 
 void BoosterController::OnEnabled() {

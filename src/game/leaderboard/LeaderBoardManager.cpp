@@ -1,6 +1,5 @@
 #include "game/leaderboard/LeaderBoardManager.h"
 
-#include "engine/ui/Ui.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -8,17 +7,6 @@
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
-namespace {
-
-constexpr int kStepsToOpen = 50;
-constexpr float kDrainSeconds = 1;
-
-bool IsPlayer(const Collider& body) {
-    return body.Self().tag == "Player";
-}
-
-} // namespace
-
 void LeaderBoardManager::OnEnabled() {
     WhileEnabled(RevenueUpdated::OnExecute(), &LeaderBoardManager::CheckLeaderBoard);
     CheckLeaderBoard();
@@ -38,24 +26,8 @@ void LeaderBoardManager::CheckLeaderBoard() {
     }
 }
 
-void LeaderBoardZone::OnTriggerEnter(Collider& body) {
-    if (!IsPlayer(body)) return;
-    _IsEnter = true;
-    Tween::KillAll(*filler);
-    _steps = int(filler->Fill() * kStepsToOpen);
-}
-
-void LeaderBoardZone::OnTriggerStay(Collider& body) {
-    if (!IsPlayer(body) || !_IsEnter || WindowController::IsDialogShowing()) return;
-    filler->SetFill(float(++_steps) / kStepsToOpen);
-    if (_steps < kStepsToOpen) return;
+void LeaderBoardZone::Open() {
     WindowController::ShowDialogAsync(WindowType::LeaderBoardPopup, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
-    filler->SetFill(0);
-    _IsEnter = false;
-}
-
-void LeaderBoardZone::OnTriggerExit(Collider& body) {
-    if (IsPlayer(body)) UiTween::Fill(*filler, 0, kDrainSeconds);
 }
 
 void LeaderBoardOnBoard::EndCommandGameFlow() {

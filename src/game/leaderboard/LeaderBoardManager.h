@@ -3,7 +3,7 @@
 
 #include "game/kernel/OwedPay.h"
 #include "game/leaderboard/CompanyInfo.h"
-#include "game/stacks/Zone.h"
+#include "game/zones/WindowRingZone.h"
 
 namespace Engine {
 class Image;
@@ -30,18 +30,10 @@ private:
     void CheckLeaderBoard();
 };
 
-/// Opens the leaderboard once the player has stood in it for a second, and then waits for him to come back.
-class LeaderBoardZone final : public Zone {
-public:
-    void OnTriggerEnter(Collider& body) override;
-    void OnTriggerStay(Collider& body) override;
-    void OnTriggerExit(Collider& body) override;
-
-    Ref<Image> filler;
-
+/// Opens the leaderboard.
+class LeaderBoardZone final : public WindowRingZone {
 private:
-    int _steps = 0; ///< Counted, because fifty float additions of 0.02 fall short of 1.
-    bool _IsEnter = false;
+    void Open() override;
 };
 
 /// The panel that introduces the leaderboard.

@@ -1,6 +1,7 @@
 #include "content/scenes/office/Hud.h"
 
 #include "content/windows/Kit.h"
+#include "content/windows/OfferWindows.h"
 #include "engine/render/Light.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/hud/MainPanel.h"
@@ -67,6 +68,7 @@ void BuildHud(OfficeScene& scene) {
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
+    BuildUpgradeOffers(scene);
 }
 
 void BuildDeviceChecks(OfficeScene& scene) {

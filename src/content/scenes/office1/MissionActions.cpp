@@ -12,8 +12,10 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/MissionMarks.h"
+#include "game/offers/OfferPopupSo.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/upgrades/HelperUpgradePopup.h"
+#include "game/wheel/SpinWheelController.h"
 #include "packages/economy/Configuration.h"
 
 namespace Quillmont {
@@ -85,6 +87,14 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
     lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
     lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
+    lasting(FirstChanceWheel, [ring = scene.root.FindChild("prizeWheel/ring")] {
+        ring->Show();
+        WheelPrize::EndIfSpun(FirstChanceWheel);
+    });
+    // The ring opens the wheel once per visit, which the first spin has used.
+    justIn(SecendChanceWheel, [] {
+        if (!WheelPrize::EndIfSpun(SecendChanceWheel)) OfferManager::ShowChanceWheel();
+    });
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
@@ -119,6 +129,7 @@ void StoreMissionsBefore(MissionID id) {
     for (auto entry = entries.begin(); entry != last; ++entry) {
         PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
         BoosterController::SkipFirstUse(IdOf(*entry));
+        WheelPrize::SkipFreeSpin(IdOf(*entry));
     }
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +

@@ -4,6 +4,7 @@
 #include "content/scenes/office/Boss.h"
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
+#include "content/scenes/office/PrizeWheel.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Goods.h"
@@ -82,6 +83,7 @@ void BuildOffice1(Object& root) {
     BuildMachines(scene);
     BuildReception(scene);
     BuildLeaderBoard(scene);
+    BuildPrizeWheel(scene);
     AddAdBreak(root, scene.model);
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);

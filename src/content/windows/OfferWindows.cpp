@@ -1,0 +1,85 @@
+#include "content/windows/OfferWindows.h"
+
+#include "content/windows/PopupFrame.h"
+#include "engine/core/Data.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/Scenes.h"
+#include "game/hud/MainPanel.h"
+#include "game/offers/OfferPopupSo.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kStageHeight = 250;
+constexpr Vec2 kButtonSize{104, 118};
+constexpr Vec2 kBadgeSize{58, 34};
+
+/// A round badge with the offer's figure, at the top right of its parent.
+Text& AddPercentBadge(UiParent parent, Ref<Object>& badge, const Place& place, float textSize) {
+    const Theme& theme = Theme::Get();
+    Image& face =
+        AddShape(parent, "percent", place,
+                 {.face = theme.warning, .radius = ShapeStyle::kRound, .outline = Color{}, .outlineWidth = 4});
+    face.Self().SetLocalEuler({0, 0, -12});
+    badge = face.Self();
+    return AddText(face, "text", Place::Fill(4, 2, 4, 4), "", theme.price.Sized(textSize));
+}
+
+void BuildUpgradeOfferPopup(Object& root) {
+    auto& popup = root.Add<UpgradeOfferPopup>();
+    const PopupFrame frame = AddPopupFrame(popup, "SpecialOffer", 590);
+    frame.close.onClickAuthored.RemoveAllOf(popup);
+    frame.close.onClickAuthored.Add(popup, &UpgradeOfferPopup::CancelBtn);
+
+    Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(4, kStageHeight));
+    popup.picture = AddImage(stage, "picture", Place::Center(0, 4, 220, 220));
+    Tween::Scale(popup.picture->Self(), 1.05f, 0.9f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+    popup.percentTxt = AddPercentBadge(stage, popup.percentObject, Place::TopRight(10, 10, 96, 96), 34);
+
+    const Theme& theme = Theme::Get();
+    popup.title =
+        AddLocalizedText(frame.body, "name", Place::TopBand(kStageHeight + 16, 44, 8), {}, theme.heading.Sized(32));
+    popup.message =
+        AddLocalizedText(frame.body, "message", Place::TopBand(kStageHeight + 62, 64, 12), {}, theme.body.Sized(23));
+
+    MyButton& ticket = AddTicketButton(frame.body, "ticket", Place::BottomLeft(8, 4, 208, 76));
+    ticket.button->onClickAuthored.Add(popup, &UpgradeOfferPopup::TicketBtn);
+    popup.ticketBtn = ticket.Self();
+    MyButton& advert = AddAdButton(frame.body, "advert", Place::BottomRight(8, 4, 208, 76));
+    advert.button->onClickAuthored.Add(popup, &UpgradeOfferPopup::AdBtn);
+    popup.adBtn = advert.Self();
+}
+
+OfferPopupBtnObject& AddOfferButton(UiParent parent) {
+    const TileParts tile =
+        Kit::AddTile(parent, "offer", Place::Right(22, -90, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
+    auto& button = tile.face.Self().Add<OfferPopupBtnObject>();
+    button.btn = Kit::MakeButton(tile.face);
+    button.icon = tile.icon;
+    button.offerTxt = Kit::AddPill(tile.face, "text", Place::Bottom(0, -22, kButtonSize.x + 16, 30), "").label;
+    button.percentTxt =
+        AddPercentBadge(tile.face, button.percentObject, Place::TopRight(-14, -12, kBadgeSize.x, kBadgeSize.y), 20);
+    Tween::Scale(tile.icon.Self(), 1.08f, 0.7f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+    return button;
+}
+
+} // namespace
+
+void RegisterOfferWindows() {
+    Templates::Register(UpgradeOfferPopup::kTemplate, BuildUpgradeOfferPopup);
+    RegisterWindowSample({UpgradeOfferPopup::kTemplate, [] {
+                              auto& offers = *Scenes::Find<OfferManager>();
+                              offers.ShowOffer(offers.offers->offerPopupList.at(1).type);
+                          }});
+}
+
+void BuildUpgradeOffers(OfficeScene& scene) {
+    const Data& data = Data::Load("data/UpgradeOffers.json");
+    auto& manager = scene.root.AddChild("upgradeOffers").Add<OfferManager>();
+    manager.offers = DataAsset<OfferPopupSo>("UpgradeOffers");
+    manager.button = AddOfferButton(*scene.model.mainPanel);
+    manager.button->duration = data.Get<float>("duration");
+    manager.button->Self().Hide();
+}
+
+} // namespace Quillmont
