@@ -245,6 +245,29 @@ TEST(Wheel, AMonkeyAtTheWheelGetsEachPrizeOnceAndLeavesNothingOwed) {
     EXPECT_GT(spun, 0) << "the monkey never spun the wheel";
 }
 
+/// Degrees from the pointer, from -180 to 180.
+float FromPointer(float degrees) {
+    const float turned = std::fmod(degrees, 360.0f);
+    return turned > 180 ? turned - 360 : turned < -180 ? turned + 360 : turned;
+}
+
+TEST(Wheel, EverySpinStopsWithThePickedPieceUnderThePointerClearOfItsEdges) {
+    Wheel play("End", 3, 10);
+    for (int spin = 0; spin < 6; ++spin) {
+        SCOPED_TRACE(spin);
+        ASSERT_NO_FATAL_FAILURE(play.Open());
+        play.Tap("SpinWheelPopup/panel/body/ticket");
+        const SpinWheel& wheel = *Controller().spinWheel;
+        ASSERT_TRUE(play.RunUntil([&] { return !wheel.IsSpinning(); }, kSpinSeconds + 1));
+        const int picked = wheel.Picked().Index;
+        const Object& piece = wheel.wheelPiecesParent->Child(size_t(picked)).Child(0);
+        const float off = FromPointer(wheel.wheelCircle->LocalEuler().z + piece.LocalEuler().z);
+        EXPECT_LE(std::abs(off), 0.75f * wheel.PieceAngle() / 2 + 0.01f) << "piece " << picked;
+        play.Restart();
+        play.Wait(1);
+    }
+}
+
 TEST(Wheel, TheRingOpensTheWheelOnceAVisitAndSaysSoAfterAPrize) {
     Wheel play("End", 3, 5);
     ASSERT_NO_FATAL_FAILURE(play.Open());

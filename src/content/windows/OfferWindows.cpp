@@ -11,8 +11,9 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStageHeight = 250;
-constexpr Vec2 kButtonSize{104, 118};
-constexpr Vec2 kBadgeSize{58, 34};
+constexpr Vec2 kButtonSize{57, 82};
+constexpr float kPillWidth = 80;
+constexpr Vec2 kBadgeSize{46, 28};
 
 /// A round badge with the offer's figure, at the top right of its parent.
 Text& AddPercentBadge(UiParent parent, Ref<Object>& badge, const Place& place, float textSize) {
@@ -50,15 +51,17 @@ void BuildUpgradeOfferPopup(Object& root) {
     popup.adBtn = advert.Self();
 }
 
-OfferPopupBtnObject& AddOfferButton(UiParent parent) {
+/// In the column of the HUD's further buttons, with its words on a pill below it.
+OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
+    RectTransform& cell = AddRect(*hud.btns, "offer", Place::Sized(kButtonSize.x, kButtonSize.y));
+    auto& button = cell.Self().Add<OfferPopupBtnObject>();
     const TileParts tile =
-        Kit::AddTile(parent, "offer", Place::Right(22, -90, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
-    auto& button = tile.face.Self().Add<OfferPopupBtnObject>();
+        Kit::AddTile(cell, "tile", Place::Top(0, 0, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
     button.btn = Kit::MakeButton(tile.face);
     button.icon = tile.icon;
-    button.offerTxt = Kit::AddPill(tile.face, "text", Place::Bottom(0, -22, kButtonSize.x + 16, 30), "").label;
+    button.offerTxt = Kit::AddPill(cell, "text", Place::Bottom(0, 0, kPillWidth, 24), "").label;
     button.percentTxt =
-        AddPercentBadge(tile.face, button.percentObject, Place::TopRight(-14, -12, kBadgeSize.x, kBadgeSize.y), 20);
+        AddPercentBadge(tile.face, button.percentObject, Place::TopLeft(-16, -10, kBadgeSize.x, kBadgeSize.y), 17);
     Tween::Scale(tile.icon.Self(), 1.08f, 0.7f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
     return button;
 }

@@ -15,7 +15,6 @@
 namespace Quillmont::SpinWheelSpace {
 namespace {
 
-constexpr const char* kFreeSpinKey = "FreeSpin";
 constexpr float kPaddingShare = 0.75f; ///< The outer quarter of each half-piece is never a landing point.
 
 void Turn(Object& object, float degrees) {

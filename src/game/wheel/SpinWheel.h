@@ -14,6 +14,9 @@ class Data;
 
 namespace Quillmont::SpinWheelSpace {
 
+/// The store's count of the currency prizes that the player has had from the wheel. The first two spins are free.
+inline constexpr const char* kFreeSpinKey = "FreeSpin";
+
 NAMED_ENUM(RewardsType, Currency, booster)
 NAMED_ENUM(RewardsID, Money, Gem, SkipIt, Fever2x, Skate)
 

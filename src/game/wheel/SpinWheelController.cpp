@@ -24,7 +24,8 @@ using SpinWheelSpace::RewardsID;
 using SpinWheelSpace::RewardsType;
 using SpinWheelSpace::WheelPiece;
 
-constexpr const char* kFreeSpinKey = "FreeSpin";
+using SpinWheelSpace::kFreeSpinKey;
+
 constexpr const char* kRewardLabel = "ChanceWheelRewards";
 constexpr int kMostIcons = 10;
 constexpr float kFlightSeconds = 1;
@@ -52,6 +53,13 @@ void Finish(const WheelPrize& prize, const Ref<SpinWheelPopup>& window) {
     if (prize.mission != MissionID::None) EndMissionEvent::Raise(prize.mission);
     Simulation::Schedule<SpinWheelPopUpCloseedEvent>();
     if (window) window->ClosePanel();
+}
+
+/// The spins that a player has had once that mission is done; 0 for other missions.
+int SpinsFor(MissionID mission) {
+    if (mission == MissionID::FirstChanceWheel) return 1;
+    if (mission == MissionID::SecendChanceWheel) return 2;
+    return 0;
 }
 
 void BoosterReward(const WheelPiece& piece) {
@@ -102,17 +110,6 @@ WheelPrize WheelPrize::Promise(const WheelPiece& piece) {
     Owed(prize.Currency()).Promise(piece.Amount);
     return prize;
 }
-
-namespace {
-
-/// The spins that a player has had once that mission is done; 0 for other missions.
-int SpinsFor(MissionID mission) {
-    if (mission == MissionID::FirstChanceWheel) return 1;
-    if (mission == MissionID::SecendChanceWheel) return 2;
-    return 0;
-}
-
-} // namespace
 
 bool WheelPrize::EndIfSpun(MissionID mission) {
     if (PlayerprefManager::GetMissionIsDone(NameOf(mission))) return true;

@@ -39,7 +39,7 @@ struct PurchaseSuccessfulEvent final : Message<PurchaseSuccessfulEvent> { // Wai
 struct EndVipSubscribeEvent final : Message<EndVipSubscribeEvent> {}; // Waits for the shop.
 
 /// The prize wheel finished and its popup closes.
-struct SpinWheelPopUpCloseedEvent final : Message<SpinWheelPopUpCloseedEvent> {}; // Waits for the prize wheel.
+struct SpinWheelPopUpCloseedEvent final : Message<SpinWheelPopUpCloseedEvent> {};
 
 /// The player asked to reconnect.
 struct ReconnectInternetEvent final : Message<ReconnectInternetEvent> {};

@@ -66,6 +66,6 @@ struct UpgradeShelfAreaEvent final : Message<UpgradeShelfAreaEvent> { // Waits f
 };
 
 /// The upgrade of an offer popup was applied.
-struct DeactiveOfferPopupBtnEvent final : SoundMessage<DeactiveOfferPopupBtnEvent> {}; // Waits for the shop.
+struct DeactiveOfferPopupBtnEvent final : SoundMessage<DeactiveOfferPopupBtnEvent> {};
 
 } // namespace Quillmont
