@@ -1,0 +1,13 @@
+// The kinds of quest: each counts one kind of fact reported on the bus, and knows where its count is kept.
+#pragma once
+
+#include <memory>
+
+#include "game/quests/QuestDeffination.h"
+
+namespace Quillmont {
+
+/// A quest of the kind that the entry's "kind" names, with the kind's own parameters read. Throws for an unknown kind.
+std::shared_ptr<QuestDeffination> MakeQuestKind(const Data& entry);
+
+} // namespace Quillmont
