@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/quests/QuestDeffination.h"
 
@@ -9,5 +11,7 @@ namespace Quillmont {
 
 /// A quest of the kind that the entry's "kind" names, with the kind's own parameters read. Throws for an unknown kind.
 std::shared_ptr<QuestDeffination> MakeQuestKind(const Data& entry);
+/// The names that an entry's "kind" may take.
+std::vector<std::string> QuestKindNames();
 
 } // namespace Quillmont

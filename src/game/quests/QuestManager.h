@@ -16,6 +16,16 @@ namespace Quillmont {
 class SideQuest;
 struct MissionCompleteEvent;
 
+/// The authored lists and chest tracks. They last the run, so their counts, flags and handlers carry over from one
+/// office to the next.
+struct QuestCatalogue {
+    explicit QuestCatalogue(const Data& data);
+    static QuestCatalogue& Load() { return DataAsset<QuestCatalogue>("Quests"); }
+
+    std::array<QuestHolder, 3> lists;
+    std::array<QuestChestSo, 3> chests;
+};
+
 /// Where the camera looks when a side quest's banner is tapped.
 struct QuestCameraPoint {
     Ref<Object> Point;

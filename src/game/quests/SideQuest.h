@@ -55,6 +55,7 @@ private:
 
     std::shared_ptr<QuestDeffination> _quest;
     bool isOpen = false;
+    bool _hiding = false; ///< On its way out.
     Vec3 punch{1.01f, 1.01f, 1.2f};
     Vec3 scale{0.35f, 0.35f, 0.1f};
     Vec3 doneHome = kZero; ///< The tick's local place.

@@ -1,5 +1,7 @@
 #include "content/scenes/office/Hud.h"
 
+#include "content/scenes/office/Quests.h"
+
 #include "content/windows/Kit.h"
 #include "engine/render/Light.h"
 #include "game/hud/CurrencyBarsCanvas.h"
@@ -67,6 +69,7 @@ void BuildHud(OfficeScene& scene) {
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
+    BuildQuests(scene);
 }
 
 void BuildDeviceChecks(OfficeScene& scene) {
