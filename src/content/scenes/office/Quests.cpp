@@ -24,6 +24,7 @@ SideQuest& AddBanner(MainPanel& panel) {
     Image& card = Kit::AddPanel(panel, "sideQuest", kBannerPlace);
     card.Rect().SetMirroring(Mirroring::WithLanguage);
     auto& banner = card.Self().Add<SideQuest>();
+    card.Self().Add<MarkerObstacle>();
     Kit::MakeButton(card).onClickAuthored.Add(banner, &SideQuest::OpenQuest);
     banner.descBack = AddShape(card, "back", Place::Fill(4, 4, 4, 4), kDescBack);
     banner.defaultColor = kDescBack.face;
