@@ -234,8 +234,9 @@ bool QuestManager::CanGetChestReward() const {
 }
 
 void QuestManager::GetChestReward(const QuestChestData& chest) {
-    // Only the next chest, once it can be opened: a chest is paid once.
-    if (&chest != GetQuestChestData() || !CanGetChestReward()) return;
+    // Only the next chest, once it can be opened: a chest is paid once. Its window may hold a copy of it.
+    const QuestChestData* next = GetQuestChestData();
+    if (!next || next->chestName != chest.chestName || !CanGetChestReward()) return;
     for (const ChestRewardData& reward : chest.ChestRewardData) {
         switch (reward.Type) {
             case RewardType::Cash:

@@ -48,8 +48,10 @@ TEST_F(QuestContent, EveryTrackHasThreeChestsThatItsQuestsCanReach) {
         const QuestChestSo& track = catalogue.chests[list];
         ASSERT_EQ(track.chestData.size(), 3u) << list;
         int needed = 0;
+        std::set<std::string> names; // A chest is told from the next one by its name.
         for (const QuestChestData& chest : track.chestData) {
             needed += chest.xpRequirAmount;
+            EXPECT_TRUE(names.insert(chest.chestName).second) << chest.chestName;
             EXPECT_TRUE(LocalizationManager::HasText(chest.chestName)) << chest.chestName;
             EXPECT_TRUE(chest.smallIcon && chest.bigIcon) << chest.chestName;
             EXPECT_FALSE(chest.ChestRewardData.empty()) << chest.chestName;
