@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/quests/QuestManager.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -82,9 +83,9 @@ void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a desk bought in its unlock zone and an ad break's reward claimed. `marked` is
-/// called as each tap on a price or a claim begins, so that a kill soon after it may strike the frame that pays, and
-/// once the desk is bought.
+/// One life: three helper upgrades, a to-do quest claimed, a desk bought in its unlock zone and an ad break's reward
+/// claimed. `marked` is called as each tap on a price or a claim begins, so that a kill soon after it may strike the
+/// frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -96,6 +97,12 @@ void Live(Driver& play, const std::function<void()>& marked) {
         play.Wait(0.5);
     }
     play.Tap("panel/close");
+    // A to-do quest skipped and claimed, as its row claims it: paid, marked and saved at once.
+    QuestManager& quests = *QuestManager::Instance();
+    marked();
+    QuestDeffination& quest = *QuestManager::FindQuestByTitle("hireHelper3", *quests.GetQuestList(0));
+    quests.CollectQuestReward(quest);
+    Require(quest.rewardCollected, "the quest was not claimed");
     play.Wait(0.6);
     play.StandIn("zones/desk2", 4);
     marked();
@@ -259,7 +266,7 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
 
 void KillAtRandomMoments(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 6);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
@@ -285,7 +292,7 @@ std::string OwnMounts() {
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 6);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);
