@@ -17,7 +17,6 @@ const Place kBannerPlace = Place::Top(4, 148, 300, 58);
 const Place kTickTarget = Place::TopRight(38, 230, 0, 0);
 constexpr ShapeStyle kDescBack{.face = {1, 1, 1, 1}, .radius = 14};
 constexpr int kLookPriority = 20;
-constexpr Vec3 kLookOffset{0, 14, -10};
 
 SideQuest& AddBanner(MainPanel& panel) {
     const Theme& theme = Theme::Get();
@@ -41,7 +40,6 @@ SideQuest& AddBanner(MainPanel& panel) {
 CameraRig& AddLook(Object& root) {
     auto& rig = root.AddChild("sideQuestLook").Hide().Add<CameraRig>();
     rig.priority = kLookPriority;
-    rig.offset = kLookOffset;
     return rig;
 }
 
