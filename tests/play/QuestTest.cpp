@@ -112,6 +112,22 @@ TEST(Quests, AQuestFinishedWhileAwayIsCountedOnceWhenTheOfficeStartsAgain) {
     EXPECT_EQ(Quests().NumberOfCompletedMissions(), 1) << "the quest still listened from the last start";
 }
 
+TEST(Quests, AStoredListThatCannotBeReadIsReportedOnceAndStartsAfresh) {
+    for (const char* stored : {"{not json", R"({"questDataList": 5})", R"({"questDataList": [7]})"}) {
+        SCOPED_TRACE(stored);
+        Play play{{.store = {{std::string(QuestManager::DAILY_QUEST_KEY), std::string(stored)}}}};
+        play.Wait(kListsStart);
+        EXPECT_EQ(Log::NoticeCount(), 1);
+        EXPECT_FALSE(Quest("useMagnet").rewardCollected);
+        UseMagnet(play);
+        EXPECT_EQ(Quests().NumberOfCompletedMissions(), 1) << "the list listens";
+        play.Restart();
+        play.Wait(kListsStart);
+        EXPECT_EQ(Log::NoticeCount(), 0);
+        EXPECT_TRUE(Store::GetString(QuestManager::DAILY_QUEST_KEY).starts_with(R"({"questDataList":[{"Id":)"));
+    }
+}
+
 TEST(Quests, ChestsOpenAtTheirThresholdsAndEachPaysOnce) {
     Play play;
     play.Wait(kListsStart);
