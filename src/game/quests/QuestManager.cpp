@@ -252,7 +252,7 @@ void QuestManager::GetChestReward(const QuestChestData& chest) {
             case RewardType::Ticket:
                 Balance::IncreamentSkipIt(reward.Amount, "TodoChestReward_Ticket_" + chest.chestName);
                 break;
-            default: break; // A skin waits for skins.
+            default: break; // Waits for skins: a skin grants nothing yet.
         }
     }
     PlayerprefManager::SetQuest_GetChestCount(1, questListIndex);
