@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/quests/QuestManager.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -82,9 +83,9 @@ void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a desk bought in its unlock zone, an ad break's reward claimed and a spin of the
-/// prize wheel for a ticket. `marked` is called as each tap on a price, a claim or a spin begins, so that a kill soon
-/// after it may strike the frame that pays, and once the desk is bought.
+/// One life: three helper upgrades, a to-do quest claimed, a desk bought in its unlock zone, an ad break's reward
+/// claimed and a spin of the prize wheel for a ticket. `marked` is called as each tap on a price, a claim or a spin
+/// begins, so that a kill soon after it may strike the frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -96,6 +97,12 @@ void Live(Driver& play, const std::function<void()>& marked) {
         play.Wait(0.5);
     }
     play.Tap("panel/close");
+    // A to-do quest skipped and claimed, as its row claims it: paid, marked and saved at once.
+    QuestManager& quests = *QuestManager::Instance();
+    marked();
+    QuestDeffination& quest = *QuestManager::FindQuestByTitle("hireHelper3", *quests.GetQuestList(0));
+    quests.CollectQuestReward(quest);
+    Require(quest.rewardCollected, "the quest was not claimed");
     play.Wait(0.6);
     play.StandIn("zones/desk2", 4);
     marked();

@@ -80,7 +80,7 @@ class MainPanel;
 class BossController;
 class GuideLineController;
 struct MissionModel;
-struct QuestDeffination;
+class QuestDeffination;
 struct TutorialModel;
 
 // Customisation

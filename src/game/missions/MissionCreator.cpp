@@ -6,6 +6,7 @@
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
+#include "game/quests/QuestManager.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 
@@ -17,6 +18,13 @@ constexpr float kPauseBetweenMissions = 1;
 void ReportEnd(MissionID id) {
     AnalyticsController::MissionEvent(NameOf(id));
     FirebaseManager::LogEvent(NameOf(id));
+}
+
+/// The first office offers a side quest beside some of its missions.
+void OfferSideQuest(MissionID starting) {
+    const OfficeModel& office = CurrentOffice();
+    if (!office.officeInitData || office.officeInitData->officeName != OfficeName::Office1) return;
+    if (const Ref<QuestManager>& quests = QuestManager::Instance()) quests->SideQuestState(starting);
 }
 
 bool MayBeMarkedDone(const MissionsDefinition& definition) {
@@ -71,6 +79,7 @@ Routine MissionCreator::waitBeforeMission() {
     CheckMission();
     if (!InsideList()) co_return;
     SetCurrentMission();
+    OfferSideQuest(Entry().ID);
     Simulation::Schedule<ShowNextMissionEvent>().missionID = Entry().ID;
     if (Entry().ID == MissionID::End) {
         EndAllMission();

@@ -9,6 +9,7 @@
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/quests/QuestManager.h"
 #include "game/upgrades/UpgradeSystem.h"
 
 namespace Quillmont {
@@ -37,6 +38,7 @@ void GameController::OnFirstFrame() {
     DataManager::Save();
     Simulation::Schedule<PlayerSpawn>();
     if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
+    if (const Ref<QuestManager>& quests = QuestManager::Instance()) quests->Initialized();
     LocalizationManager::Initialized();
 }
 

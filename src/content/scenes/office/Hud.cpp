@@ -1,5 +1,6 @@
 #include "content/scenes/office/Hud.h"
 
+#include "content/scenes/office/Quests.h"
 #include "content/windows/Kit.h"
 #include "content/windows/OfferWindows.h"
 #include "engine/render/Light.h"
@@ -69,6 +70,7 @@ void BuildHud(OfficeScene& scene) {
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
     BuildUpgradeOffers(scene);
+    BuildQuests(scene);
 }
 
 void BuildDeviceChecks(OfficeScene& scene) {

@@ -10,15 +10,6 @@
 namespace Quillmont {
 namespace {
 
-/// Reads [station or zone, kind].
-Vec3 PlaceOf(const OfficeLayout& layout, const Data& point) {
-    const auto name = point[0].As<std::string>(), kind = point[1].As<std::string>();
-    for (const StationLayout& station : layout.Stations()) {
-        if (station.name == name) return station.Zone(kind).center;
-    }
-    return layout.Zone(name, kind).center;
-}
-
 MissionsDefinition ReadDefinition(const Data& entry) {
     return {.missionName = NameOf(IdOf(entry)),
             .missionIcon = Sprite(entry.Get<std::string>("icon")),
@@ -80,6 +71,14 @@ Mission& AddView(Object& parent, std::string name) {
 }
 
 } // namespace
+
+Vec3 PlaceOf(const OfficeLayout& layout, const Data& point) {
+    const auto name = point[0].As<std::string>(), kind = point[1].As<std::string>();
+    for (const StationLayout& station : layout.Stations()) {
+        if (station.name == name) return station.Zone(kind).center;
+    }
+    return layout.Zone(name, kind).center;
+}
 
 std::vector<Data> MissionEntries(std::string_view office) {
     return Data::Load(fmt::format("data/missions/{}.json", office))["missions"].Items();

@@ -32,7 +32,7 @@ struct ShowNextMissionEvent final : Message<ShowNextMissionEvent> {
 };
 
 /// A quest was completed.
-struct MissionCompleteEvent final : Message<MissionCompleteEvent> { // Waits for the quests.
+struct MissionCompleteEvent final : Message<MissionCompleteEvent> {
     std::shared_ptr<QuestDeffination> quest;
 };
 
