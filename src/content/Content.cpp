@@ -10,6 +10,7 @@
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
+#include "content/windows/QuestWindows.h"
 #include "content/windows/SettingsWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterLeaderBoardWindow();
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
+    RegisterQuestWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

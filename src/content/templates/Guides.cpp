@@ -12,6 +12,7 @@
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stations/Juice.h"
 
 namespace Quillmont {
 namespace {
@@ -160,6 +161,29 @@ Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     picture.blocksPointer = false;
     picture.Self().Add<Bobbing>(kTap, kTapSeconds);
     return hand;
+}
+
+void AddButtonIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, Sprite picture,
+                           TextId words, const std::function<void(Button& button)>& tapped) {
+    constexpr int kOrder = 12;
+    AddScreenCanvas(root, kOrder);
+    Kit::AddDimmer(root);
+
+    Button& copy =
+        Kit::AddIconButton(root, std::move(name), hudButton.Get<RectTransform>().GetPlace(), std::move(icon));
+    AddTutorialHand(AddRect(copy, "spot", Place::Bottom(0, 8, 0, 0)), kOrder + 1);
+
+    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, 230, 440, 330));
+    card.Self().Add<SpringUp>();
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
+    const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
+    AddImage(stage, "picture", Place::Sized(146, 146), std::move(picture));
+    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), std::move(words), Theme::Get().body.Sized(23));
+    const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
+    Localize(open.label, "LeaderBoardShowMe");
+
+    tapped(copy);
+    tapped(open.button);
 }
 
 } // namespace Quillmont
