@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/quests/QuestManager.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -75,16 +76,19 @@ private:
 };
 
 PlayOptions LifeOptions(const std::string& folder) {
-    return {.cash = 90'000, .owned = {"hr", "printer_100", "desk1"}, .runtime = {.dataFolder = folder}};
+    return {.cash = 90'000,
+            .owned = {"hr", "printer_100", "desk1"},
+            .store = {{"QuestXpAmount", 100}},
+            .runtime = {.dataFolder = folder}};
 }
 
 void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a desk bought in its unlock zone and an ad break's reward claimed. `marked` is
-/// called as each tap on a price or a claim begins, so that a kill soon after it may strike the frame that pays, and
-/// once the desk is bought.
+/// One life: three helper upgrades, a desk bought in its unlock zone, an ad break's reward claimed, and a to-do quest
+/// and a chest claimed. `marked` is called as each tap on a price or a claim begins, so that a kill soon after it may
+/// strike the frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -108,6 +112,21 @@ void Live(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("claim");
     play.Wait(2);
+
+    QuestDeffination& quest = *QuestManager::Instance()->GetQuestList(0)->quests.front();
+    quest.CurrentAmount = quest.RequiredAmount - 1;
+    quest.UpdateStatus();
+    play.Wait(0.3);
+    play.Tap("buttons/todo/button");
+    play.Wait(0.6);
+    marked();
+    play.Tap("questRow/face/buttons/claim");
+    play.Wait(2);
+    play.Tap("chest/open/chestIcon");
+    play.Wait(1.2);
+    marked();
+    play.Tap("QuestChestReward/claim");
+    play.Wait(2.5);
 }
 
 /// The run that is not killed: what the disk holds after each of its commits, the first being none.
@@ -259,7 +278,7 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
 
 void KillAtRandomMoments(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 7);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
@@ -285,7 +304,7 @@ std::string OwnMounts() {
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 5);
+    ASSERT_EQ(reference.marks, 7);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);

@@ -166,14 +166,18 @@ Object& AddTutorialHand(UiParent parent, int sortingOrder) {
 void AddButtonIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, Sprite picture,
                            TextId words, const std::function<void(Button& button)>& tapped) {
     constexpr int kOrder = 12;
+    constexpr float kHighestCard = 230;
+    constexpr float kUnderTheHand = 36;
     AddScreenCanvas(root, kOrder);
     Kit::AddDimmer(root);
 
-    Button& copy =
-        Kit::AddIconButton(root, std::move(name), hudButton.Get<RectTransform>().GetPlace(), std::move(icon));
+    const Place cell = hudButton.Get<RectTransform>().GetPlace();
+    Button& copy = Kit::AddIconButton(root, std::move(name), cell, std::move(icon));
     AddTutorialHand(AddRect(copy, "spot", Place::Bottom(0, 8, 0, 0)), kOrder + 1);
 
-    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, 230, 440, 330));
+    // The button hangs from the top of the screen; the card keeps clear of it and of the hand below it.
+    const float cardTop = std::max(kHighestCard, cell.size.y / 2 - cell.position.y + kUnderTheHand);
+    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, cardTop, 440, 330));
     card.Self().Add<SpringUp>();
     card.Rect().SetMirroring(Mirroring::WithLanguage);
     const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
