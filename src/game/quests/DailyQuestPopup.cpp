@@ -33,27 +33,31 @@ constexpr float kChestStepSeconds = 0.1f;
 constexpr float kRevealSeconds = 0.2f;
 constexpr int kLastDay = 30;
 
-Ref<Object> BarOf(RevenueType currency) {
-    OfficeModel& office = CurrentOffice();
+/// In the order cash, gems, tickets.
+size_t IndexOf(RevenueType currency) {
     switch (currency) {
-        case RevenueType::moneycurrency: return office.cashPos;
-        case RevenueType::gemcurrency: return office.gemPos;
-        default: return office.ticketPos;
+        case RevenueType::moneycurrency: return 0;
+        case RevenueType::gemcurrency: return 1;
+        default: return 2;
     }
 }
 
-Sprite IconOf(RevenueType currency) {
-    switch (currency) {
-        case RevenueType::moneycurrency: return Sprite("cash");
-        case RevenueType::gemcurrency: return Sprite("gem");
-        default: return Sprite("ticket");
-    }
+/// Shows the view of the reward's currency, with its amount. A reward that is no currency has none.
+void ShowAmount(const RewardData& reward, const std::array<std::pair<Ref<Object>, Ref<Text>>, 3>& byCurrency) {
+    const auto currency = CurrencyOf(reward.Type);
+    if (!currency) return;
+    const auto& [view, amount] = byCurrency[IndexOf(*currency)];
+    view->Show();
+    amount->SetText(UIExtension::GetNumber(float(reward.Amount)));
 }
 
 /// Cash always bursts into the same few notes; gems and tickets fly one for each.
 void FlyIcons(CurrencyAnim& flyer, RevenueType currency, int amount, const Object& from) {
-    flyer.icon = IconOf(currency);
-    flyer.ShowCurrencyAnim(currency == RevenueType::moneycurrency ? kCashIcons : amount, from, BarOf(currency));
+    constexpr const char* kIcons[] = {"cash", "gem", "ticket"};
+    OfficeModel& office = CurrentOffice();
+    const std::array bars{office.cashPos, office.gemPos, office.ticketPos};
+    flyer.icon = Sprite(kIcons[IndexOf(currency)]);
+    flyer.ShowCurrencyAnim(currency == RevenueType::moneycurrency ? kCashIcons : amount, from, bars[IndexOf(currency)]);
 }
 
 void Report(const QuestDeffination& quest, PurchaseType paidWith) {
@@ -94,13 +98,7 @@ void QuestItemView::Initialize(std::shared_ptr<QuestDeffination> shown, const Sh
     completeImg->Hide();
     button->Show();
     for (const RewardData& reward : quest->RewardData) {
-        const auto currency = CurrencyOf(reward.Type);
-        if (!currency) continue;
-        const auto [badge, amount] = *currency == RevenueType::moneycurrency ? std::pair(cashObj, cashtxt)
-                                     : *currency == RevenueType::gemcurrency ? std::pair(gemObj, gemtxt)
-                                                                             : std::pair(ticketObj, tickettxt);
-        badge->Show();
-        amount->SetText(UIExtension::GetNumber(float(reward.Amount)));
+        ShowAmount(reward, {{{cashObj, cashtxt}, {gemObj, gemtxt}, {ticketObj, tickettxt}}});
     }
     UpdateQuestView();
     // The row shows the progress that the quest had when the window opened.
@@ -336,13 +334,7 @@ void QuestChestRewardPopup::FillPopup(const QuestChestData& chest) {
             skinPanel->Show();
             continue;
         }
-        const auto currency = CurrencyOf(reward.Type);
-        if (!currency) continue;
-        const auto [row, amount] = *currency == RevenueType::moneycurrency ? std::pair(cash, cashTxt)
-                                   : *currency == RevenueType::gemcurrency ? std::pair(gem, gemTxt)
-                                                                           : std::pair(ticket, ticketTxt);
-        row->Show();
-        amount->SetText(UIExtension::GetNumber(float(reward.Amount)));
+        ShowAmount(reward, {{{cash, cashTxt}, {gem, gemTxt}, {ticket, ticketTxt}}});
     }
 }
 
@@ -405,10 +397,8 @@ Routine QuestChestRewardPopup::Flight() {
     for (const Quillmont::ChestRewardData& reward : _chest->ChestRewardData) {
         const auto currency = CurrencyOf(reward.Type);
         if (!currency) continue;
-        const Ref<Object> row = *currency == RevenueType::moneycurrency ? cash
-                                : *currency == RevenueType::gemcurrency ? gem
-                                                                        : ticket;
-        FlyIcons(*cAnim, *currency, reward.Amount, *row);
+        const std::array rows{cash, gem, ticket};
+        FlyIcons(*cAnim, *currency, reward.Amount, *rows[IndexOf(*currency)]);
         co_await Seconds(kChestStepSeconds);
     }
 }
