@@ -86,9 +86,9 @@ void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a desk bought in its unlock zone, an ad break's reward claimed, and a to-do quest
-/// and a chest claimed. `marked` is called as each tap on a price or a claim begins, so that a kill soon after it may
-/// strike the frame that pays, and once the desk is bought.
+/// One life: three helper upgrades, a to-do quest claimed by the service, a desk bought in its unlock zone, an ad
+/// break's reward claimed, and a to-do quest and a chest claimed in the to-do list. `marked` is called as each tap on a
+/// price or a claim begins, so that a kill soon after it may strike the frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -100,6 +100,12 @@ void Live(Driver& play, const std::function<void()>& marked) {
         play.Wait(0.5);
     }
     play.Tap("panel/close");
+    // A to-do quest skipped and claimed, as its row claims it: owed, marked and saved at once.
+    QuestManager& quests = *QuestManager::Instance();
+    marked();
+    QuestDeffination& quest = *QuestManager::FindQuestByTitle("hireHelper3", *quests.GetQuestList(0));
+    quests.CollectQuestReward(quest);
+    Require(quest.rewardCollected, "the quest was not claimed");
     play.Wait(0.6);
     play.StandIn("zones/desk2", 4);
     marked();
@@ -113,9 +119,9 @@ void Live(Driver& play, const std::function<void()>& marked) {
     play.Tap("claim");
     play.Wait(2);
 
-    QuestDeffination& quest = *QuestManager::Instance()->GetQuestList(0)->quests.front();
-    quest.CurrentAmount = quest.RequiredAmount - 1;
-    quest.UpdateStatus();
+    QuestDeffination& finished = *quests.GetQuestList(0)->quests.front();
+    finished.CurrentAmount = finished.RequiredAmount - 1;
+    finished.UpdateStatus();
     play.Wait(0.3);
     play.Tap("buttons/todo/button");
     play.Wait(0.6);
@@ -278,7 +284,7 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
 
 void KillAtRandomMoments(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 7);
+    ASSERT_EQ(reference.marks, 8);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
@@ -304,7 +310,7 @@ std::string OwnMounts() {
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 7);
+    ASSERT_EQ(reference.marks, 8);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);

@@ -6,6 +6,7 @@
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/missions/MissionCreator.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/QuestPay.h"
@@ -126,7 +127,7 @@ TEST(Quests, ChestsOpenAtTheirThresholdsAndEachPaysOnce) {
     Store::SetInt("QuestXpAmount", first + 5);
     ASSERT_TRUE(Quests().CanGetChestReward()) << "the threshold itself opens it";
 
-    const QuestChestData& chest = *Quests().GetQuestChestData();
+    const QuestChestData chest = *Quests().GetQuestChestData(); // As the chest's window keeps it.
     const int cash = play.Cash();
     Quests().GetChestReward(chest);
     Quests().GetChestReward(chest);
@@ -179,11 +180,18 @@ TEST(SideQuests, ShowOneQuestFromItsStartMissionUntilItsEndMission) {
     EXPECT_EQ(PlayerprefManager::GetCurrentSideQuestName(), "UnlockManager");
 }
 
-TEST(SideQuests, GoWhenTheirQuestIsDoneAndAreNotOfferedWhenItIsDoneAlready) {
+/// The vending machine's row, offered once the first row has ended.
+struct VendingSideQuest : testing::Test {
+    VendingSideQuest() {
+        play.Wait(kListsStart);
+        Quests().SideQuestState(MissionID::UpgradeDesk);
+        Quests().SideQuestState(MissionID::FreeSkate);
+    }
+
     Play play{{.mission = "HireHelper2"}};
-    play.Wait(kListsStart);
-    Quests().SideQuestState(MissionID::UpgradeDesk);
-    Quests().SideQuestState(MissionID::FreeSkate);
+};
+
+TEST_F(VendingSideQuest, GoesWhenItsQuestIsDoneAndIsNotOfferedOnceItIsDone) {
     ASSERT_TRUE(Shows(QuestID::UpgradeVendingMachine));
     QuestDeffination& shown = *Banner().Quest();
     Simulation::Schedule<UseExchangeEvent>(); // Another quest's fact leaves it alone.
@@ -203,11 +211,7 @@ TEST(SideQuests, GoWhenTheirQuestIsDoneAndAreNotOfferedWhenItIsDoneAlready) {
     EXPECT_EQ(PlayerprefManager::GetCurrentSideQuestName(), "FreeSkate") << "the table moves on all the same";
 }
 
-TEST(SideQuests, AreWithdrawnWhenTheirQuestTurnsOutToBeDone) {
-    Play play{{.mission = "HireHelper2"}};
-    play.Wait(kListsStart);
-    Quests().SideQuestState(MissionID::UpgradeDesk);
-    Quests().SideQuestState(MissionID::FreeSkate);
+TEST_F(VendingSideQuest, IsWithdrawnWhenItsQuestTurnsOutToBeDone) {
     ASSERT_TRUE(Shows(QuestID::UpgradeVendingMachine));
     // As after a start whose first mission came before the lists: done, and never announced.
     Banner().Quest()->CurrentAmount = Banner().Quest()->RequiredAmount;
@@ -215,6 +219,20 @@ TEST(SideQuests, AreWithdrawnWhenTheirQuestTurnsOutToBeDone) {
     play.Wait(1.1);
     EXPECT_FALSE(Banner().Self().IsActive());
 }
+
+class SideQuestTexts : public testing::TestWithParam<const char*> {};
+
+TEST_P(SideQuestTexts, FitTheBanner) {
+    Play play{{.settings = {{"language", GetParam()}}}};
+    play.Wait(kListsStart);
+    for (const auto& quest : Quests().GetQuestList(0)->quests) {
+        Banner().Show(quest);
+        play.Wait(0.3);
+        EXPECT_TRUE(play.Sees(LocalizationManager::GetTranslatedText(quest->GetQuestDescription()))) << quest->Id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, SideQuestTexts, testing::Values("English", "Persian"));
 
 TEST(SideQuests, ATapLooksAtTheQuestsPlaceForThreeSeconds) {
     Play play{{.mission = "HireHelper2"}};

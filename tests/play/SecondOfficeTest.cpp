@@ -17,6 +17,7 @@
 #include "game/missions/MissionCreator.h"
 #include "game/office/GameController.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/quests/QuestManager.h"
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
@@ -24,13 +25,16 @@
 namespace Quillmont {
 namespace {
 
-/// What an office's controller must do: register the record, let the player in, and drive the bus.
+/// What an office's controller must do: register the record, let the player in, start the quests, and drive the bus.
 class SmallOfficeController final : public GameControllerBase {
     void OnCreated() override {
         GameControllerBase::OnCreated();
         SetIncomePerToken();
     }
-    void OnFirstFrame() override { Simulation::Schedule<PlayerSpawn>(); }
+    void OnFirstFrame() override {
+        Simulation::Schedule<PlayerSpawn>();
+        QuestManager::Instance()->Initialized();
+    }
     void OnUpdate() override { Simulation::Tick(); }
 };
 
@@ -66,6 +70,8 @@ TEST(SecondOffice, IsPlayedFromTheSharedPiecesAndTheFirstOfficeIsWholeAfterwards
     EXPECT_EQ(CurrentOffice().normalCurrency.Amount, CurrentOffice().gamePlayDataSO->data.EachPaperIncome);
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
     EXPECT_TRUE(play.Sees("500"));
+    play.Wait(QuestManager::kStartDelay);
+    EXPECT_TRUE(QuestManager::Instance()->IsLoaded());
 
     const Vec3 before = CurrentOffice().player->Self().Position();
     play.StandIn("leaderboard/ring");

@@ -15,7 +15,7 @@ struct QuestChestData {
     QuestChestData() = default;
     explicit QuestChestData(const Data& data);
 
-    std::string chestName;  ///< Ends the labels of the chest's payments.
+    std::string chestName;  ///< Unique in its track. Ends the labels of the chest's payments.
     Sprite smallIcon;       ///< On the to-do list's chest row.
     Sprite bigIcon;         ///< In the chest's reward window.
     int xpRequirAmount = 0; ///< Beyond what the chests before it need.

@@ -64,6 +64,9 @@ public:
     virtual void Register() = 0;
     virtual void UnRegister() = 0;
     virtual std::string GetQuestDescription() const { return Description; }
+    /// The stored counter that the kind's handler writes; empty for none. No two quests that listen at once may write
+    /// the same one.
+    virtual std::string CounterKey() const { return {}; }
     /// Takes the claim flag from the record, and the count from where the kind keeps it.
     virtual void GetProgressData(const QuestData& data);
     /// Counts one, and sees whether the goal is reached.

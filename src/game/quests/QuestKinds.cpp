@@ -56,8 +56,6 @@ public:
 
 protected:
     virtual bool Counts(const Message&) const { return true; }
-    /// The counter that the handler adds to; empty for none.
-    virtual std::string CounterKey() const { return {}; }
 
     void OnMessage(const Message& message) {
         if (!Counts(message)) return;
@@ -84,7 +82,6 @@ public:
 
 protected:
     virtual bool Counts() const { return true; }
-    virtual std::string CounterKey() const = 0;
     void GetProgressData(const QuestData& data) override {
         rewardCollected = data.IsRewardCollected;
         CurrentAmount = CountOf(CounterKey());
@@ -146,11 +143,12 @@ public:
     BookQuest(const Data& entry, std::string pattern)
         : deliverBookType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))), pattern(std::move(pattern)) {}
 
+    std::string CounterKey() const override { return fmt::format(fmt::runtime(pattern), NameOf(deliverBookType)); }
+
 private:
     bool Counts(const Message& message) const override {
         return deliverBookType == BookTypeOffice1::AllCharBooks || deliverBookType == message.bookType;
     }
-    std::string CounterKey() const override { return fmt::format(fmt::runtime(pattern), NameOf(deliverBookType)); }
 
     BookTypeOffice1 deliverBookType;
     std::string pattern; ///< With {} for the genre.
@@ -160,12 +158,13 @@ class DeliverPaperQuest final : public CounterQuest<PlayerTransportingPaper> {
 public:
     explicit DeliverPaperQuest(const Data& entry) : deliverToCustomerDesk(entry.Get<bool>("toCustomerDesk")) {}
 
+    std::string CounterKey() const override {
+        return fmt::format("DeliverPaperTo{}Desk", deliverToCustomerDesk ? "True" : "False");
+    }
+
 private:
     bool Counts(const PlayerTransportingPaper& message) const override {
         return (message.toHolder == HolderName::TakeAwayDeskOffice1) == deliverToCustomerDesk;
-    }
-    std::string CounterKey() const override {
-        return fmt::format("DeliverPaperTo{}Desk", deliverToCustomerDesk ? "True" : "False");
     }
 
     bool deliverToCustomerDesk;
@@ -176,9 +175,10 @@ public:
     explicit DeliverRawBookQuest(const Data& entry)
         : deliverDeskType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))) {}
 
+    std::string CounterKey() const override { return "DeliverRawBookToDesk" + NameOf(deliverDeskType); }
+
 private:
     bool Counts(const PlayerTransportingRawBook& message) const override { return message.bookType == deliverDeskType; }
-    std::string CounterKey() const override { return "DeliverRawBookToDesk" + NameOf(deliverDeskType); }
 
     BookTypeOffice1 deliverDeskType;
 };
@@ -320,7 +320,6 @@ public:
     }
 
 private:
-    bool Counts(const RevenueUpdated&) const override { return false; }
     void Register() override {
         UnRegister();
         link.Attach<RevenueUpdated>(*this, [this](const RevenueUpdated&) { CatchUp(); });
@@ -357,16 +356,23 @@ public:
 };
 
 class HelperUpgradeQuest final : public TwoMessageQuest<HelperUpgradeCapacity, HelperUpgradeSpeed> {
-    bool Counts() const override { return InOffice(OfficeName::Office2); }
+public:
     std::string CounterKey() const override { return "upgrade_helper_office2"; }
+
+private:
+    bool Counts() const override { return InOffice(OfficeName::Office2); }
 };
 
 class ManagerUpgradeQuest final : public TwoMessageQuest<ManagerUpgradeCapacity, ManagerUpgradeSpeed> {
-    bool Counts() const override { return InOffice(OfficeName::Office2); }
+public:
     std::string CounterKey() const override { return "upgrade_manager_office2"; }
+
+private:
+    bool Counts() const override { return InOffice(OfficeName::Office2); }
 };
 
 class ManagerMaxUpgradeQuest final : public TwoMessageQuest<ManagerUpgradeCapacity, ManagerUpgradeSpeed> {
+public:
     std::string CounterKey() const override { return "manager_max_upgrade_quest"; }
 };
 
@@ -413,6 +419,8 @@ private:
 
 class UseExchangeQuest final : public CounterQuest<UseExchangeEvent> {
     bool Counts(const UseExchangeEvent&) const override { return InOffice(OfficeName::Office2); }
+
+public:
     std::string CounterKey() const override { return "use_exchange_machine_amountOffice2"; }
 };
 
@@ -423,6 +431,8 @@ public:
         rewardCollected = data.IsRewardCollected;
         CurrentAmount = CountOf(std::string(kKey));
     }
+
+    std::string CounterKey() const override { return std::string(kKey); }
 
 private:
     static constexpr std::string_view kKey = "PigEatBookEnd";

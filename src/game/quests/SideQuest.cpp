@@ -24,6 +24,10 @@ constexpr std::string_view kClickEvent = "ClickOn_SideQuest_Btn";
 
 } // namespace
 
+void SideQuest::OnCreated() {
+    if (doneObj) doneHome = doneObj->Rect().AnchoredPosition();
+}
+
 void SideQuest::OnEnabled() {
     if (anim) anim->SetEnabled(true);
     isOpen = false;
@@ -43,7 +47,8 @@ void SideQuest::Show(std::shared_ptr<QuestDeffination> quest) {
     _hiding = false;
     if (doneObj) {
         Tween::KillAll(doneObj->Self());
-        doneObj->Self().SetLocalPosition(doneHome).SetLocalScale(Vec3(1));
+        doneObj->Rect().SetAnchoredPosition(doneHome);
+        doneObj->Self().SetLocalScale(Vec3(1));
         doneObj->SetFill(0);
     }
     if (icon) {

@@ -49,6 +49,7 @@ public:
     Ref<Object> doneTarget; ///< Where the tick flies.
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     Routine DoneQuestVfx();
@@ -58,7 +59,7 @@ private:
     bool _hiding = false; ///< On its way out.
     Vec3 punch{1.01f, 1.01f, 1.2f};
     Vec3 scale{0.35f, 0.35f, 0.1f};
-    Vec3 doneHome = kZero; ///< The tick's local place.
+    Vec2 doneHome{}; ///< The tick's own place on the banner, where each showing puts it back.
 };
 
 } // namespace Quillmont

@@ -17,13 +17,13 @@ const Place kBannerPlace = Place::Top(4, 148, 300, 58);
 const Place kTickTarget = Place::TopRight(38, 230, 0, 0);
 constexpr ShapeStyle kDescBack{.face = {1, 1, 1, 1}, .radius = 14};
 constexpr int kLookPriority = 20;
-constexpr Vec3 kLookOffset{0, 14, -10};
 
 SideQuest& AddBanner(MainPanel& panel) {
     const Theme& theme = Theme::Get();
     Image& card = Kit::AddPanel(panel, "sideQuest", kBannerPlace);
     card.Rect().SetMirroring(Mirroring::WithLanguage);
     auto& banner = card.Self().Add<SideQuest>();
+    card.Self().Add<MarkerObstacle>();
     Kit::MakeButton(card).onClickAuthored.Add(banner, &SideQuest::OpenQuest);
     banner.descBack = AddShape(card, "back", Place::Fill(4, 4, 4, 4), kDescBack);
     banner.defaultColor = kDescBack.face;
@@ -40,7 +40,6 @@ SideQuest& AddBanner(MainPanel& panel) {
 CameraRig& AddLook(Object& root) {
     auto& rig = root.AddChild("sideQuestLook").Hide().Add<CameraRig>();
     rig.priority = kLookPriority;
-    rig.offset = kLookOffset;
     return rig;
 }
 
