@@ -31,7 +31,6 @@ constexpr float kChestFillSeconds = 0.5f;
 constexpr float kChestPaySeconds = 1.5f;
 constexpr float kChestStepSeconds = 0.1f;
 constexpr float kRevealSeconds = 0.2f;
-constexpr int kLastDay = 30;
 
 /// In the order cash, gems, tickets.
 size_t IndexOf(RevenueType currency) {
@@ -297,12 +296,6 @@ void DailyQuestPopup::ClosePanel() {
 void DailyQuestPopup::OnClose() {
     for (const Ref<QuestItemView>& row : poolList) row->PayOwed();
     WindowWithResult::OnClose();
-}
-
-void DailyQuestPopup::SaveTime() {
-    PlayerprefManager::SetDate(Time::WallClock());
-    const int day = PlayerprefManager::GetDays() + 1;
-    PlayerprefManager::SetDays(day > kLastDay ? 1 : day);
 }
 
 QuestItemView& DailyQuestPopup::TakeRow() {

@@ -119,8 +119,6 @@ public:
     /// Makes it the last row, claimed.
     void SetItemComplete(QuestItemView& row);
     void ClosePanel() override;
-    /// The day counter of the daily reward.
-    static void SaveTime();
     int ShownTab() const { return _tabIndex; }
 
     Template questItem; ///< A row.
