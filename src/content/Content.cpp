@@ -11,6 +11,7 @@
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/OfferWindows.h"
+#include "content/windows/QuestWindows.h"
 #include "content/windows/SettingsWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
@@ -40,6 +41,7 @@ void RegisterContent() {
     RegisterBoosterWindows();
     RegisterWheelWindows();
     RegisterOfferWindows();
+    RegisterQuestWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

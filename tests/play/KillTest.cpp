@@ -76,16 +76,21 @@ private:
 };
 
 PlayOptions LifeOptions(const std::string& folder) {
-    return {.cash = 90'000, .tickets = 3, .owned = {"hr", "printer_100", "desk1"}, .runtime = {.dataFolder = folder}};
+    return {.cash = 90'000,
+            .tickets = 3,
+            .owned = {"hr", "printer_100", "desk1"},
+            .store = {{"QuestXpAmount", 100}},
+            .runtime = {.dataFolder = folder}};
 }
 
 void Require(bool condition, const char* what) {
     if (!condition) throw std::runtime_error(what);
 }
 
-/// One life: three helper upgrades, a to-do quest claimed, a desk bought in its unlock zone, an ad break's reward
-/// claimed and a spin of the prize wheel for a ticket. `marked` is called as each tap on a price, a claim or a spin
-/// begins, so that a kill soon after it may strike the frame that pays, and once the desk is bought.
+/// One life: three helper upgrades, a to-do quest claimed by the service, a desk bought in its unlock zone, an ad
+/// break's reward claimed, a to-do quest and a chest claimed in the to-do list, and a spin of the prize wheel for a
+/// ticket. `marked` is called as each tap on a price, a claim or a spin begins, so that a kill soon after it may strike
+/// the frame that pays, and once the desk is bought.
 void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
     play.WalkTo("hr_ring");
@@ -97,7 +102,7 @@ void Live(Driver& play, const std::function<void()>& marked) {
         play.Wait(0.5);
     }
     play.Tap("panel/close");
-    // A to-do quest skipped and claimed, as its row claims it: paid, marked and saved at once.
+    // A to-do quest skipped and claimed, as its row claims it: owed, marked and saved at once.
     QuestManager& quests = *QuestManager::Instance();
     marked();
     QuestDeffination& quest = *QuestManager::FindQuestByTitle("hireHelper3", *quests.GetQuestList(0));
@@ -115,6 +120,21 @@ void Live(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("claim");
     play.Wait(2);
+
+    QuestDeffination& finished = *quests.GetQuestList(0)->quests.front();
+    finished.CurrentAmount = finished.RequiredAmount - 1;
+    finished.UpdateStatus();
+    play.Wait(0.3);
+    play.Tap("buttons/todo/button");
+    play.Wait(0.6);
+    marked();
+    play.Tap("questRow/face/buttons/claim");
+    play.Wait(2);
+    play.Tap("chest/open/chestIcon");
+    play.Wait(1.2);
+    marked();
+    play.Tap("QuestChestReward/claim");
+    play.Wait(2.5);
     play.WalkTo("prizeWheel/ring");
     Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::SpinWheelPopup); }, 3),
             "the prize wheel did not open");
@@ -273,7 +293,7 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
 
 void KillAtRandomMoments(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 6);
+    ASSERT_EQ(reference.marks, 8);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
@@ -299,7 +319,7 @@ std::string OwnMounts() {
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
     const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 6);
+    ASSERT_EQ(reference.marks, 8);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);

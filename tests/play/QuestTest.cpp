@@ -9,6 +9,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/missions/MissionCreator.h"
 #include "game/quests/QuestManager.h"
+#include "game/quests/QuestPay.h"
 #include "game/quests/SideQuest.h"
 #include "support/Play.h"
 
@@ -49,6 +50,8 @@ TEST(Quests, AClaimPaysOnceAndIsSavedInTheStoredForm) {
     const int tickets = play.Tickets();
     Quests().CollectQuestReward(magnet);
     Quests().CollectQuestReward(magnet);
+    EXPECT_EQ(play.Tickets(), tickets) << "owed until its icons land";
+    TodoRewardPay(RevenueType::skipitcurrency).PayAll();
     EXPECT_EQ(play.Tickets(), tickets + reward) << "a claim is paid once";
     EXPECT_EQ(badge, (std::vector{1, 0}));
     EXPECT_EQ(Store::GetInt("QuestXpAmount"), Quests().questChestData[0]->xpAmountPerQuest);
@@ -159,6 +162,7 @@ TEST(Quests, ChestsOpenAtTheirThresholdsAndEachPaysOnce) {
     const int cash = play.Cash();
     Quests().GetChestReward(chest);
     Quests().GetChestReward(chest);
+    TodoChestPay(RevenueType::moneycurrency, chest).PayAll();
     EXPECT_EQ(play.Cash(), cash + chest.ChestRewardData.front().Amount) << "a chest is paid once";
     EXPECT_EQ(Quests().GetQuestChestData(), &track.chestData[1]);
     EXPECT_EQ(Quests().GetCurrentXpFromCurrentChest(), 5) << "the surplus goes toward the next chest";

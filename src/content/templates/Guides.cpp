@@ -13,6 +13,7 @@
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stations/Juice.h"
 
 namespace Quillmont {
 namespace {
@@ -162,6 +163,35 @@ Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     picture.blocksPointer = false;
     picture.Self().Add<Bobbing>(kTap, kTapSeconds);
     return hand;
+}
+
+void AddButtonIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, Sprite picture,
+                           TextId words, const std::function<void(Button& button)>& tapped) {
+    constexpr int kOrder = 12;
+    constexpr float kHighestCard = 230;
+    constexpr float kUnderTheHand = 36;
+    AddScreenCanvas(root, kOrder);
+    Kit::AddDimmer(root);
+
+    const Place cell = hudButton.Get<RectTransform>().GetPlace();
+    Button& copy = Kit::AddIconButton(root, std::move(name), cell, std::move(icon));
+
+    // The button hangs from the top of the screen; the card keeps clear of it and of the hand below it.
+    const float cardTop = std::max(kHighestCard, cell.size.y / 2 - cell.position.y + kUnderTheHand);
+    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, cardTop, 440, 330));
+    card.Self().Add<SpringUp>();
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
+    const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
+    AddImage(stage, "picture", Place::Sized(146, 146), std::move(picture));
+    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), std::move(words), Theme::Get().body.Sized(23));
+    const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
+    Localize(open.label, "LeaderBoardShowMe");
+    // One thing to tap: the hand rests on the button's lower edge, below its word; the lit copy of the HUD's button is
+    // the way in later.
+    AddTutorialHand(AddRect(open.button, "spot", Place::Bottom(50, 5, 0, 0)), kOrder + 1);
+
+    tapped(copy);
+    tapped(open.button);
 }
 
 } // namespace Quillmont

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/render/Sprite.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/missions/StepView.h"
 
 // What shows the player the way.
 
 namespace Engine {
+class Button;
 class UiParent;
-}
+} // namespace Engine
 
 namespace Quillmont {
 
@@ -22,5 +27,10 @@ MissionBar& AddMissionBar(Object& hud);
 /// A tapping hand whose fingertip is at the returned object's place, pointing from the left where the screen's right
 /// edge would cut it. It takes no touches.
 Object& AddTutorialHand(UiParent parent, int sortingOrder);
+
+/// Dims the game above the HUD and introduces one of its buttons: a copy of the button under a tapping hand, and a
+/// card with a picture, a few words and a button of its own. `tapped` wires each of the two buttons.
+void AddButtonIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, Sprite picture,
+                           TextId words, const std::function<void(Button& button)>& tapped);
 
 } // namespace Quillmont

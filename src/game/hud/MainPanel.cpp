@@ -1,6 +1,7 @@
 #include "game/hud/MainPanel.h"
 
 #include "engine/motion/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/kernel/OfficeManager.h"
@@ -8,6 +9,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
+#include "game/quests/DailyQuestPopup.h"
 #include "game/windows/WindowHelper.h"
 #include "packages/utility/Timer.h"
 
@@ -54,6 +56,7 @@ void MainPanel::OnEnabled() {
     WhileEnabled(ActiveCustomBtn(), &MainPanel::CustomBtnState);
     WhileEnabled(ActiveShopBtn(), &MainPanel::EnableShopButton);
     WhileEnabled(ActiveMissionBtn(), &MainPanel::EnableMissionBtn);
+    if (QuestButton) WhileEnabled(QuestButton->Get<Button>().onClick, &MainPanel::OnQuestButtonClick);
 
     WhileEnabled(ComingBossEvent::OnExecute(), &MainPanel::HideBtns);
     WhileEnabled(ComeBackBossEvent::OnExecute(), &MainPanel::ShowBtns);
@@ -68,6 +71,12 @@ void MainPanel::OnFirstFrame() {
            [this](const HomePageButtonClickEvent& homePage) { Self().SetActive(!homePage.active); });
     Window::OnFirstFrame();
     currentOfficeNameInMap = NameOf(OfficeManager::Load().GetCurrentOffice()->OfficeNameInMap);
+}
+
+void MainPanel::OnQuestButtonClick() {
+    const bool shown = WindowHelper::ShowDailyQuestPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING) &&
+                       WindowController::IsDialogShowing(WindowType::DailyQuestPopup);
+    Log::Info(shown ? "The to-do list opened" : "The to-do list gave way to another window");
 }
 
 void MainPanel::OpenSettingPanel() {

@@ -21,6 +21,8 @@ public:
     /// Only lines the buttons up again, whatever the flag.
     static Notification<bool>& ActiveMissionBtn();
 
+    /// Opens the to-do list; bound to `QuestButton` while the panel is enabled.
+    void OnQuestButtonClick();
     void OpenSettingPanel();
     void OpenLeaderBoard();
     void OpenMap();

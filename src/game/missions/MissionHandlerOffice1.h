@@ -23,6 +23,7 @@ public:
     void ProfileTutorial();
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
+    void ToDoBtnTut() { toDoNaration->Show(); }
 
     Ref<MissionCreator> missionCreator;
     Ref<PlayerInventoryItem> printerInventoryItem; ///< The first printer.
@@ -31,6 +32,7 @@ public:
     Ref<Object> printer1Pos, desk1Pos;             ///< The two ends of a delivery trip.
     Template bossTemplate;
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
+    Ref<Object> toDoNaration;    ///< Introduces the to-do list.
 
 private:
     void OnCreated() override { Instance() = this; }

@@ -6,6 +6,7 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/quests/QuestPay.h"
 #include "game/quests/SideQuest.h"
 
 namespace Quillmont {
@@ -72,6 +73,7 @@ void QuestManager::OnDisabled() {
 }
 
 void QuestManager::Initialized() {
+    PayOwedTodoRewards(questChestData);
     numberOfCompletedMissions = 0;
     _loaded = false;
     _start.Stop();
@@ -149,9 +151,10 @@ void QuestManager::CollectQuestReward(QuestDeffination& quest) {
     for (const RewardData& reward : quest.RewardData) {
         const Ref<BoosterController>& boosters = CurrentOffice().boosterController;
         switch (reward.Type) {
-            case RewardType::Cash: Balance::IncreamentCash(reward.Amount, "TodoReward_Cash"); break;
-            case RewardType::Gem: Balance::IncreamentGem(reward.Amount, "TodoReward_Gem"); break;
-            case RewardType::Ticket: Balance::IncreamentSkipIt(reward.Amount, "TodoReward_Ticket"); break;
+            // Owed with the claim, and paid as the icons land.
+            case RewardType::Cash:
+            case RewardType::Gem:
+            case RewardType::Ticket: TodoRewardPay(*CurrencyOf(reward.Type)).Promise(reward.Amount); break;
             case RewardType::Scooter:
                 if (boosters) boosters->ActiveSkateAnotherWhere();
                 break;
@@ -241,19 +244,9 @@ void QuestManager::GetChestReward(const QuestChestData& chest) {
     // Only the next chest, once it can be opened: a chest is paid once. Its window may hold a copy of it.
     const QuestChestData* next = GetQuestChestData();
     if (!next || next->chestName != chest.chestName || !CanGetChestReward()) return;
+    // Owed with the opening, and paid as the icons land. A skin waits for skins.
     for (const ChestRewardData& reward : chest.ChestRewardData) {
-        switch (reward.Type) {
-            case RewardType::Cash:
-                Balance::IncreamentCash(reward.Amount, "TodoChestReward_Cash_" + chest.chestName);
-                break;
-            case RewardType::Gem:
-                Balance::IncreamentGem(reward.Amount, "TodoChestReward_Gem_" + chest.chestName);
-                break;
-            case RewardType::Ticket:
-                Balance::IncreamentSkipIt(reward.Amount, "TodoChestReward_Ticket_" + chest.chestName);
-                break;
-            default: break; // Waits for skins: a skin grants nothing yet.
-        }
+        if (const auto currency = CurrencyOf(reward.Type)) TodoChestPay(*currency, chest).Promise(reward.Amount);
     }
     PlayerprefManager::SetQuest_GetChestCount(1, questListIndex);
 }

@@ -8,6 +8,7 @@
 #include "game/hud/MainPanel.h"
 #include "game/notices/InternetConnectionChecker.h"
 #include "game/notices/Updates.h"
+#include "game/quests/DailyQuestPopup.h"
 
 namespace Quillmont {
 namespace {
@@ -20,7 +21,7 @@ constexpr float kButtonGap = 6;
 constexpr float kFirstButtonY = 68;
 
 /// The places down the right side, from the top. Buttons without one are lined up below them.
-enum class Cell { Settings, LeaderBoard, ToDo, Map, FirstFree };
+enum class Cell { Settings, ToDo, LeaderBoard, Map, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
@@ -54,6 +55,18 @@ Object& AddMenuButton(MainPanel& panel, std::string name, Cell cell, const char*
     return button.Self();
 }
 
+/// Hidden until a mission reveals it; its badge counts the quests that wait to be claimed.
+void AddToDoButton(MainPanel& panel) {
+    panel.missionBtn = AddRect(panel.allBtns, "todo", PlaceOf(Cell::ToDo)).Self().Hide();
+    Button& button = Kit::AddIconButton(panel.missionBtn, "button", Place::Fill(), Sprite("todo"));
+    button.Self().Add<MarkerObstacle>();
+    panel.QuestButton = button.Self();
+    auto& badge = panel.QuestButton->Add<MissionButton>();
+    const LabelParts count = Kit::AddBadge(button, "0");
+    badge.notification_GO = count.face.Self().Hide();
+    badge.notification_text = count.label;
+}
+
 } // namespace
 
 void BuildHud(OfficeScene& scene) {
@@ -67,6 +80,7 @@ void BuildHud(OfficeScene& scene) {
     panel.settingBtn = AddMenuButton(panel, "settings", Cell::Settings, "gear", &MainPanel::OpenSettingPanel);
     panel.leaderBoardBtn =
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
+    AddToDoButton(panel);
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
     BuildUpgradeOffers(scene);

@@ -98,6 +98,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
+    RevealButton(mission(OnBoardToDo), GuideActions::InitBtnState);
+    justIn(OnBoardToDo, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ToDoBtnTut(); });
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
     StartBreakageWith(scene.root.AddChild("breakageTutorial"), "desk3");
 }

@@ -22,6 +22,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/BossWindows.h"
 #include "content/windows/PopupFrame.h"
+#include "content/windows/QuestWindows.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/DataSetter.h"
@@ -92,6 +93,8 @@ void BuildOffice1(Object& root) {
     BuildBoss(scene);
     missions.bossTemplate = {"greetingBoss", BuildGreetingBoss};
     missions.profileNaration = AddProfileWalkthrough(scene.root, *scene.model.mainPanel->settingBtn).Self();
+    missions.toDoNaration = scene.root.AddChild("toDoOnBoard").Hide();
+    BuildToDoOnBoard(*missions.toDoNaration, *scene.model.mainPanel);
     BuildOffice1Missions(scene, missions);
 }
 

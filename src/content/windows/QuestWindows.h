@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Object.h"
+#include "game/Quillmont.h"
+
+namespace Quillmont {
+
+class MainPanel;
+
+void RegisterQuestWindows();
+
+/// Dims the game and points at the HUD's to-do button. Its buttons end the introduction and open the to-do list.
+void BuildToDoOnBoard(Object& root, MainPanel& hud);
+
+} // namespace Quillmont
