@@ -11,6 +11,7 @@
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/SettingsWindow.h"
+#include "content/windows/ShopWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
 #include "engine/platform/Settings.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterLeaderBoardWindow();
     RegisterAdBreakWindow();
     RegisterBoosterWindows();
+    RegisterShopWindow();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

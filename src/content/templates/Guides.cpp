@@ -12,6 +12,7 @@
 #include "game/missions/GuideLineController.h"
 #include "game/missions/MissionBar.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/stations/Juice.h"
 
 namespace Quillmont {
 namespace {
@@ -160,6 +161,26 @@ Object& AddTutorialHand(UiParent parent, int sortingOrder) {
     picture.blocksPointer = false;
     picture.Self().Add<Bobbing>(kTap, kTapSeconds);
     return hand;
+}
+
+IntroductionParts AddIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, float cardTop,
+                                  Sprite picture, float pictureSize, TextId text) {
+    constexpr int kIntroductionOrder = 12;
+    AddScreenCanvas(root, kIntroductionOrder);
+    Kit::AddDimmer(root);
+    const Place cell = hudButton.Get<RectTransform>().GetPlace();
+    Button& feature = Kit::AddIconButton(root, std::move(name), cell, std::move(icon));
+    AddTutorialHand(AddRect(feature, "spot", Place::Bottom(0, 8, 0, 0)), kIntroductionOrder + 1);
+
+    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, cardTop, 440, 330));
+    card.Self().Add<SpringUp>();
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
+    const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
+    AddImage(stage, "picture", Place::Sized(pictureSize, pictureSize), std::move(picture));
+    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), std::move(text), Theme::Get().body.Sized(23));
+    const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
+    Localize(open.label, "LeaderBoardShowMe");
+    return {feature, open.button};
 }
 
 } // namespace Quillmont

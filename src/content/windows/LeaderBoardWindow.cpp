@@ -24,7 +24,6 @@ constexpr float kBarWidth = 400;
 constexpr float kCupSize = 68;
 constexpr float kShineTurnSeconds = 8;
 constexpr Color kPlayerRow = Color::Hex(0xFFDD6B);
-constexpr int kTutorialOrder = 12;
 
 leaderboardRow& AddCompanyRow(UiParent parent, std::string name, const Place& place) {
     const Theme& theme = Theme::Get();
@@ -142,24 +141,10 @@ void RegisterLeaderBoardWindow() {
 
 void BuildLeaderBoardOnBoard(Object& root, MainPanel& hud) {
     auto& onBoard = root.Add<LeaderBoardOnBoard>();
-    AddScreenCanvas(root, kTutorialOrder);
-    Kit::AddDimmer(root);
-
-    const Place cell = hud.leaderBoardBtn->Get<RectTransform>().GetPlace();
-    Button& trophy = Kit::AddIconButton(root, "trophy", cell, Sprite("trophy"));
-    AddTutorialHand(AddRect(trophy, "spot", Place::Bottom(0, 8, 0, 0)), kTutorialOrder + 1);
-
-    const Image& card = Kit::AddPanel(root, "card", Place::Top(0, 230, 440, 330));
-    card.Self().Add<SpringUp>();
-    card.Rect().SetMirroring(Mirroring::WithLanguage);
-    const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(14, 140, 14));
-    AddImage(stage, "podium", Place::Sized(146, 146), Sprite("model:stations/leaderboard"));
-    AddLocalizedText(card, "text", Place::TopBand(162, 70, 22), WordIDs::LeaderBoardOnBoardDesc,
-                     Theme::Get().body.Sized(23));
-    const ButtonParts open = Kit::AddButton(card, "open", Place::Bottom(0, 20, 220, 68), "");
-    Localize(open.label, "LeaderBoardShowMe");
-
-    for (Button* button : {&trophy, &open.button}) {
+    const IntroductionParts parts =
+        AddIntroduction(root, "trophy", *hud.leaderBoardBtn, Sprite("trophy"), 230,
+                        Sprite("model:stations/leaderboard"), 146, WordIDs::LeaderBoardOnBoardDesc);
+    for (Button* button : {&parts.feature, &parts.open}) {
         button->onClickAuthored.Add(onBoard, &LeaderBoardOnBoard::EndCommandGameFlow);
         button->onClickAuthored.Add(hud, &MainPanel::OpenLeaderBoard);
     }

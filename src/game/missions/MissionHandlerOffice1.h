@@ -21,6 +21,7 @@ public:
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.
     void ProfileTutorial();
+    void ShopBtnTut() { shopNaration->Show(); }
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
 
@@ -31,6 +32,7 @@ public:
     Ref<Object> printer1Pos, desk1Pos;             ///< The two ends of a delivery trip.
     Template bossTemplate;
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
+    Ref<Object> shopNaration;
 
 private:
     void OnCreated() override { Instance() = this; }

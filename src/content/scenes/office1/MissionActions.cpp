@@ -85,6 +85,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
     lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
     lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
+    RevealButton(mission(ShopBtnShowing), GuideActions::ShopBtnState);
+    justIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));

@@ -21,6 +21,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/BossWindows.h"
 #include "content/windows/PopupFrame.h"
+#include "content/windows/ShopWindow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/DataSetter.h"
@@ -90,6 +91,8 @@ void BuildOffice1(Object& root) {
     BuildBoss(scene);
     missions.bossTemplate = {"greetingBoss", BuildGreetingBoss};
     missions.profileNaration = AddProfileWalkthrough(scene.root, *scene.model.mainPanel->settingBtn).Self();
+    missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
+    BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
     BuildOffice1Missions(scene, missions);
 }
 
