@@ -181,6 +181,20 @@ TEST(Shop, AGrantedNoAdsRewardOutlastsARestart) {
     play.Wait(0.5);
     EXPECT_TRUE(AdsController::IsAdsRemoved());
     EXPECT_TRUE(Economy::HasItemInInventory("noads"));
+
+    // The end of a subscription looks again at what the player owns.
+    AdsController::RemoveAds(false);
+    Simulation::Schedule<EndVipSubscribeEvent>();
+    play.Frames(2);
+    EXPECT_TRUE(AdsController::IsAdsRemoved());
+}
+
+TEST(Shop, ItsWarmUpAfterASceneLoadFindsNoWindowAndLeavesNoneBehind) {
+    Shop play;
+    Scenes::Load("Office1");
+    play.Frames(5);
+    EXPECT_TRUE(Scenes::FindAll<ShopPopup>(Hidden::Include).empty());
+    EXPECT_EQ(play.TakeErrors(), 0);
 }
 
 TEST(ShopButton, ComesWithItsMissionWhichOnlyTheBossWordEnds) {
@@ -251,6 +265,7 @@ TEST(RevenueRoad, PaysItsSharesInTurnAndLosesNoneToAClosedPanelOrAKill) {
     play.Open();
     play.Tap("road/prize1");
     play.Wait(kAdvertSeconds + 2.5);
+    EXPECT_EQ(play.TextOf("cashCounter/amount"), std::to_string(play.Cash()));
     EXPECT_FALSE(play.CanTap("road/prize1"));
     EXPECT_TRUE(play.CanTap("road/prize2"));
     EXPECT_TRUE(play.Find("road/prize1/mark").IsActive());

@@ -12,6 +12,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/shop/ShopManager.h"
+#include "game/shop/ShopPopup.h"
 #include "packages/ads/AdsController.h"
 #include "packages/windows/UIExtension.h"
 
@@ -71,6 +72,12 @@ void RewardRoadMap::Reward(int prize) {
     // The last prize stays open; the others take no second advert while their payout waits.
     if (prize < 2) Close(prize);
     After(kPaySeconds, [this, prize, index] {
+        // A frame later the payout, which is due at the same time, has been made.
+        After(NextFrame(), [this] {
+            if (const Ref<ShopPopup> shop = Self().FindInParents<ShopPopup>()) {
+                shop->UpdateCurrencyBar(RevenueType::moneycurrency);
+            }
+        });
         marks[index]->Show();
         UiTween::Fill(*filler, kFills[index], 1).OnComplete(*this, [this, prize] {
             if (prize < 2) Open(prize + 1);
