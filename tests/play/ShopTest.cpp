@@ -4,6 +4,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/missions/MissionCreator.h"
+#include "game/notices/Notices.h"
 #include "game/shop/RewardRoadMap.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPopup.h"
@@ -127,6 +128,19 @@ TEST(Shop, TheTicketPackIsPaidForWithAnAdvert) {
     EXPECT_EQ(granted.messages[0].packageName, "SkipIt01");
     EXPECT_THAT(reports.events, testing::Contains("Purchase Store SkipIt01 Pack"));
     EXPECT_EQ(play.TakeErrors(), 0);
+}
+
+TEST(Shop, WithNoAdvertToShowItsAdvertButtonsSaySoAndPayNothing) {
+    for (const char* button : {"ticketPack/buy", "road/prize1"}) {
+        SCOPED_TRACE(button);
+        Shop play{{.cash = 0, .gems = 0, .tickets = 0, .settings = {{"ads.noFill", true}}}};
+        Revenue::SetTotalRevenue(10'000);
+        play.Open();
+        play.Tap(button);
+        play.Wait(kAdvertSeconds);
+        EXPECT_TRUE(Scenes::Find<AdsNotReadyPopUp>());
+        EXPECT_EQ(play.Balances(), (std::array<int64_t, 3>{0, 0, 0}));
+    }
 }
 
 TEST(Shop, AProductThatItDoesNotHaveIsNeitherAnnouncedNorReported) {

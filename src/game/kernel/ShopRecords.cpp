@@ -170,6 +170,23 @@ const RewardData* ShopSO::GetOfferItem(std::string_view name, RewardType type) c
     return pack->GetShopItemData(type);
 }
 
+const RewardData* ShopSO::GetShopSpecialItemData(std::string_view productId) const {
+    const ShopSpecialPack* pack = Single(
+        specialList, productId,
+        [](const ShopSpecialPack& entry) -> std::string_view { return entry.itemData.producID; }, "special packs");
+    if (!pack) return nullptr;
+    if (pack->itemData.rewardsdData.size() < 2) Raise("the pack {} has no second reward", pack->title);
+    return &pack->itemData.rewardsdData[1];
+}
+
+const RewardData* ShopSO::GetShopMiniItemData(std::string_view productId, RewardType type) const {
+    const ShopSpecialPack* pack = Single(
+        miniList, productId, [](const ShopSpecialPack& entry) -> std::string_view { return entry.itemData.producID; },
+        "mini packs");
+    if (!pack) Raise("the shop has no mini pack of the product {}", productId);
+    return pack->GetShopItemData(type);
+}
+
 const PurchaseData* ShopSO::PriceOf(std::string_view productId) const {
     const PurchaseData* price = nullptr;
     WithProduct(*this, productId, [&](const auto& pack) { price = &PriceIn(pack); });

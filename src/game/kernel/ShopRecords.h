@@ -141,9 +141,14 @@ struct ShopSO : Referable {
     const ShopSpecialPack* GetMiniPack(std::string_view name) const;
     const ShopSpecialPack* GetSpecialPack(std::string_view name) const;
     const RewardData* GetShopItem(std::string_view name, RewardType type) const;
+    // These four wait for the booster and offer windows.
     const BoosterPack* GetBooster(BoosterName name) const;
     const InAppOfferPack* GetOfferPack(std::string_view name) const;
     const RewardData* GetOfferItem(std::string_view name, RewardType type) const;
+    /// The second reward of the special pack with that product; null if there is none, an error if it has one reward.
+    const RewardData* GetShopSpecialItemData(std::string_view productId) const;
+    /// The reward of that type of the mini pack with that product; an error if there is no such pack.
+    const RewardData* GetShopMiniItemData(std::string_view productId, RewardType type) const;
 
     /// How the product is paid for; null if no list has it.
     const PurchaseData* PriceOf(std::string_view productId) const;

@@ -35,6 +35,15 @@ TEST(ShopCatalogue, TheFirstListThatHasAProductGivesItAndTwoOfAListAreAnError) {
     EXPECT_TRUE(shop.RewardsOf("none").empty());
     EXPECT_FALSE(shop.GetMiniPack("Other"));
 
+    EXPECT_EQ(shop.GetShopMiniItemData("twice", RewardType::Ticket)->Amount, 1);
+    EXPECT_FALSE(shop.GetShopMiniItemData("twice", RewardType::Gem));
+    EXPECT_THROW(shop.GetShopMiniItemData("none", RewardType::Gem), Error);
+    shop.specialList = {Pack("Two", "two", {{RewardType::Gem, 3}, {RewardType::Ticket, 4}}),
+                        Pack("One", "one", {{RewardType::Gem, 3}})};
+    EXPECT_EQ(shop.GetShopSpecialItemData("two")->Amount, 4);
+    EXPECT_FALSE(shop.GetShopSpecialItemData("none"));
+    EXPECT_THROW(shop.GetShopSpecialItemData("one"), Error);
+
     shop.miniList.push_back(Pack("Mini", "again", {}));
     EXPECT_THROW(shop.GetMiniPack("Mini"), Error);
     shop.miniList.back() = Pack("Other", "twice", {});
