@@ -141,7 +141,7 @@ struct ShopSO : Referable {
     const ShopSpecialPack* GetMiniPack(std::string_view name) const;
     const ShopSpecialPack* GetSpecialPack(std::string_view name) const;
     const RewardData* GetShopItem(std::string_view name, RewardType type) const;
-    // These four wait for the booster and offer windows.
+    // Waits for the booster and offer windows: the next three.
     const BoosterPack* GetBooster(BoosterName name) const;
     const InAppOfferPack* GetOfferPack(std::string_view name) const;
     const RewardData* GetOfferItem(std::string_view name, RewardType type) const;
