@@ -381,6 +381,10 @@ TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
     KillAtRandomMoments(500, 21);
 }
 
+TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
+    KillAtRandomMoments(200, 23, LiveInTheShop, 3);
+}
+
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(500, 22);
 }
