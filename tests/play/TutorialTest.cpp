@@ -342,7 +342,7 @@ std::array<Area, 2> Fingers(const Area& picture, bool pointsFromTheLeft) {
     return {part({{15, 3}, {23, 18}}), part({{6, 18}, {43, 46}})};
 }
 
-// The hire row's hand, and the leaderboard's at the screen's right edge, in both languages.
+// The hire row's hand, and the leaderboard's and the shop's at the screen's right edge, in both languages.
 TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
     struct Case {
         std::string mission, ring, hand, button, label;
@@ -350,6 +350,7 @@ TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
     const Case cases[]{
         {"HireHelper", "hr_ring", "hire/actions/cash/spot/hand", "hire/actions/cash", "hire/actions/cash/label"},
         {"LeaderBoardOnBoarding", "", "leaderboardOnBoard/trophy/spot/hand", "leaderboardOnBoard/trophy", ""},
+        {"ShopBtnShowing", "", "shopOnBoard/shop/spot/hand", "shopOnBoard/shop", ""},
     };
     for (const std::string language : {"English", "Persian"}) {
         for (const Case& shown : cases) {
