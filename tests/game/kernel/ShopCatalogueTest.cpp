@@ -3,6 +3,7 @@
 #include "engine/core/Assets.h"
 #include "game/kernel/ShopRecords.h"
 #include "game/localization/LocalizationManager.h"
+#include "packages/economy/Configuration.h"
 #include "support/TestRuntime.h"
 
 namespace Quillmont {
@@ -84,6 +85,9 @@ TEST(ShopCatalogue, TheAuthoredOneSellsEachProductOnceAndNamesAndDrawsEveryPack)
     const ShopSpecialPack& noAds = *shop.GetMiniPack("Remove ads");
     EXPECT_NE(noAds.GetShopItemData(RewardType::NoAds)->Amount, 0);
     EXPECT_EQ(noAds.itemData.purchaseData.Type, PurchaseType::Gem);
+    const PlayerInventoryItem& owned = *Configuration::Load().GetPlayerInventoryItem("noads");
+    EXPECT_EQ(owned.Price->CurrenncyItem->Id, NameOf(RevenueType::gemcurrency));
+    EXPECT_EQ(owned.Price->Amount, int(noAds.itemData.purchaseData.price)) << "the item costs what its pack costs";
     for (const char* title : {"Super Pack", "Mega Pack", "Legendary Pack", "Hacker Pack"}) {
         const ShopSpecialPack* pack = shop.GetSpecialPack(title);
         ASSERT_TRUE(pack) << title;
