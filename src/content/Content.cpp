@@ -13,6 +13,7 @@
 #include "content/windows/OfferWindows.h"
 #include "content/windows/QuestWindows.h"
 #include "content/windows/SettingsWindow.h"
+#include "content/windows/ShopWindow.h"
 #include "content/windows/StationUpgradeWindows.h"
 #include "content/windows/UpgradeWindows.h"
 #include "content/windows/WheelWindows.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterWheelWindows();
     RegisterOfferWindows();
     RegisterQuestWindows();
+    RegisterShopWindow();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

@@ -7,6 +7,7 @@
 #include "game/hud/AdController.h"
 #include "game/notices/Updates.h"
 #include "game/services/MaxAdsProxy.h"
+#include "game/shop/ShopManager.h"
 #include "packages/ads/LocalAdMediation.h"
 #include "packages/analytics/AnalyticsProviders.h"
 #include "packages/analytics/AnalyticsServices.h"
@@ -23,6 +24,7 @@ void BuildServices(Object& root) {
     root.AddChild("onlineServices").Add<EngineAnalyticsProxy>();
     root.AddChild("eventLogger").Add<FirebaseManager>();
     root.AddChild("adverts").Add<MaxAdsProxy>();
+    root.AddChild("shopWarmUp").Add<DevFriend>();
     AddUpdateNotice(root);
 }
 

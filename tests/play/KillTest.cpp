@@ -18,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
+#include "game/shop/ShopPopup.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -144,6 +146,24 @@ void Live(Driver& play, const std::function<void()>& marked) {
     play.Wait(11);
 }
 
+/// A life in the shop: a gem pack bought with cash, a ticket pack with those gems, and a prize of the road claimed.
+void LiveInTheShop(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    Revenue::SetTotalRevenue(10'000);
+    for (const auto& [part, card] :
+         {std::pair{1, "gems2/buy"}, std::pair{2, "tickets1/buy"}, std::pair{0, "road/prize1"}}) {
+        WindowHelper::ShowShopPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, part);
+        play.Wait(0.6);
+        marked();
+        play.Tap(card);
+        play.Wait(part == 0 ? 5 : 0.5);
+        play.Back();
+        play.Wait(0.5);
+    }
+}
+
+using Life = void (*)(Driver&, const std::function<void()>&);
+
 /// The run that is not killed: what the disk holds after each of its commits, the first being none.
 struct Reference {
     std::vector<std::string> states;
@@ -151,7 +171,7 @@ struct Reference {
     Clock::duration length{};
 };
 
-Reference RunUnkilled() {
+Reference RunUnkilled(Life life) {
     const TemporaryFolder folder;
     Reference reference;
     {
@@ -166,7 +186,7 @@ Reference RunUnkilled() {
         if (living) reference.states.push_back(Persisted());
     });
     play.Start();
-    Live(play, [&] { ++reference.marks; });
+    life(play, [&] { ++reference.marks; });
     living = false;
     reference.length = Clock::now() - start;
     EXPECT_EQ(play.ErrorCount(), 0);
@@ -174,7 +194,7 @@ Reference RunUnkilled() {
 }
 
 /// Tells the parent of each commit by its number, and of each purchase or claim by its number below zero.
-[[noreturn]] void LiveUntilKilled(const std::string& folder, int parent) {
+[[noreturn]] void LiveUntilKilled(const std::string& folder, int parent, Life life) {
     const auto say = [parent](int32_t word) {
         if (write(parent, &word, sizeof word) != sizeof word) _exit(3);
     };
@@ -185,7 +205,7 @@ Reference RunUnkilled() {
         Runtime::Get<Files>();
         Runtime::Make<Witness>([&] { say(++commits | (Log::NoticeCount() > 0 ? kRefused : 0)); });
         play.Start();
-        Live(play, [&] { say(-++marks); });
+        life(play, [&] { say(-++marks); });
         say(kLifeOver);
         for (;;) pause(); // Never quits, which would commit once more.
     } catch (const std::exception&) {
@@ -213,7 +233,7 @@ struct Trial {
 /// Kills lives in `folder`, each on an empty data folder, and judges what each leaves. With `diskFills`, the newest
 /// frames may be missing, but never part of one.
 void KillLives(const Reference& reference, int lives, uint64_t seed, const std::string& folder, bool diskFills,
-               const std::function<void()>& beforeEachLife, Trial& trial) {
+               const std::function<void()>& beforeEachLife, Trial& trial, Life live = Live) {
     RandomSource dice(seed);
     const Clock::time_point start = Clock::now();
     const int lifeMicros = int(std::chrono::duration_cast<std::chrono::microseconds>(reference.length).count());
@@ -227,7 +247,7 @@ void KillLives(const Reference& reference, int lives, uint64_t seed, const std::
         if (child < 0) throw std::runtime_error("no fork");
         if (child == 0) {
             close(words[0]);
-            LiveUntilKilled(folder, words[1]);
+            LiveUntilKilled(folder, words[1], live);
         }
         close(words[1]);
         int32_t committed = 0;
@@ -291,13 +311,13 @@ void ExpectNothingGainedOrLost(const Trial& trial) {
     for (const std::string& fault : trial.faults) ADD_FAILURE() << fault;
 }
 
-void KillAtRandomMoments(int lives, uint64_t seed) {
-    const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 8);
+void KillAtRandomMoments(int lives, uint64_t seed, Life life = Live, int marks = 9) {
+    const Reference reference = RunUnkilled(life);
+    ASSERT_EQ(reference.marks, marks);
     const TemporaryFolder folder;
     Trial trial;
     KillLives(
-        reference, lives, seed, folder.Path() + "/life", false, [] {}, trial);
+        reference, lives, seed, folder.Path() + "/life", false, [] {}, trial, life);
     ExpectNothingGainedOrLost(trial);
 }
 
@@ -318,8 +338,8 @@ std::string OwnMounts() {
 /// Kills lives whose data folder lies on a small file system of its own, of a random size that the game fills within
 /// a life. The work is done in a child process, which alone sees those file systems.
 void KillOnAFillingDisk(int lives, uint64_t seed) {
-    const Reference reference = RunUnkilled();
-    ASSERT_EQ(reference.marks, 8);
+    const Reference reference = RunUnkilled(Live);
+    ASSERT_EQ(reference.marks, 9);
     const TemporaryFolder folder;
     const std::string disk = folder.Path() + "/disk";
     std::filesystem::create_directories(disk);
@@ -383,12 +403,20 @@ TEST(KillTrial, AFewKillsGainAndLoseNothing) {
     KillAtRandomMoments(9, 11);
 }
 
+TEST(KillTrial, AFewKillsInTheShopGainAndLoseNothing) {
+    KillAtRandomMoments(9, 13, LiveInTheShop, 3);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
 
 TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
     KillAtRandomMoments(500, 21);
+}
+
+TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
+    KillAtRandomMoments(200, 23, LiveInTheShop, 3);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

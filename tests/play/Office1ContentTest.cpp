@@ -108,6 +108,7 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
         EXPECT_TRUE(zone->view->Self().IsInside(*zone->Self().Parent()));
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
+    sold.insert("noads");         // The shop sells it.
     EXPECT_EQ(sold, configured);
 }
 

@@ -19,6 +19,7 @@
 #include "game/player/PlayerMovementController.h"
 #include "game/quests/QuestManager.h"
 #include "game/zones/UnlockZoneKinds.h"
+#include "packages/ads/AdsController.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -87,6 +88,20 @@ TEST(SecondOffice, IsPlayedFromTheSharedPiecesAndTheFirstOfficeIsWholeAfterwards
     EXPECT_EQ(CurrentOffice().officeInitData->officeName, OfficeName::Office1);
     play.StandIn("zones/printer_100");
     EXPECT_EQ(play.Cash(), 400);
+}
+
+TEST(SecondOffice, KeepsAdvertsOffForAPlayerWhoBoughtThatAndOnForOthers) {
+    for (const bool bought : {true, false}) {
+        SCOPED_TRACE(bought);
+        Play play{{.owned = bought ? std::vector<std::string>{"noads"} : std::vector<std::string>{}}};
+        play.Wait(0.5);
+        EXPECT_EQ(AdsController::IsAdsRemoved(), bought);
+        AdsController::RemoveAds(!bought);
+        Scenes::Register("SmallOffice", BuildSmallOffice);
+        Scenes::Load("SmallOffice");
+        play.Wait(1);
+        EXPECT_EQ(AdsController::IsAdsRemoved(), bought);
+    }
 }
 
 } // namespace

@@ -342,8 +342,8 @@ std::array<Area, 2> Fingers(const Area& picture, bool pointsFromTheLeft) {
     return {part({{15, 3}, {23, 18}}), part({{6, 18}, {43, 46}})};
 }
 
-// The hire row's hand, and the leaderboard's and the to-do list's introductions on their one button, in both
-// languages.
+// The hire row's hand, and the introductions of the leaderboard, the to-do list and the shop on their one button,
+// in both languages.
 TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
     struct Case {
         std::string mission, ring, hand, button, label;
@@ -354,6 +354,8 @@ TEST(TutorialHand, TapsItsButtonStaysWhollyOnScreenAndKeepsOffTheLabel) {
          "leaderboardOnBoard/card/open/content/label"},
         {"OnBoardToDo", "", "toDoOnBoard/card/open/spot/hand", "toDoOnBoard/card/open",
          "toDoOnBoard/card/open/content/label"},
+        {"ShopBtnShowing", "", "shopOnBoard/card/open/spot/hand", "shopOnBoard/card/open",
+         "shopOnBoard/card/open/content/label"},
     };
     for (const std::string language : {"English", "Persian"}) {
         for (const Case& shown : cases) {

@@ -28,8 +28,8 @@ MissionBar& AddMissionBar(Object& hud);
 /// edge would cut it. It takes no touches.
 Object& AddTutorialHand(UiParent parent, int sortingOrder);
 
-/// Dims the game above the HUD and introduces one of its buttons: a copy of the button under a tapping hand, and a
-/// card with a picture, a few words and a button of its own. `tapped` wires each of the two buttons.
+/// Dims the game above the HUD and introduces one of its buttons: a lit copy of the button, and a card with a picture,
+/// a few words and a "Show me" button of its own, at which a hand taps. `tapped` wires each of the two buttons.
 void AddButtonIntroduction(Object& root, std::string name, const Object& hudButton, Sprite icon, Sprite picture,
                            TextId words, const std::function<void(Button& button)>& tapped);
 

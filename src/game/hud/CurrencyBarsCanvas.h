@@ -17,9 +17,13 @@ public:
     void HideBtns() { SetBtnsShown(false); }
     void SetBtnsShown(bool shown);
     void ChangeOffice() { bgBars->Hide(); }
+    // The shop at its top, at the gems and at the tickets.
+    void OpenShop();
+    void OpenShop_GemPart();
+    void OpenShop_TicketPart();
 
     std::vector<Ref<RevenueItemView>> bars; ///< In the order of `RevenueType`.
-    std::vector<Ref<Object>> plusBtns;
+    std::vector<Ref<Object>> plusBtns;      ///< Shown with the HUD's shop button.
     Ref<Object> bgBars;
 
 private:

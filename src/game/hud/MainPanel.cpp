@@ -2,6 +2,7 @@
 
 #include "engine/motion/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/kernel/OfficeManager.h"
@@ -10,6 +11,7 @@
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/quests/DailyQuestPopup.h"
+#include "game/shop/ShopPopup.h"
 #include "game/windows/WindowHelper.h"
 #include "packages/utility/Timer.h"
 
@@ -94,6 +96,25 @@ void MainPanel::OpenMap() {
     PlayerprefManager::SetCurrentOfficeName(currentOfficeNameInMap);
     WindowHelper::ReportOpening("Open Map Scene By MapButton");
     WindowController::ShowDialogAsync(WindowType::LoadingMap, WindowShowType::REPLACE_CURRENT);
+}
+
+void MainPanel::OpenShop() {
+    WindowHelper::ShowShopPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, 0);
+}
+
+bool MainPanel::OpenShopOnTop() {
+    return bool(WindowHelper::ShowShopPopupObject(WindowShowType::STACK, 0));
+}
+
+void MainPanel::CloseShopOnTop() {
+    const Ref<ShopPopup> shop = WindowHelper::GetShopPopup();
+    if (!shop) return;
+    shop->Self().Hide();
+    const Ref<CanvasGroup> found = shop->Self().Find<CanvasGroup>();
+    CanvasGroup& group = found ? *found : shop->Self().Add<CanvasGroup>();
+    group.alpha = 1;
+    group.blocksPointer = true;
+    Log::Info(fmt::format("(2) Changing Canvas alpha to {}", group.alpha));
 }
 
 void MainPanel::ShowBtns() {

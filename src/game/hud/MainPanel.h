@@ -26,6 +26,10 @@ public:
     void OpenSettingPanel();
     void OpenLeaderBoard();
     void OpenMap();
+    void OpenShop();
+    /// Opens the shop on top of the HUD, unseen, to have it ready; false, with nothing done, if it has no window.
+    bool OpenShopOnTop();
+    void CloseShopOnTop();
 
     void ShowBtns();
     void HideBtns();

@@ -75,6 +75,7 @@ class ExchangeManager;
 class FeedBackManager;
 class LeaderBoardManager;
 class MainPanel;
+class ShopManager;
 
 // Missions, quests and the boss
 class BossController;

@@ -57,6 +57,7 @@ struct OfficeModel {
     Ref<GuideLineController> guideLine;
     Ref<AdBreakInController> adBreakInController;
     Ref<ExchangeManager> exchangeManager;
+    Ref<ShopManager> shopManager;
     Ref<LeaderBoardManager> leaderBoardManager;
 
     // The HUD

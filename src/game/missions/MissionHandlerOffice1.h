@@ -21,6 +21,7 @@ public:
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.
     void ProfileTutorial();
+    void ShopBtnTut() { shopNaration->Show(); }
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
     void ToDoBtnTut() { toDoNaration->Show(); }
@@ -33,6 +34,7 @@ public:
     Template bossTemplate;
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
     Ref<Object> toDoNaration;    ///< Introduces the to-do list.
+    Ref<Object> shopNaration;    ///< Introduces the shop.
 
 private:
     void OnCreated() override { Instance() = this; }

@@ -26,15 +26,6 @@ OwedPay TodoChestPay(RevenueType currency, const QuestChestData& chest) {
     return {currency, fmt::format("TodoChestReward_{}_{}", LabelOf(currency), chest.chestName)};
 }
 
-std::optional<RevenueType> CurrencyOf(RewardType type) {
-    switch (type) {
-        case RewardType::Cash: return RevenueType::moneycurrency;
-        case RewardType::Gem: return RevenueType::gemcurrency;
-        case RewardType::Ticket: return RevenueType::skipitcurrency;
-        default: return std::nullopt;
-    }
-}
-
 void PayOwedTodoRewards(const std::vector<QuestChestSo*>& tracks) {
     for (const RevenueType currency : kCurrencies) {
         TodoRewardPay(currency).PayAll();

@@ -7,6 +7,7 @@
 
 #include "game/kernel/OwedPay.h"
 #include "game/kernel/Rewards.h"
+#include "game/kernel/ShopRecords.h"
 
 namespace Quillmont {
 
@@ -16,8 +17,6 @@ struct QuestChestSo;
 /// Under the labels that the quest service pays with.
 OwedPay TodoRewardPay(RevenueType currency);
 OwedPay TodoChestPay(RevenueType currency, const QuestChestData& chest);
-/// Null for a reward that is no currency.
-std::optional<RevenueType> CurrencyOf(RewardType type);
 /// Pays what claims and the chests of those tracks still owe.
 void PayOwedTodoRewards(const std::vector<QuestChestSo*>& tracks);
 

@@ -1,6 +1,7 @@
 #include "content/scenes/office/Hud.h"
 
 #include "content/scenes/office/Quests.h"
+#include "content/scenes/office/Shop.h"
 #include "content/windows/Kit.h"
 #include "content/windows/OfferWindows.h"
 #include "engine/render/Light.h"
@@ -19,17 +20,19 @@ constexpr float kBarStep = 176;
 constexpr Vec2 kButtonSize{57, 60};
 constexpr float kButtonGap = 6;
 constexpr float kFirstButtonY = 68;
+constexpr float kPlusSize = 44;
 
 /// The places down the right side, from the top. Buttons without one are lined up below them.
-enum class Cell { Settings, ToDo, LeaderBoard, Map, FirstFree };
+enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
                            kButtonSize.y);
 }
 
-/// Returns the icon, which rewards fly to.
-Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& name) {
+/// Returns the icon, which rewards fly to. Its "+" opens the shop.
+Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& name,
+               void (CurrencyBarsCanvas::*openShop)()) {
     const float x = kMargin / 2 + (float(type) - 1) * kBarStep;
     Image& face =
         AddShape(canvas.bgBars, name + "Bar", Place::Top(x, kMargin, kBarSize.x, kBarSize.y), Theme::Get().counter);
@@ -37,15 +40,19 @@ Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& 
     view.type = type;
     view.currentTxt = AddText(face, "amount", Place::Fill(38, 2, 8, 5), "", Theme::Get().price.Sized(26));
     canvas.bars.emplace_back(view);
+    Button& plus =
+        Kit::AddIconButton(face, "plus", Place::Right(-6, 0, kPlusSize, kPlusSize), Sprite("plus"), Tone::Green);
+    plus.onClickAuthored.Add(canvas, openShop);
+    canvas.plusBtns.emplace_back(plus.Self().Hide());
     return AddImage(face, "icon", Place::Left(-14, 1, 52, 52), Sprite(name)).Self();
 }
 
 void AddCurrencyBars(const MainPanel& panel, OfficeModel& model) {
     auto& canvas = AddRect(panel, "currencies").Self().Add<CurrencyBarsCanvas>();
     canvas.bgBars = AddRect(canvas, "bars").Self();
-    model.cashPos = AddBar(canvas, RevenueType::moneycurrency, "cash");
-    model.gemPos = AddBar(canvas, RevenueType::gemcurrency, "gem");
-    model.ticketPos = AddBar(canvas, RevenueType::skipitcurrency, "ticket");
+    model.cashPos = AddBar(canvas, RevenueType::moneycurrency, "cash", &CurrencyBarsCanvas::OpenShop);
+    model.gemPos = AddBar(canvas, RevenueType::gemcurrency, "gem", &CurrencyBarsCanvas::OpenShop_GemPart);
+    model.ticketPos = AddBar(canvas, RevenueType::skipitcurrency, "ticket", &CurrencyBarsCanvas::OpenShop_TicketPart);
 }
 
 Object& AddMenuButton(MainPanel& panel, std::string name, Cell cell, const char* icon, void (MainPanel::*open)()) {
@@ -81,8 +88,10 @@ void BuildHud(OfficeScene& scene) {
     panel.leaderBoardBtn =
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
     AddToDoButton(panel);
+    panel.shopBtn = AddMenuButton(panel, "shop", Cell::Shop, "shop", &MainPanel::OpenShop).Hide();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
+    BuildShop(scene);
     BuildUpgradeOffers(scene);
     BuildQuests(scene);
 }

@@ -95,6 +95,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     justIn(SecendChanceWheel, [] {
         if (!WheelPrize::EndIfSpun(SecendChanceWheel)) OfferManager::ShowChanceWheel();
     });
+    RevealButton(mission(ShopBtnShowing), GuideActions::ShopBtnState);
+    justIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));

@@ -23,6 +23,7 @@
 #include "content/windows/BossWindows.h"
 #include "content/windows/PopupFrame.h"
 #include "content/windows/QuestWindows.h"
+#include "content/windows/ShopWindow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/DataSetter.h"
@@ -95,6 +96,8 @@ void BuildOffice1(Object& root) {
     missions.profileNaration = AddProfileWalkthrough(scene.root, *scene.model.mainPanel->settingBtn).Self();
     missions.toDoNaration = scene.root.AddChild("toDoOnBoard").Hide();
     BuildToDoOnBoard(*missions.toDoNaration, *scene.model.mainPanel);
+    missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
+    BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
     BuildOffice1Missions(scene, missions);
 }
 

@@ -26,17 +26,17 @@ struct ADErrorEvent final : Message<ADErrorEvent> {
 };
 
 /// The no-ads reward was granted. Switches adverts off.
-struct AdsRemoveEvent final : Message<AdsRemoveEvent> { // Waits for the shop.
+struct AdsRemoveEvent final : Message<AdsRemoveEvent> {
     void Execute() override;
 };
 
 /// The shop granted a pack.
-struct PurchaseSuccessfulEvent final : Message<PurchaseSuccessfulEvent> { // Waits for the shop.
+struct PurchaseSuccessfulEvent final : Message<PurchaseSuccessfulEvent> {
     std::string packageName;
 };
 
 /// The time of a granted booster pack ran out.
-struct EndVipSubscribeEvent final : Message<EndVipSubscribeEvent> {}; // Waits for the shop.
+struct EndVipSubscribeEvent final : Message<EndVipSubscribeEvent> {}; // Waits for a sender.
 
 /// The prize wheel finished and its popup closes.
 struct SpinWheelPopUpCloseedEvent final : Message<SpinWheelPopUpCloseedEvent> {};
