@@ -161,10 +161,39 @@ TEST(ToDo, AFreeClaimPaysOnceItsIconsLandAndCountsTowardTheChest) {
     EXPECT_EQ(play.Badge(), "");
     EXPECT_EQ(ToDo::Rows().back()->Quest().get(), &quest);
 
+    // Switching tabs hands the rows to other quests; the row that claimed before now shows the finished one first,
+    // and claims and pays again.
+    QuestDeffination* next = nullptr;
+    for (const auto& other : QuestManager::Instance()->GetQuestList(0)->quests) {
+        if (other->rewardCollected || !std::ranges::all_of(other->RewardData, [](const RewardData& reward) {
+                return CurrencyOf(reward.Type).has_value();
+            }))
+            continue;
+        play.Finish(*other);
+        if (other->IsDone()) {
+            next = other.get();
+            break;
+        }
+    }
+    ASSERT_TRUE(next);
+    const int cashBefore = play.Cash(), gemsBefore = play.Gems(), ticketsBefore = play.Tickets();
+    play.Tap("tabs/tab2");
+    play.Tap("tabs/tab1");
+    ASSERT_EQ(ToDo::Rows().front()->Quest().get(), next) << "finished first";
+    EXPECT_EQ(ToDo::Rows().back()->Quest().get(), &quest) << "claimed last";
+    EXPECT_EQ(ToDo::Rows().front(), Scenes::Find<DailyQuestPopup>()->poolList.front()) << "the row that claimed";
+    play.TapClaim(*next);
+    play.Wait(kClaimed);
+    EXPECT_TRUE(next->rewardCollected);
+    EXPECT_EQ(play.Cash() - cashBefore, RewardOf(*next, RewardType::Cash));
+    EXPECT_EQ(play.Gems() - gemsBefore, RewardOf(*next, RewardType::Gem));
+    EXPECT_EQ(play.Tickets() - ticketsBefore, RewardOf(*next, RewardType::Ticket));
+
+    const int paid = play.Cash();
     play.Restart();
     play.Wait(kListsLoaded);
     EXPECT_TRUE(QuestAt(CurrencyQuest()).rewardCollected);
-    EXPECT_EQ(play.Cash(), cash);
+    EXPECT_EQ(play.Cash(), paid);
 }
 
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
