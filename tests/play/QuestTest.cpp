@@ -115,6 +115,37 @@ TEST(Quests, AQuestFinishedWhileAwayIsCountedOnceWhenTheOfficeStartsAgain) {
     EXPECT_EQ(Quests().NumberOfCompletedMissions(), 1) << "the quest still listened from the last start";
 }
 
+TEST(Quests, QuestsOfLiveStateCatchUpAtTheFirstStartAfterASave) {
+    Play play{{.everythingBought = true, .store = {{"desk1UNLOCKED", 2}, {"printer_100UNLOCKED", 1}}}};
+    play.Wait(kListsStart);
+    EXPECT_EQ(Quest("maxUpgradeDesk1").CurrentAmount, 0) << "nothing is restored before the lists were stored once";
+    EXPECT_EQ(Quests().NumberOfCompletedMissions(), 0);
+    play.Pause();
+    play.Resume();
+    play.Restart();
+    play.Wait(kListsStart);
+    EXPECT_EQ(Quest("maxUpgradeDesk1").CurrentAmount, 2);
+    EXPECT_EQ(Quest("upgradePrinter1").CurrentAmount, 1);
+    EXPECT_FALSE(Quest("upgradePrinter1").isDone) << "a quest found done is counted, not announced";
+    EXPECT_GE(Quests().NumberOfCompletedMissions(), 1);
+}
+
+TEST(Quests, AStoredListThatCannotBeReadIsReportedOnceAndStartsAfresh) {
+    for (const char* stored : {"{not json", R"({"questDataList": 5})", R"({"questDataList": [7]})"}) {
+        SCOPED_TRACE(stored);
+        Play play{{.store = {{std::string(QuestManager::DAILY_QUEST_KEY), std::string(stored)}}}};
+        play.Wait(kListsStart);
+        EXPECT_EQ(Log::NoticeCount(), 1);
+        EXPECT_FALSE(Quest("useMagnet").rewardCollected);
+        UseMagnet(play);
+        EXPECT_EQ(Quests().NumberOfCompletedMissions(), 1) << "the list listens";
+        play.Restart();
+        play.Wait(kListsStart);
+        EXPECT_EQ(Log::NoticeCount(), 0);
+        EXPECT_TRUE(Store::GetString(QuestManager::DAILY_QUEST_KEY).starts_with(R"({"questDataList":[{"Id":)"));
+    }
+}
+
 TEST(Quests, ChestsOpenAtTheirThresholdsAndEachPaysOnce) {
     Play play;
     play.Wait(kListsStart);

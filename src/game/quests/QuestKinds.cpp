@@ -53,8 +53,14 @@ public:
         link.Attach<Message>(*this, [this](const Message& message) { OnMessage(message); });
     }
     void UnRegister() override { link.Detach(); }
+    void GetProgressData(const QuestData& data) final {
+        rewardCollected = data.IsRewardCollected;
+        CurrentAmount = Restored();
+    }
 
 protected:
+    /// The count, from where the kind keeps it: its counter, by default.
+    virtual int Restored() const { return CountOf(CounterKey()); }
     virtual bool Counts(const Message&) const { return true; }
 
     void OnMessage(const Message& message) {
@@ -80,12 +86,13 @@ public:
         link2.Detach();
     }
 
-protected:
-    virtual bool Counts() const { return true; }
-    void GetProgressData(const QuestData& data) override {
+    void GetProgressData(const QuestData& data) final {
         rewardCollected = data.IsRewardCollected;
         CurrentAmount = CountOf(CounterKey());
     }
+
+protected:
+    virtual bool Counts() const { return true; }
 
     void OnMessage() {
         if (!Counts()) return;
@@ -103,11 +110,8 @@ class InventoryQuest final : public OneMessageQuest<Message> {
 public:
     explicit InventoryQuest(const Data& entry) : items(entry.Get<std::vector<std::string>>("items")) {}
 
-    void GetProgressData(const QuestData& data) override {
-        this->rewardCollected = data.IsRewardCollected;
-        for (const std::string& id : items) {
-            if (Economy::HasItemInInventory(id)) ++this->CurrentAmount;
-        }
+    int Restored() const override {
+        return int(std::ranges::count_if(items, [](const std::string& id) { return Economy::HasItemInInventory(id); }));
     }
 
 private:
@@ -126,19 +130,9 @@ private:
     std::vector<std::string> items;
 };
 
-/// A kind whose count is the counter that its handler writes.
-template <class Message>
-class CounterQuest : public OneMessageQuest<Message> {
-public:
-    void GetProgressData(const QuestData& data) override {
-        this->rewardCollected = data.IsRewardCollected;
-        this->CurrentAmount = CountOf(this->CounterKey());
-    }
-};
-
 /// Counts books of one genre, or of all, by the place that the player put them.
 template <class Message>
-class BookQuest final : public CounterQuest<Message> {
+class BookQuest final : public OneMessageQuest<Message> {
 public:
     BookQuest(const Data& entry, std::string pattern)
         : deliverBookType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))), pattern(std::move(pattern)) {}
@@ -154,7 +148,7 @@ private:
     std::string pattern; ///< With {} for the genre.
 };
 
-class DeliverPaperQuest final : public CounterQuest<PlayerTransportingPaper> {
+class DeliverPaperQuest final : public OneMessageQuest<PlayerTransportingPaper> {
 public:
     explicit DeliverPaperQuest(const Data& entry) : deliverToCustomerDesk(entry.Get<bool>("toCustomerDesk")) {}
 
@@ -170,7 +164,7 @@ private:
     bool deliverToCustomerDesk;
 };
 
-class DeliverRawBookQuest final : public CounterQuest<PlayerTransportingRawBook> {
+class DeliverRawBookQuest final : public OneMessageQuest<PlayerTransportingRawBook> {
 public:
     explicit DeliverRawBookQuest(const Data& entry)
         : deliverDeskType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))) {}
@@ -188,20 +182,19 @@ class DeskUpgradeQuest final : public OneMessageQuest<UpgradeDeskEvent> {
 public:
     explicit DeskUpgradeQuest(const Data& entry) : item(entry.Get<std::string>("item")) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
+    int Restored() const override {
         const Office1Model* office = RunningOffice1();
-        if (!office) return;
+        if (!office) return 0;
         const auto has = [this](const auto& table) { return table && table->inventoryID == item; };
-        if (std::ranges::none_of(office->tableZoneList, has)) return;
+        if (std::ranges::none_of(office->tableZoneList, has)) return 0;
         for (const Ref<PaperToMoneyTable>& desk : office->paperToMoneyTableList) {
             if (!has(desk) || !desk->upgradeZoneView) continue;
             const Ref<DeskModelList> list =
                 item == kFourWorkerDesk ? Ref<DeskModelList>(desk->upgradeZoneView->Find<UpgradableFourDeskList>())
                                         : Ref<DeskModelList>(desk->upgradeZoneView->Find<UpgradableDeskList>());
-            if (list) CurrentAmount = list->currentIndex;
-            return;
+            return list ? list->currentIndex : 0;
         }
+        return 0;
     }
 
 private:
@@ -217,15 +210,14 @@ class PrinterUpgradeQuest final : public OneMessageQuest<UpgradePrinterEvent> {
 public:
     explicit PrinterUpgradeQuest(const Data& entry) : item(entry.Get<std::string>("item")) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
+    int Restored() const override {
         const Office1Model* office = RunningOffice1();
-        if (!office) return;
+        if (!office) return 0;
         for (const Ref<Printer>& printer : office->printersZoneList) {
             if (!printer || printer->id != item) continue;
-            if (printer->upgradeZoneView) CurrentAmount = printer->upgradeZoneView->currentIndex;
-            return;
+            return printer->upgradeZoneView ? printer->upgradeZoneView->currentIndex : 0;
         }
+        return 0;
     }
 
 private:
@@ -239,9 +231,8 @@ public:
     explicit VendingMachineUpgradeQuest(const Data& entry)
         : item(entry.Get<std::string>("item")), officeName(EnumNamed<OfficeName>(entry.Get<std::string>("office"))) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = CountOf(officeName == OfficeName::Office1 ? "vendingIndex" : "vendingIndex_Office2");
+    int Restored() const override {
+        return CountOf(officeName == OfficeName::Office1 ? "vendingIndex" : "vendingIndex_Office2");
     }
 
 private:
@@ -260,11 +251,9 @@ class UpgradeLevelQuest final : public OneMessageQuest<Message> {
 public:
     explicit UpgradeLevelQuest(int (UpgradeSystem::*level)() const) : level(level) {}
 
-    void GetProgressData(const QuestData& data) override {
-        this->rewardCollected = data.IsRewardCollected;
-        if (const Ref<UpgradeSystem>& upgrades = CurrentOffice().upgradeSystem) {
-            this->CurrentAmount = (*upgrades.*level)();
-        }
+    int Restored() const override {
+        const Ref<UpgradeSystem>& upgrades = CurrentOffice().upgradeSystem;
+        return upgrades ? (*upgrades.*level)() : 0;
     }
 
 private:
@@ -276,20 +265,15 @@ public:
     std::string GetQuestDescription() const override {
         return Description.empty() ? fmt::format("Hire {} Helper", RequiredAmount) : Description;
     }
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        if (const Ref<UpgradeSystem>& upgrades = CurrentOffice().upgradeSystem) {
-            CurrentAmount = upgrades->GetHiredCount();
-        }
+    int Restored() const override {
+        const Ref<UpgradeSystem>& upgrades = CurrentOffice().upgradeSystem;
+        return upgrades ? upgrades->GetHiredCount() : 0;
     }
 };
 
 class MinigameQuest final : public OneMessageQuest<MinigameBarEvent> {
 public:
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = PlayerprefManager::GetBarMinigameCount();
-    }
+    int Restored() const override { return PlayerprefManager::GetBarMinigameCount(); }
 
 private:
     bool Counts(const MinigameBarEvent& message) const override { return message.start; }
@@ -304,7 +288,7 @@ public:
     void UnRegister() override {}
     void GetProgressData(const QuestData& data) override {
         rewardCollected = data.IsRewardCollected;
-        if (PlayerprefManager::IsOpenOffice(officeName)) ++CurrentAmount;
+        CurrentAmount = PlayerprefManager::IsOpenOffice(officeName) ? 1 : 0;
     }
 
 private:
@@ -314,10 +298,7 @@ private:
 /// Climbs one by one to the lifetime revenue.
 class ReachToTotalRevenueQuest final : public OneMessageQuest<RevenueUpdated> {
 public:
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = Revenue::GetTotalRevenue();
-    }
+    int Restored() const override { return Revenue::GetTotalRevenue(); }
 
 private:
     void Register() override {
@@ -336,10 +317,7 @@ public:
     explicit UseBoosterQuest(const Data& entry)
         : boosterName(EnumNamed<BoosterName>(entry.Get<std::string>("booster"))) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = PlayerprefManager::GetBoosterUseCount(boosterName);
-    }
+    int Restored() const override { return PlayerprefManager::GetBoosterUseCount(boosterName); }
 
 private:
     bool Counts(const ActiveBoosterEvent& message) const override { return message.boosterName == boosterName; }
@@ -349,10 +327,7 @@ private:
 
 class UseChanceWheelQuest final : public OneMessageQuest<SpinWheelPopUpCloseedEvent> {
 public:
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = CountOf("FreeSpin");
-    }
+    int Restored() const override { return CountOf("FreeSpin"); }
 };
 
 class HelperUpgradeQuest final : public TwoMessageQuest<HelperUpgradeCapacity, HelperUpgradeSpeed> {
@@ -381,10 +356,7 @@ public:
     explicit HireStorageToShelfHelperQuest(const Data& entry)
         : helperBookType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = CountOf("book_storage_to_shelf_helper_" + Genre());
-    }
+    int Restored() const override { return CountOf("book_storage_to_shelf_helper_" + Genre()); }
 
 private:
     bool Counts(const HireStorageToShelfHelper& message) const override { return message.bookType == helperBookType; }
@@ -406,10 +378,7 @@ public:
     explicit UpgradeShelfAreaQuest(const Data& entry)
         : bookShelfBookType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))) {}
 
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = PlayerprefManager::GetShelfAreaLevel(bookShelfBookType);
-    }
+    int Restored() const override { return PlayerprefManager::GetShelfAreaLevel(bookShelfBookType); }
 
 private:
     bool Counts(const UpgradeShelfAreaEvent& message) const override { return message.bookType == bookShelfBookType; }
@@ -417,7 +386,7 @@ private:
     BookTypeOffice1 bookShelfBookType;
 };
 
-class UseExchangeQuest final : public CounterQuest<UseExchangeEvent> {
+class UseExchangeQuest final : public OneMessageQuest<UseExchangeEvent> {
     bool Counts(const UseExchangeEvent&) const override { return InOffice(OfficeName::Office2); }
 
 public:
@@ -427,11 +396,6 @@ public:
 /// Done once the pig has eaten a book; it keeps 1, not a count.
 class ServicePigQuest final : public OneMessageQuest<PigEatBookEnd> {
 public:
-    void GetProgressData(const QuestData& data) override {
-        rewardCollected = data.IsRewardCollected;
-        CurrentAmount = CountOf(std::string(kKey));
-    }
-
     std::string CounterKey() const override { return std::string(kKey); }
 
 private:

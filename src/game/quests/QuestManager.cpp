@@ -83,11 +83,14 @@ void QuestManager::Initialized() {
 void QuestManager::InitializeQuests() {
     // A quest that finished in the last office may have been heard here before the lists start; the lists count it.
     if (numberOfCompletedMissions != 0) SetNumberOfCompletedMissions(0);
+    _unreadable = false;
     for (int index = 0; index < kListCount; ++index) {
         if (officeQuestList[size_t(index)]) InitializeQuest(*officeQuestList[size_t(index)], KeyOf(index));
     }
     _loaded = true;
     Runtime::Get<ListsStarted>().value = true;
+    // What could not be read is replaced by what the lists now hold.
+    if (_unreadable) Save();
     // A side quest offered before the lists started may have been finished all along.
     if (selectedSideQuest && selectedSideQuest->IsDone()) HideSideQuest(selectedSideQuest->ID, false);
 }
@@ -110,6 +113,7 @@ void QuestManager::LoadQuestProgress(QuestHolder& holder, std::string_view key) 
     if (!DataList.FromJson(text)) {
         // What cannot be read is kept aside as it is, and the list starts afresh.
         Store::SetAside(key, "not a list of quest progress");
+        _unreadable = true;
         return;
     }
     for (const QuestData& data : DataList.questDataList) {
@@ -240,7 +244,7 @@ void QuestManager::GetChestReward(const QuestChestData& chest) {
     // Only the next chest, once it can be opened: a chest is paid once. Its window may hold a copy of it.
     const QuestChestData* next = GetQuestChestData();
     if (!next || next->chestName != chest.chestName || !CanGetChestReward()) return;
-    // Owed with the opening, and paid as the icons land. A skin waits for skins.
+    // Owed with the opening, and paid as the icons land. Waits for skins: a skin grants nothing yet.
     for (const ChestRewardData& reward : chest.ChestRewardData) {
         if (const auto currency = CurrencyOf(reward.Type)) TodoChestPay(*currency, chest).Promise(reward.Amount);
     }

@@ -112,6 +112,7 @@ private:
     int numberOfCompletedMissions = 0;
     QuestDataList DataList;
     bool _loaded = false;
+    bool _unreadable = false; ///< A stored list could not be read at this start.
     RoutineHandle _start;
 };
 

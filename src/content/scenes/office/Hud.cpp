@@ -1,7 +1,6 @@
 #include "content/scenes/office/Hud.h"
 
 #include "content/scenes/office/Quests.h"
-
 #include "content/windows/Kit.h"
 #include "engine/render/Light.h"
 #include "game/hud/CurrencyBarsCanvas.h"
