@@ -7,6 +7,7 @@
 #include "game/missions/MissionCreator.h"
 #include "game/quests/DailyQuestPopup.h"
 #include "game/quests/QuestManager.h"
+#include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
 #include "support/Play.h"
@@ -161,10 +162,39 @@ TEST(ToDo, AFreeClaimPaysOnceItsIconsLandAndCountsTowardTheChest) {
     EXPECT_EQ(play.Badge(), "");
     EXPECT_EQ(ToDo::Rows().back()->Quest().get(), &quest);
 
+    // Switching tabs hands the rows to other quests; the row that claimed before now shows the finished one first,
+    // and claims and pays again.
+    QuestDeffination* next = nullptr;
+    for (const auto& other : QuestManager::Instance()->GetQuestList(0)->quests) {
+        if (other->rewardCollected || !std::ranges::all_of(other->RewardData, [](const RewardData& reward) {
+                return CurrencyOf(reward.Type).has_value();
+            }))
+            continue;
+        play.Finish(*other);
+        if (other->IsDone()) {
+            next = other.get();
+            break;
+        }
+    }
+    ASSERT_TRUE(next);
+    const int cashBefore = play.Cash(), gemsBefore = play.Gems(), ticketsBefore = play.Tickets();
+    play.Tap("tabs/tab2");
+    play.Tap("tabs/tab1");
+    ASSERT_EQ(ToDo::Rows().front()->Quest().get(), next) << "finished first";
+    EXPECT_EQ(ToDo::Rows().back()->Quest().get(), &quest) << "claimed last";
+    EXPECT_EQ(ToDo::Rows().front(), Scenes::Find<DailyQuestPopup>()->poolList.front()) << "the row that claimed";
+    play.TapClaim(*next);
+    play.Wait(kClaimed);
+    EXPECT_TRUE(next->rewardCollected);
+    EXPECT_EQ(play.Cash() - cashBefore, RewardOf(*next, RewardType::Cash));
+    EXPECT_EQ(play.Gems() - gemsBefore, RewardOf(*next, RewardType::Gem));
+    EXPECT_EQ(play.Tickets() - ticketsBefore, RewardOf(*next, RewardType::Ticket));
+
+    const int paid = play.Cash();
     play.Restart();
     play.Wait(kListsLoaded);
     EXPECT_TRUE(QuestAt(CurrencyQuest()).rewardCollected);
-    EXPECT_EQ(play.Cash(), cash);
+    EXPECT_EQ(play.Cash(), paid);
 }
 
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
@@ -263,6 +293,22 @@ TEST(ToDo, AChestKilledBeforeItPaysIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(PlayerprefManager::GetQuest_GetChestCount(0), 1);
 }
 
+/// What the to-do list has paid of each currency, from the analytics of the payments.
+std::map<std::string, int> PaidByTheList() {
+    std::map<std::string, int> paid;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+        const auto field = [&](std::string_view name) {
+            const auto found = std::ranges::find(record.fields, name, &EventFields::value_type::first);
+            return found == record.fields.end() ? EventFields::value_type::second_type{} : found->second;
+        };
+        const auto item = field("itemId");
+        const auto* label = std::get_if<std::string>(&item);
+        if (record.name != "Source" || !label || !label->starts_with("Todo")) continue;
+        paid[std::get<std::string>(field("currency"))] += int(std::get<double>(field("amount")));
+    }
+    return paid;
+}
+
 /// Random taps over the list and its chest can only take what the claims and chests give, once each.
 void MonkeyOverTheList(uint64_t seed, double seconds) {
     PlayOptions options{.cash = 0, .gems = 0, .tickets = 0, .store = {{"QuestXpAmount", 10'000}}};
@@ -276,6 +322,7 @@ void MonkeyOverTheList(uint64_t seed, double seconds) {
         quest.UpdateStatus();
     }
     play.Wait(0.3);
+    AnalyticsRecords::Take();
     // The list is opened again whenever the monkey has left it.
     Monkey monkey(play);
     for (double played = 0; played < seconds; played += kMonkeyStretch) {
@@ -284,11 +331,9 @@ void MonkeyOverTheList(uint64_t seed, double seconds) {
     }
     play.Wait(kClaimed + 1);
 
-    int cash = 0, gems = 0, tickets = 0;
+    std::map<std::string, int> owed;
     const auto add = [&](const RewardData& reward) {
-        if (reward.Type == RewardType::Cash) cash += reward.Amount;
-        if (reward.Type == RewardType::Gem) gems += reward.Amount;
-        if (reward.Type == RewardType::Ticket) tickets += reward.Amount;
+        if (const auto currency = CurrencyOf(reward.Type)) owed[NameOf(*currency)] += reward.Amount;
     };
     for (const auto& quest : quests) {
         if (quest->rewardCollected) std::ranges::for_each(quest->RewardData, add);
@@ -297,10 +342,8 @@ void MonkeyOverTheList(uint64_t seed, double seconds) {
     for (int chest = 0; chest < PlayerprefManager::GetQuest_GetChestCount(0); ++chest) {
         for (const auto& reward : chests.at(size_t(chest)).ChestRewardData) add(reward);
     }
-    // The monkey may walk into a price zone and pay some cash there; gems and tickets only come and go here.
-    EXPECT_LE(play.Cash(), cash) << "seed " << seed;
-    EXPECT_EQ(play.Gems(), gems) << "seed " << seed;
-    EXPECT_EQ(play.Tickets(), tickets) << "seed " << seed;
+    // The monkey may spend in the office what it was given, so the payments are judged, not the purse.
+    EXPECT_EQ(PaidByTheList(), owed) << "seed " << seed;
     for (const auto& [key, value] : Store::All()) EXPECT_FALSE(key.starts_with("Owed_Todo")) << key;
 }
 

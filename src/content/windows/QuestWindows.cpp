@@ -163,6 +163,7 @@ std::pair<Ref<Object>, Ref<Text>> AddChestReward(UiParent row, const char* icon)
 void BuildChestRewardPopup(Object& root) {
     auto& popup = root.Add<QuestChestRewardPopup>();
     const PopupFrame frame = AddPopupFrame(popup, "ChestRewardTitle", kChestWindowHeight);
+    popup.title = frame.title;
     popup.titleAnim = frame.title.Self();
     const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(0, kStageHeight));
     popup.icon = AddImage(stage, "chestIcon", Place::Sized(190, 190), Sprite("chest_wood"));
@@ -192,8 +193,8 @@ void BuildChestRewardPopup(Object& root) {
 /// A chest that the sample's list can open, whatever the track holds.
 void FillChestSample(QuestChestRewardPopup& popup) {
     QuestChestData chest;
-    chest.chestName = "Sample";
-    chest.bigIcon = chest.smallIcon = Sprite("chest_wood");
+    chest.chestName = "SilverChest";
+    chest.bigIcon = chest.smallIcon = Sprite("chest_silver");
     chest.xpRequirAmount = 100;
     for (const auto& [type, amount] :
          {std::pair(RewardType::Cash, 2500), {RewardType::Gem, 20}, {RewardType::Ticket, 2}}) {

@@ -183,11 +183,14 @@ void QuestItemView::OnClaimButtonAdsClick() {
 void QuestItemView::Claim(PurchaseType paidWith) {
     const Ref<QuestManager> service = QuestManager::Instance();
     if (_claiming || quest->rewardCollected || !service) return;
+    service->CollectQuestReward(*quest);
+    // Before the lists have started the service takes no claim.
+    if (!quest->rewardCollected) return;
     _claiming = true;
+    _paid = false;
     claimButton->interactable = false;
     adButton->interactable = false;
     Report(*quest, paidWith);
-    service->CollectQuestReward(*quest);
     StartRoutine(ClaimRoutine());
 }
 
@@ -283,9 +286,14 @@ void DailyQuestPopup::UpdateChestViewData() {
 }
 
 void DailyQuestPopup::SetItemComplete(QuestItemView& row) {
+    MoveLast(row);
+    row.SetComplete(row.Quest());
+}
+
+void DailyQuestPopup::MoveLast(QuestItemView& row) {
+    // Taken out and put back, for a child that is given the parent it has stays where it is.
     row.Self().SetParent(Self(), Keep::LocalPose);
     row.Self().SetParent(parent, Keep::LocalPose);
-    row.SetComplete(row.Quest());
 }
 
 void DailyQuestPopup::ClosePanel() {
@@ -300,7 +308,10 @@ void DailyQuestPopup::OnClose() {
 
 QuestItemView& DailyQuestPopup::TakeRow() {
     for (const Ref<QuestItemView>& row : poolList) {
-        if (!row->Self().IsActive()) return row->Self().Show().Get<QuestItemView>();
+        if (row->Self().IsActive()) continue;
+        // Last in the list, as a new row would be: a claim may have moved it.
+        MoveLast(*row);
+        return row->Self().Show().Get<QuestItemView>();
     }
     auto& row = Instantiate(questItem, parent).Get<QuestItemView>();
     row.daily = this;
@@ -319,6 +330,7 @@ void QuestChestRewardPopup::FillPopup(const QuestChestData& chest) {
     hasSkin = false;
     for (const auto& row : {cash, gem, ticket, skinPanel}) row->Hide();
     _chest = chest;
+    if (LocalizationManager::HasText(chest.chestName)) title->ChangeID(chest.chestName);
     icon->sprite = chest.bigIcon;
     for (const Quillmont::ChestRewardData& reward : chest.ChestRewardData) {
         if (reward.Type == RewardType::Skin) {

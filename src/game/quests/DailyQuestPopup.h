@@ -134,6 +134,7 @@ public:
 private:
     void OnClose() override;
     QuestItemView& TakeRow();
+    void MoveLast(QuestItemView& row);
     const ShapeStyle& SpriteOf(DifficultyType type) const;
 
     int _tabIndex = -1;
@@ -150,6 +151,7 @@ public:
     void ClosePanel() override { ClosePopup(); }
 
     bool hasSkin = false;
+    Ref<LocalizationTextMeshProComponent> title; ///< The chest's name, if it has a text.
     Ref<Image> icon;
     Ref<Object> cash, gem, ticket;
     Ref<Text> cashTxt, gemTxt, ticketTxt;

@@ -244,7 +244,7 @@ void QuestManager::GetChestReward(const QuestChestData& chest) {
     // Only the next chest, once it can be opened: a chest is paid once. Its window may hold a copy of it.
     const QuestChestData* next = GetQuestChestData();
     if (!next || next->chestName != chest.chestName || !CanGetChestReward()) return;
-    // Owed with the opening, and paid as the icons land. A skin waits for skins.
+    // Owed with the opening, and paid as the icons land. Waits for skins: a skin grants nothing yet.
     for (const ChestRewardData& reward : chest.ChestRewardData) {
         if (const auto currency = CurrencyOf(reward.Type)) TodoChestPay(*currency, chest).Promise(reward.Amount);
     }
