@@ -12,6 +12,7 @@
 #include "game/quests/QuestPay.h"
 #include "game/quests/SideQuest.h"
 #include "support/Play.h"
+#include "support/Quests.h"
 
 namespace Quillmont {
 namespace {
@@ -26,16 +27,6 @@ QuestDeffination& Quest(std::string_view id, int list = 0) {
     const auto quest = QuestManager::FindQuestByTitle(id, *Quests().GetQuestList(list));
     if (!quest) throw std::runtime_error("no such quest");
     return *quest;
-}
-
-/// Over the three lists, as the to-do button's badge should count them.
-int FinishedUnclaimed() {
-    int count = 0;
-    for (int list = 0; list < 3; ++list) {
-        for (const auto& quest : Quests().GetQuestList(list)->quests)
-            count += quest->IsDone() && !quest->rewardCollected;
-    }
-    return count;
 }
 
 /// Uses the magnet as the booster does: its count, then its message.

@@ -11,6 +11,7 @@
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
 #include "support/Play.h"
+#include "support/Quests.h"
 
 namespace Quillmont {
 namespace {
@@ -78,6 +79,7 @@ struct ToDo : Play {
     /// Rows share their names, so they are told apart by where they are.
     void TapOn(const Object& control) { Tap(UiSystem::ScreenRectOf(control)->Center()); }
     void TapClaim(const QuestDeffination& quest) { TapOn(RowOf(quest)->claimButton->Self()); }
+    static std::string BadgeFor(int count) { return count > 0 ? std::to_string(count) : ""; }
     std::string Badge() const {
         const Object& badge = Find("buttons/todo/button/badge");
         return badge.IsActive() ? TextOf("buttons/todo/button/badge/label") : "";
@@ -218,7 +220,8 @@ TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
         play.Wait(kClaimed);
         EXPECT_EQ(play.Cash(), cash) << (killed ? "killed" : "closed");
         EXPECT_TRUE(QuestAt(CurrencyQuest()).rewardCollected);
-        EXPECT_EQ(play.Badge(), "");
+        // Restored, other quests may be finished too: the wheel's, whose free spins came with the skipped missions.
+        EXPECT_EQ(play.Badge(), ToDo::BadgeFor(FinishedUnclaimed())) << "the claimed quest is not counted";
     }
 }
 
