@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "game/kernel/OfficeModel.h"
@@ -38,6 +39,23 @@ int AdvertsAsked() {
         }
     }
     return asked;
+}
+
+/// Payments for an offer since the last call: adverts asked for it, and tickets spent as it spends them. The monkey may
+/// pay tickets elsewhere too, under other labels.
+int OfferPayments() {
+    int paid = 0;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+        std::map<std::string, std::string> texts;
+        for (const auto& [name, value] : record.fields) {
+            if (const auto* text = std::get_if<std::string>(&value)) texts[name] = *text;
+        }
+        if (record.kind == "advert" && record.name == "Show") paid += texts["placement"].starts_with("OfferPopup_");
+        if (record.kind == "resource" && record.name == "Sink" && texts["currency"] == "skipitcurrency") {
+            paid += texts["itemId"] == "skipitcurrency";
+        }
+    }
+    return paid;
 }
 
 TEST(Offers, TheAuthoredRowsAreOnePerKindAndEachUpgradesSomething) {
@@ -100,6 +118,8 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         SCOPED_TRACE(seed);
         Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
         play.Wait(1);
+        // A paid spin of the wheel takes its ticket under the offer's label.
+        play.Find("prizeWheel/ring").Hide();
         const int level = HireLevel();
         play.Tap("hud/offer");
         ASSERT_TRUE(play.RunUntil(OfferShows, 2));
@@ -108,7 +128,7 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         EXPECT_TRUE(play.RunUntil([] { return !Runtime::Current().Suspended(); }, 10));
         play.Wait(1);
         const int steps = HireLevel() - level;
-        const int paid = (2 - play.Tickets()) + AdvertsAsked();
+        const int paid = OfferPayments();
         EXPECT_LE(steps, 1) << "the offer is made once a visit";
         EXPECT_EQ(paid, steps) << "a step for each payment";
         taken += steps;
