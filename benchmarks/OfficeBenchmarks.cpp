@@ -50,7 +50,7 @@ void FullOffice(benchmark::State& state, const char* station) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
     }
-    for (const char* figure : {"triangles", "drawCalls", "residentMb"}) {
+    for (const char* figure : {"drawThreadMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
 }
@@ -96,12 +96,13 @@ BENCHMARK(TenMinutesOfTheFullOffice)->Iterations(1)->Unit(benchmark::kSecond);
 class BarePicture {
 public:
     explicit BarePicture(const DrawList& list) {
-        for (const auto* items : {&list.Opaque(), &list.SeeThrough(), &list.UnseenCasters()}) {
-            const bool seen = items != &list.UnseenCasters();
-            for (const DrawList::Item& item : *items) (seen ? _seen : _unseen)[item.mesh].push_back(item.placement);
+        for (const auto* items : {&list.Opaque(), &list.SeeThrough(), &list.ShadowOnly()}) {
+            const bool seen = items != &list.ShadowOnly();
+            for (const DrawList::Item& item : *items)
+                (seen ? _seen : _unseen)[{item.mesh, item.casts}].push_back(item.placement);
         }
-        for (auto& [mesh, placements] : _seen) _meshes.push_back(Upload(*mesh, true));
-        for (auto& [mesh, placements] : _unseen) _meshes.push_back(Upload(*mesh, false));
+        for (auto& [mesh, placements] : _seen) _meshes.push_back(Upload(*mesh.first, true, mesh.second));
+        for (auto& [mesh, placements] : _unseen) _meshes.push_back(Upload(*mesh.first, false, true));
         Mesh::Layer scenery = list.Scenery()->GetLayer(Mesh::kCasting);
         _sceneryCasting = scenery.indices.size();
         scenery.Append(list.Scenery()->GetLayer(Mesh::kShadowless), Mat4(1), {});
@@ -117,7 +118,8 @@ public:
             for (const auto& [_, placements] : *group) _meshes[mesh++].bare->Place(placements);
     }
     void DrawCasters() const {
-        for (const Part& part : _meshes) part.bare->Draw(part.casting);
+        for (const Part& part : _meshes)
+            if (part.casting) part.bare->Draw(part.casting);
         _scenery->Draw(_sceneryCasting);
     }
     void DrawSeen() const {
@@ -133,14 +135,15 @@ private:
         bool seen;
     };
 
-    static Part Upload(const Mesh& mesh, bool seen) {
+    static Part Upload(const Mesh& mesh, bool seen, bool casts) {
         Mesh::Layer joined = mesh.GetLayer(Mesh::kCasting);
-        const size_t casting = joined.indices.size();
+        const size_t casting = casts ? joined.indices.size() : 0;
         joined.Append(mesh.GetLayer(Mesh::kShadowless), Mat4(1), {});
         return {std::make_unique<BareMesh>(joined), casting, seen};
     }
 
-    std::map<const Mesh*, std::vector<Mat4>> _seen, _unseen;
+    /// By mesh, and whether it casts a shadow.
+    std::map<std::pair<const Mesh*, bool>, std::vector<Mat4>> _seen, _unseen;
     std::vector<Part> _meshes;
     std::unique_ptr<BareMesh> _scenery;
     size_t _sceneryCasting = 0;

@@ -1,5 +1,7 @@
 #include "play/Profile.h"
 
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <numeric>
@@ -20,6 +22,13 @@ double MillisecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The time that this thread has run, which a shared machine's other work does not stretch.
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 Answer Summary(std::vector<double> samples) {
@@ -48,17 +57,22 @@ void Profile(const std::function<void()>& simulate, int frames, Answer& answer) 
     const DrawStats before = Runtime::Get<DrawStats>();
     std::vector<double> simulation, drawing;
     long uiCalls = 0;
+    double drawingThread = 0;
     for (int frame = 0; frame < frames; ++frame) {
         simulation.push_back(MillisecondsOf(simulate));
+        const double threadBefore = ThreadMilliseconds();
         drawing.push_back(MillisecondsOf(DrawToTheEnd));
+        drawingThread += ThreadMilliseconds() - threadBefore;
         uiCalls += UiSystem::DrawCalls();
     }
     const DrawStats& after = Runtime::Get<DrawStats>();
 
     answer["simulationMs"] = Summary(std::move(simulation));
     answer["drawMs"] = Summary(std::move(drawing));
+    answer["drawThreadMs"] = drawingThread / frames;
     answer["firstDrawMs"] = firstDrawing;
     answer["triangles"] = (after.triangles - before.triangles) / frames;
+    answer["shadowTriangles"] = (after.shadowTriangles - before.shadowTriangles) / frames;
     answer["drawCalls"] = (after.drawCalls - before.drawCalls + uiCalls) / frames;
     answer["objects"] = Runtime::Get<World>().ObjectCount();
     answer["residentMb"] = double(Device::ResidentBytes()) / kBytesPerMegabyte;

@@ -17,10 +17,11 @@ constexpr int kMostSides = 128;
 constexpr int kMostRepeats = 1000;
 constexpr int kBody = -1;
 
-constexpr std::string_view kKeys[] = {
-    "parts",   "model", "shape",  "name",    "into", "hidden", "repeat",   "at",    "turn",   "scale",  "colour",
-    "colours", "lit",   "shadow", "receive", "size", "bevel",  "segments", "top",   "bottom", "height", "sides",
-    "radius",  "rings", "sweep",  "length",  "tube", "inner",  "points",   "depth", "pose",   "far",    "farBelow"};
+constexpr std::string_view kKeys[] = {"parts",   "model",  "shape", "name",     "into",     "hidden",   "repeat",
+                                      "at",      "turn",   "scale", "colour",   "colours",  "lit",      "shadow",
+                                      "receive", "size",   "bevel", "segments", "top",      "bottom",   "height",
+                                      "sides",   "radius", "rings", "sweep",    "length",   "tube",     "inner",
+                                      "points",  "depth",  "pose",  "far",      "farBelow", "farShadow"};
 /// In far detail a round shape has a third of its sides and rings, and no fewer than these.
 constexpr int kFarSideShare = 3;
 constexpr int kFewestFarSides = 5, kFewestFarRings = 2;
@@ -112,6 +113,7 @@ private:
     /// The colours at the top of a file are defaults, and give way to those of its includer.
     void ReadFile(const Data& root, Scope scope) {
         if (root.Has("farBelow") && !_farBelow) _farBelow = root.Get<float>("farBelow");
+        if (root.Has("farShadow") && !_farShadow) _farShadow = root.Get<bool>("farShadow");
         Palette palette = *scope.palette;
         scope.palette = &palette;
         if (root.Has("colours"))
@@ -238,13 +240,15 @@ private:
         const SharedMesh all = _parts.empty() ? body : std::make_shared<Mesh>(std::move(whole));
         Model model{.body = body, .parts = std::move(_parts), .whole = all};
         if (_farBelow) model.farBelow = *_farBelow;
+        model.farShadow = _farShadow.value_or(false);
         return model;
     }
 
     const Palette& _forced;
     const bool _far;
     const float _size;
-    std::optional<float> _farBelow; ///< From the outermost file that gives it.
+    std::optional<float> _farBelow; ///< From the outermost file that gives it, as is the next.
+    std::optional<bool> _farShadow;
     std::vector<Model::Part> _parts;
     std::vector<Mesh> _meshes = std::vector<Mesh>(1); ///< The body's, then one for each part.
 };
@@ -268,7 +272,8 @@ const Model& Model::Load(std::string_view key, const Palette& colours, Detail de
 }
 
 void Model::Prepare(std::span<const std::string> keys) {
-    for (const std::string& key : keys) Load(key);
+    for (const std::string& key : keys)
+        if (const Model& model = Load(key); model.farShadow) model.Far();
 }
 
 Model Model::Read(const Data& data, const Palette& colours, Detail detail) {

@@ -32,7 +32,8 @@ struct Model {
 
     /// Built once per run. `colours` wins over every colour of the same name in the model and those it includes.
     static const Model& Load(std::string_view key, const Palette& colours = {}, Detail detail = Detail::Near);
-    /// Builds them now, while a scene loads, so that the frame that first shows one only looks it up.
+    /// Builds them now, and the far builds of those that cast with them, while a scene loads, so that the frame that
+    /// first shows one only looks it up.
     static void Prepare(std::span<const std::string> keys);
     static Model Read(const Data& data, const Palette& colours = {}, Detail detail = Detail::Near);
 
@@ -44,6 +45,8 @@ struct Model {
     SharedMesh whole; ///< The body and the shown parts at rest.
     /// It is drawn in far detail while its bounds span less than this share of the picture's height; never if 0.
     float farBelow = 0;
+    /// Its far build casts its shadow however near it is, where a soft shadow does not show the difference.
+    bool farShadow = false;
 
     // Where it was loaded from.
     std::string key;
