@@ -1,7 +1,4 @@
 #include <benchmark/benchmark.h>
-
-#include <time.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -50,7 +47,8 @@ void FullOffice(benchmark::State& state, const char* station) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
     }
-    for (const char* figure : {"drawThreadMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
+    for (const char* figure :
+         {"drawThreadMs", "drawCpuMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
 }
@@ -59,13 +57,6 @@ BENCHMARK_CAPTURE(FullOffice, counter, "customerDesk")->Iterations(1)->Unit(benc
 BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
-
-/// The time that this thread has run, which a shared machine's other work does not stretch.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.
@@ -80,9 +71,9 @@ void TenMinutesOfTheFullOffice(benchmark::State& state) {
         double worst = 0;
         int over = 0;
         for (int i = 0; i < kFrames; ++i) {
-            const double start = ThreadMilliseconds();
+            const double start = CpuMilliseconds();
             play.Frames();
-            const double ms = ThreadMilliseconds() - start;
+            const double ms = CpuMilliseconds() - start;
             worst = std::max(worst, ms);
             over += ms > kLongestMs;
         }
