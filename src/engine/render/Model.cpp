@@ -253,6 +253,11 @@ private:
     std::vector<Mesh> _meshes = std::vector<Mesh>(1); ///< The body's, then one for each part.
 };
 
+/// What is small or tiny in far detail is measured against this.
+float SizeOf(const Model& near) {
+    return glm::length(near.whole->LocalBounds().Size());
+}
+
 struct LoadedModels {
     std::map<std::string, Model, std::less<>> byLook;
 };
@@ -265,9 +270,12 @@ const Model& Model::Load(std::string_view key, const Palette& colours, Detail de
     if (detail == Detail::Far) look += " far";
     auto& loaded = Runtime::Get<LoadedModels>().byLook;
     if (const auto found = loaded.find(look); found != loaded.end()) return found->second;
-    Model model = Read(Data::Load(FileOf(key)), colours, detail);
+    // The far build is measured against the near one, which is read first.
+    const float size = detail == Detail::Far ? SizeOf(Load(key, colours)) : 0;
+    Model model = ModelReader(colours, detail, size).Read(Data::Load(FileOf(key)));
     model.key = key;
     model.colours = colours;
+    model.detail = detail;
     return loaded.emplace(std::move(look), std::move(model)).first->second;
 }
 
@@ -277,8 +285,7 @@ void Model::Prepare(std::span<const std::string> keys) {
 }
 
 Model Model::Read(const Data& data, const Palette& colours, Detail detail) {
-    // What is small or tiny is measured against the whole.
-    const float size = detail == Detail::Far ? glm::length(Read(data, colours).whole->LocalBounds().Size()) : 0;
+    const float size = detail == Detail::Far ? SizeOf(Read(data, colours)) : 0;
     Model model = ModelReader(colours, detail, size).Read(data);
     model.detail = detail;
     return model;
