@@ -117,18 +117,19 @@ void MeshRenderer::Draw(DrawList& list) const {
         const Vec3 centre(placement * Vec4(_model->whole->LocalBounds().Center(), 1));
         small = list.ShareOfHeight(centre, _modelRadius * scale) < _model->farBelow;
     }
-    // What is small is drawn in far detail; a figure also casts its shadow in it.
-    const Model* far = small || (_model && _model->farShadow) ? &_model->Far() : nullptr;
-    const auto add = [&](const SharedMesh& mesh, const SharedMesh& simpler, const Mat4& at, Color colour) {
-        if (!simpler) return list.Add(*mesh, at, colour, pattern);
-        if (small) return list.Add(*simpler, at, colour, pattern);
-        list.Add(*mesh, at, colour, pattern, simpler.get());
+    // What is small is drawn in far detail; a figure casts its shadow in a simpler build also when near.
+    const Model* simpler = small ? &_model->Far() : _model && _model->farShadow ? &_model->Caster() : nullptr;
+    const auto add = [&](const SharedMesh& mesh, const SharedMesh& other, const Mat4& at, Color colour) {
+        if (!other) return list.Add(*mesh, at, colour, pattern);
+        if (small) return list.Add(*other, at, colour, pattern);
+        list.Add(*mesh, at, colour, pattern, other.get());
     };
-    if (_mesh && !IsBatched()) add(_mesh, far ? far->body : nullptr, placement, tint);
+    if (_mesh && !IsBatched()) add(_mesh, simpler ? simpler->body : nullptr, placement, tint);
     for (size_t index = 0; index < _parts.size(); ++index) {
         const ShownPart& part = _parts[index];
         if (part.object && part.object->IsActiveInHierarchy())
-            add(part.mesh, far ? far->parts[index].mesh : nullptr, part.object->WorldMatrix(), Times(tint, part.tint));
+            add(part.mesh, simpler ? simpler->parts[index].mesh : nullptr, part.object->WorldMatrix(),
+                Times(tint, part.tint));
     }
 }
 

@@ -161,13 +161,14 @@ TEST_F(DrawingTest, AModelDrawnSmallTakesItsFarDetailAndGrownBigAgainItsFull) {
     EXPECT_EQ(CostOfAPicture().triangles - empty, book.whole->Triangles());
 }
 
-TEST_F(DrawingTest, AFigureCastsInFarDetailWhetherAloneOrInstancedAndStillShadowsTheFloor) {
+TEST_F(DrawingTest, AFigureCastsWithASimplerBuildWhetherAloneOrInstancedAndStillShadowsTheFloor) {
     const Model& figure = Model::Load("people/worker1");
     const auto casting = [](const Model& model) {
         return long(model.whole->GetLayer(Mesh::kCasting).indices.size() / 3);
     };
     ASSERT_TRUE(figure.farShadow);
-    ASSERT_LT(casting(figure.Far()), casting(figure));
+    ASSERT_LT(casting(figure.Caster()), casting(figure));
+    EXPECT_GT(casting(figure.Caster()), casting(figure.Far())) << "its round shapes keep more of their sides";
     const auto shadowedPixels = [] {
         Runtime::Current().Draw();
         const Bitmap picture = Display::Capture();
@@ -184,7 +185,7 @@ TEST_F(DrawingTest, AFigureCastsInFarDetailWhetherAloneOrInstancedAndStillShadow
         for (int index = 0; index < count; ++index) AddModel(group.AddChild("figure"), "people/worker1");
         const DrawStats drawn = CostOfAPicture();
         EXPECT_EQ(drawn.triangles - empty.triangles, count * figure.whole->Triangles()) << count;
-        EXPECT_EQ(drawn.shadowTriangles - empty.shadowTriangles, count * casting(figure.Far())) << count;
+        EXPECT_EQ(drawn.shadowTriangles - empty.shadowTriangles, count * casting(figure.Caster())) << count;
         // A figure's worth of the floor, from this far.
         EXPECT_GT(shadowedPixels(), 40) << count;
         group.Destroy();
