@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -50,7 +48,8 @@ void FullOffice(benchmark::State& state, const char* station) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
     }
-    for (const char* figure : {"triangles", "drawCalls", "residentMb"}) {
+    for (const char* figure :
+         {"drawThreadMs", "drawCpuMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
 }
@@ -59,13 +58,6 @@ BENCHMARK_CAPTURE(FullOffice, counter, "customerDesk")->Iterations(1)->Unit(benc
 BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
-
-/// The time that this thread has run, which a shared machine's other work does not stretch.
-double ThreadMilliseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.
@@ -80,9 +72,9 @@ void TenMinutesOfTheFullOffice(benchmark::State& state) {
         double worst = 0;
         int over = 0;
         for (int i = 0; i < kFrames; ++i) {
-            const double start = ThreadMilliseconds();
+            const double start = CpuMilliseconds();
             play.Frames();
-            const double ms = ThreadMilliseconds() - start;
+            const double ms = CpuMilliseconds() - start;
             worst = std::max(worst, ms);
             over += ms > kLongestMs;
         }
@@ -96,12 +88,13 @@ BENCHMARK(TenMinutesOfTheFullOffice)->Iterations(1)->Unit(benchmark::kSecond);
 class BarePicture {
 public:
     explicit BarePicture(const DrawList& list) {
-        for (const auto* items : {&list.Opaque(), &list.SeeThrough(), &list.UnseenCasters()}) {
-            const bool seen = items != &list.UnseenCasters();
-            for (const DrawList::Item& item : *items) (seen ? _seen : _unseen)[item.mesh].push_back(item.placement);
+        for (const auto* items : {&list.Opaque(), &list.SeeThrough(), &list.ShadowOnly()}) {
+            const bool seen = items != &list.ShadowOnly();
+            for (const DrawList::Item& item : *items)
+                (seen ? _seen : _unseen)[{item.mesh, item.casts}].push_back(item.placement);
         }
-        for (auto& [mesh, placements] : _seen) _meshes.push_back(Upload(*mesh, true));
-        for (auto& [mesh, placements] : _unseen) _meshes.push_back(Upload(*mesh, false));
+        for (auto& [mesh, placements] : _seen) _meshes.push_back(Upload(*mesh.first, true, mesh.second));
+        for (auto& [mesh, placements] : _unseen) _meshes.push_back(Upload(*mesh.first, false, true));
         Mesh::Layer scenery = list.Scenery()->GetLayer(Mesh::kCasting);
         _sceneryCasting = scenery.indices.size();
         scenery.Append(list.Scenery()->GetLayer(Mesh::kShadowless), Mat4(1), {});
@@ -117,7 +110,8 @@ public:
             for (const auto& [_, placements] : *group) _meshes[mesh++].bare->Place(placements);
     }
     void DrawCasters() const {
-        for (const Part& part : _meshes) part.bare->Draw(part.casting);
+        for (const Part& part : _meshes)
+            if (part.casting) part.bare->Draw(part.casting);
         _scenery->Draw(_sceneryCasting);
     }
     void DrawSeen() const {
@@ -133,14 +127,15 @@ private:
         bool seen;
     };
 
-    static Part Upload(const Mesh& mesh, bool seen) {
+    static Part Upload(const Mesh& mesh, bool seen, bool casts) {
         Mesh::Layer joined = mesh.GetLayer(Mesh::kCasting);
-        const size_t casting = joined.indices.size();
+        const size_t casting = casts ? joined.indices.size() : 0;
         joined.Append(mesh.GetLayer(Mesh::kShadowless), Mat4(1), {});
         return {std::make_unique<BareMesh>(joined), casting, seen};
     }
 
-    std::map<const Mesh*, std::vector<Mat4>> _seen, _unseen;
+    /// By mesh, and whether it casts a shadow.
+    std::map<std::pair<const Mesh*, bool>, std::vector<Mat4>> _seen, _unseen;
     std::vector<Part> _meshes;
     std::unique_ptr<BareMesh> _scenery;
     size_t _sceneryCasting = 0;

@@ -48,20 +48,34 @@ void Profile(const std::function<void()>& simulate, int frames, Answer& answer) 
     const DrawStats before = Runtime::Get<DrawStats>();
     std::vector<double> simulation, drawing;
     long uiCalls = 0;
+    double drawingThread = 0, drawingProcess = 0;
     for (int frame = 0; frame < frames; ++frame) {
         simulation.push_back(MillisecondsOf(simulate));
+        const double threadBefore = CpuMilliseconds();
+        const double processBefore = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
         drawing.push_back(MillisecondsOf(DrawToTheEnd));
+        drawingThread += CpuMilliseconds() - threadBefore;
+        drawingProcess += CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         uiCalls += UiSystem::DrawCalls();
     }
     const DrawStats& after = Runtime::Get<DrawStats>();
 
     answer["simulationMs"] = Summary(std::move(simulation));
     answer["drawMs"] = Summary(std::move(drawing));
+    answer["drawThreadMs"] = drawingThread / frames;
+    answer["drawCpuMs"] = drawingProcess / frames;
     answer["firstDrawMs"] = firstDrawing;
     answer["triangles"] = (after.triangles - before.triangles) / frames;
+    answer["shadowTriangles"] = (after.shadowTriangles - before.shadowTriangles) / frames;
     answer["drawCalls"] = (after.drawCalls - before.drawCalls + uiCalls) / frames;
     answer["objects"] = Runtime::Get<World>().ObjectCount();
     answer["residentMb"] = double(Device::ResidentBytes()) / kBytesPerMegabyte;
+}
+
+double CpuMilliseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 } // namespace Quillmont

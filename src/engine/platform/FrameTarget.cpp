@@ -22,7 +22,8 @@ void main() {
 )";
 
 /// Finds an edge by the brightness of the four diagonal neighbours, and blends along it, never across: a flat area
-/// and a fine detail keep their pixels.
+/// and a fine detail keep their pixels. The pixel and its neighbours are read whole, which a software rasteriser does
+/// faster than a filtered read; they are the same.
 constexpr std::string_view kEdgeBlurFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -37,10 +38,12 @@ float Brightness(vec4 colour) { return dot(colour.rgb, vec3(0.299, 0.587, 0.114)
 vec4 At(vec2 offset) { return texture(picture, uv + offset * texel); }
 
 void main() {
-    vec4 centre = At(vec2(0.0));
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    ivec2 low = max(at - 1, ivec2(0)), high = min(at + 1, textureSize(picture, 0) - 1);
+    vec4 centre = texelFetch(picture, at, 0);
     float m = Brightness(centre);
-    float nw = Brightness(At(vec2(-1.0, 1.0))), ne = Brightness(At(vec2(1.0, 1.0)));
-    float sw = Brightness(At(vec2(-1.0, -1.0))), se = Brightness(At(vec2(1.0, -1.0)));
+    float nw = Brightness(texelFetch(picture, ivec2(low.x, high.y), 0)), ne = Brightness(texelFetch(picture, high, 0));
+    float sw = Brightness(texelFetch(picture, low, 0)), se = Brightness(texelFetch(picture, ivec2(high.x, low.y), 0));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
     if (brightest - darkest < max(kFlattest, brightest * kFlatShare)) {

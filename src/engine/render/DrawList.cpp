@@ -19,7 +19,7 @@ void DrawList::Begin(const View& view, const Lighting& lighting) {
         _frustum[2 * axis + 1] = rows[3] - rows[axis];
     }
     _items.clear();
-    _unseenCasters.clear();
+    _shadowOnly.clear();
     _seenScenery.clear();
     _castingScenery.clear();
     _blendedItems.clear();
@@ -27,15 +27,20 @@ void DrawList::Begin(const View& view, const Lighting& lighting) {
     _blended.clear();
 }
 
-void DrawList::Add(const Mesh& mesh, const Mat4& placement, Color tint, Pattern pattern) {
+void DrawList::Add(const Mesh& mesh, const Mat4& placement, Color tint, Pattern pattern, const Mesh* caster) {
     if (mesh.Empty() || tint.a <= 0) return;
     const Bounds bounds = mesh.LocalBounds().Transformed(placement);
     if (bounds.min == bounds.max) return;
+    if (caster == &mesh) caster = nullptr;
+    const Mesh& casting = caster ? *caster : mesh;
     if (!Sees(bounds)) {
-        if (tint.a >= 1 && SeesShadowOf(bounds)) _unseenCasters.push_back({&mesh, placement, tint, {}});
+        if (tint.a >= 1 && !casting.Empty() && SeesShadowOf(bounds)) _shadowOnly.push_back({&casting, placement, tint});
         return;
     }
-    if (tint.a >= 1) _items.push_back({&mesh, placement, tint, pattern});
+    if (tint.a >= 1) {
+        _items.push_back({&mesh, placement, tint, pattern, !caster});
+        if (caster && !caster->Empty()) _shadowOnly.push_back({caster, placement, tint});
+    }
     if (tint.a < 1 || !mesh.GetLayer(Mesh::kTranslucent).indices.empty()) {
         AddBlended(nullptr, bounds.Center(), 0, _blendedItems.size());
         _blendedItems.push_back({&mesh, placement, tint, pattern});

@@ -25,6 +25,7 @@ public:
         Mat4 placement;
         Color tint;
         Pattern pattern;
+        bool casts = true; ///< Into the shadow map; not where a simpler build casts in its place.
     };
     struct QuadVertex {
         Vec3 position;
@@ -44,7 +45,10 @@ public:
     /// Empties the list, keeping its memory.
     void Begin(const View& view, const Lighting& lighting);
 
-    void Add(const Mesh& mesh, const Mat4& placement, Color tint = {}, Pattern pattern = {});
+    /// A `caster`, a simpler build of the mesh, goes into the shadow map in its place: a soft shadow does not show the
+    /// difference, and it is drawn a second time there.
+    void Add(const Mesh& mesh, const Mat4& placement, Color tint = {}, Pattern pattern = {},
+             const Mesh* caster = nullptr);
     /// In world coordinates; it stays in graphics memory. A picture has one.
     void SetScenery(const ChunkedMesh& scenery);
     /// Opens a run of unlit quads. Runs are drawn by rising `order`, and then from the farthest `centre` to the
@@ -68,7 +72,7 @@ public:
     // What is in the picture, for whoever would paint it by other means.
     const std::vector<Item>& Opaque() const { return _items; }
     const std::vector<Item>& SeeThrough() const { return _blendedItems; }
-    const std::vector<Item>& UnseenCasters() const { return _unseenCasters; }
+    const std::vector<Item>& ShadowOnly() const { return _shadowOnly; }
     const Mesh* Scenery() const { return _scenery; }
     const std::vector<Stretch>& SeenScenery() const { return _seenScenery; }
 
@@ -83,7 +87,8 @@ private:
     Lighting _lighting;
     std::array<Vec4, 6> _frustum{};
     std::vector<Item> _items;
-    std::vector<Item> _unseenCasters; ///< Out of view, but their shadows are not.
+    /// Casters out of view whose shadows are not, and the simpler builds that cast for what is seen.
+    std::vector<Item> _shadowOnly;
     const Mesh* _scenery = nullptr;
     std::vector<Stretch> _seenScenery, _castingScenery;
     std::vector<Item> _blendedItems;

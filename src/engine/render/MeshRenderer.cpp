@@ -111,18 +111,25 @@ void MeshRenderer::Draw(DrawList& list) const {
     const bool patterned = _material && _material->texture;
     const Pattern pattern = patterned ? Pattern{&_material->texture.GetTexture(), _material->tileSize} : Pattern{};
     const Mat4& placement = Self().WorldMatrix();
-    const Model* far = nullptr;
+    bool small = false;
     if (_model && _model->farBelow > 0) {
         const float scale = std::max({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
         const Vec3 centre(placement * Vec4(_model->whole->LocalBounds().Center(), 1));
-        if (list.ShareOfHeight(centre, _modelRadius * scale) < _model->farBelow) far = &_model->Far();
+        small = list.ShareOfHeight(centre, _modelRadius * scale) < _model->farBelow;
     }
-    if (_mesh && !IsBatched()) list.Add(far ? *far->body : *_mesh, placement, tint, pattern);
+    // What is small is drawn in far detail; a figure casts its shadow in a simpler build also when near.
+    const Model* simpler = small ? &_model->Far() : _model && _model->farShadow ? &_model->Caster() : nullptr;
+    const auto add = [&](const SharedMesh& mesh, const SharedMesh& other, const Mat4& at, Color colour) {
+        if (!other) return list.Add(*mesh, at, colour, pattern);
+        if (small) return list.Add(*other, at, colour, pattern);
+        list.Add(*mesh, at, colour, pattern, other.get());
+    };
+    if (_mesh && !IsBatched()) add(_mesh, simpler ? simpler->body : nullptr, placement, tint);
     for (size_t index = 0; index < _parts.size(); ++index) {
         const ShownPart& part = _parts[index];
         if (part.object && part.object->IsActiveInHierarchy())
-            list.Add(far ? *far->parts[index].mesh : *part.mesh, part.object->WorldMatrix(), Times(tint, part.tint),
-                     pattern);
+            add(part.mesh, simpler ? simpler->parts[index].mesh : nullptr, part.object->WorldMatrix(),
+                Times(tint, part.tint));
     }
 }
 

@@ -17,12 +17,13 @@ constexpr int kMostSides = 128;
 constexpr int kMostRepeats = 1000;
 constexpr int kBody = -1;
 
-constexpr std::string_view kKeys[] = {
-    "parts",   "model", "shape",  "name",    "into", "hidden", "repeat",   "at",    "turn",   "scale",  "colour",
-    "colours", "lit",   "shadow", "receive", "size", "bevel",  "segments", "top",   "bottom", "height", "sides",
-    "radius",  "rings", "sweep",  "length",  "tube", "inner",  "points",   "depth", "pose",   "far",    "farBelow"};
-/// In far detail a round shape has a third of its sides and rings, and no fewer than these.
-constexpr int kFarSideShare = 3;
+constexpr std::string_view kKeys[] = {"parts",   "model",  "shape", "name",     "into",     "hidden",   "repeat",
+                                      "at",      "turn",   "scale", "colour",   "colours",  "lit",      "shadow",
+                                      "receive", "size",   "bevel", "segments", "top",      "bottom",   "height",
+                                      "sides",   "radius", "rings", "sweep",    "length",   "tube",     "inner",
+                                      "points",  "depth",  "pose",  "far",      "farBelow", "farShadow"};
+/// In far detail a round shape has a third of its sides and rings, and no fewer than these; in a shadow's detail half.
+constexpr int kFarSideShare = 3, kShadowSideShare = 2;
 constexpr int kFewestFarSides = 5, kFewestFarRings = 2;
 /// Also in far detail, against the size of the whole model: a fine bevel goes, a small shape loses its bevel and may
 /// have as few as three sides, and a tiny one is left out.
@@ -42,15 +43,15 @@ int ReadCount(const Data& value, int least, int most) {
 }
 
 /// A count as written, or in far detail a share of it, never below `fewest` unless written so.
-int Simpler(int count, Finish finish, int fewest) {
+int Simpler(int count, Finish finish, int share, int fewest) {
     if (finish == Finish::Full) return count;
-    return std::min(count, std::max(count / kFarSideShare, finish == Finish::Far ? fewest : 3));
+    return std::min(count, std::max(count / share, finish == Finish::Far ? fewest : 3));
 }
 
-/// In far detail, `fineBevel` is the widest bevel that is left out.
-Shape ReadShape(const Data& node, Finish finish = Finish::Full, float fineBevel = 0) {
+/// In far detail, `fineBevel` is the widest bevel that is left out, and round shapes keep a `share` of their sides.
+Shape ReadShape(const Data& node, Finish finish = Finish::Full, float fineBevel = 0, int share = kFarSideShare) {
     const auto number = [&](std::string_view key) { return node.Get<float>(key); };
-    const auto sides = [&] { return Simpler(ReadCount(node["sides"], 2, kMostSides), finish, kFewestFarSides); };
+    const auto sides = [&] { return Simpler(ReadCount(node["sides"], 2, kMostSides), finish, share, kFewestFarSides); };
     const auto kind = node.Get<std::string>("shape");
     if (kind == "box")
         return Shape::Box(
@@ -60,7 +61,7 @@ Shape ReadShape(const Data& node, Finish finish = Finish::Full, float fineBevel 
     if (kind == "cylinder") return Shape::Cylinder(number("top"), number("bottom"), number("height"), sides());
     if (kind == "sphere")
         return Shape::Sphere(number("radius"), sides(),
-                             Simpler(ReadCount(node["rings"], 1, kMostSides), finish, kFewestFarRings),
+                             Simpler(ReadCount(node["rings"], 1, kMostSides), finish, share, kFewestFarRings),
                              node.Get("sweep", 180.f));
     if (kind == "capsule") return Shape::Capsule(number("radius"), number("length"), sides());
     if (kind == "torus") return Shape::Torus(number("radius"), number("tube"), sides(), node.Get("sweep", 360.f));
@@ -91,7 +92,10 @@ class ModelReader {
 public:
     /// In far detail, `size` is the length of the diagonal of the whole model's bounds.
     ModelReader(const Palette& forced, Model::Detail detail, float size = 0)
-        : _forced(forced), _far(detail == Model::Detail::Far), _size(size) {}
+        : _forced(forced),
+          _far(detail != Model::Detail::Near),
+          _sideShare(detail == Model::Detail::Shadow ? kShadowSideShare : kFarSideShare),
+          _size(size) {}
 
     Model Read(const Data& root) {
         const Palette none;
@@ -112,6 +116,7 @@ private:
     /// The colours at the top of a file are defaults, and give way to those of its includer.
     void ReadFile(const Data& root, Scope scope) {
         if (root.Has("farBelow") && !_farBelow) _farBelow = root.Get<float>("farBelow");
+        if (root.Has("farShadow") && !_farShadow) _farShadow = root.Get<bool>("farShadow");
         Palette palette = *scope.palette;
         scope.palette = &palette;
         if (root.Has("colours"))
@@ -176,7 +181,7 @@ private:
             const float size = glm::length(bounds.Size());
             if (size < _size * kTinyShare) return;
             shape = ReadShape(node, size < _size * kSmallShare ? Finish::FarAndSmall : Finish::Far,
-                              _size * kFineBevelShare);
+                              _size * kFineBevelShare, _sideShare);
         }
         MeshOf(scope.part).Add(shape, ReadColour(node["colour"], *scope.palette), scope.placement, scope.surface);
     }
@@ -238,16 +243,24 @@ private:
         const SharedMesh all = _parts.empty() ? body : std::make_shared<Mesh>(std::move(whole));
         Model model{.body = body, .parts = std::move(_parts), .whole = all};
         if (_farBelow) model.farBelow = *_farBelow;
+        model.farShadow = _farShadow.value_or(false);
         return model;
     }
 
     const Palette& _forced;
-    const bool _far;
+    const bool _far; ///< Or a shadow's detail, which differs only in `_sideShare`.
+    const int _sideShare;
     const float _size;
-    std::optional<float> _farBelow; ///< From the outermost file that gives it.
+    std::optional<float> _farBelow; ///< From the outermost file that gives it, as is the next.
+    std::optional<bool> _farShadow;
     std::vector<Model::Part> _parts;
     std::vector<Mesh> _meshes = std::vector<Mesh>(1); ///< The body's, then one for each part.
 };
+
+/// What is small or tiny in far detail is measured against this.
+float SizeOf(const Model& near) {
+    return glm::length(near.whole->LocalBounds().Size());
+}
 
 struct LoadedModels {
     std::map<std::string, Model, std::less<>> byLook;
@@ -258,34 +271,51 @@ struct LoadedModels {
 const Model& Model::Load(std::string_view key, const Palette& colours, Detail detail) {
     std::string look(key);
     for (const auto& [name, colour] : colours) look += fmt::format(" {}={}", name, fmt::join(ToBytes(colour), ","));
-    if (detail == Detail::Far) look += " far";
+    constexpr const char* kSuffixes[] = {"", " far", " shadow"};
+    look += kSuffixes[int(detail)];
     auto& loaded = Runtime::Get<LoadedModels>().byLook;
     if (const auto found = loaded.find(look); found != loaded.end()) return found->second;
-    Model model = Read(Data::Load(FileOf(key)), colours, detail);
+    // The far build is measured against the near one, which is read first.
+    const float size = detail != Detail::Near ? SizeOf(Load(key, colours)) : 0;
+    Model model = ModelReader(colours, detail, size).Read(Data::Load(FileOf(key)));
     model.key = key;
     model.colours = colours;
+    model.detail = detail;
     return loaded.emplace(std::move(look), std::move(model)).first->second;
 }
 
 void Model::Prepare(std::span<const std::string> keys) {
-    for (const std::string& key : keys) Load(key);
+    for (const std::string& key : keys)
+        if (const Model& model = Load(key); model.farShadow) model.Caster();
 }
 
 Model Model::Read(const Data& data, const Palette& colours, Detail detail) {
-    // What is small or tiny is measured against the whole.
-    const float size = detail == Detail::Far ? glm::length(Read(data, colours).whole->LocalBounds().Size()) : 0;
+    const float size = detail != Detail::Near ? SizeOf(Read(data, colours)) : 0;
     Model model = ModelReader(colours, detail, size).Read(data);
     model.detail = detail;
     return model;
 }
 
+namespace {
+
+/// The same parts in less detail, built on first use; the model itself if it was not loaded by key in full.
+const Model& LessDetailed(const Model& model, Model::Detail detail, const Model*& built) {
+    if (model.detail != Model::Detail::Near || model.key.empty()) return model;
+    if (built) return *built;
+    const Model& simpler = Model::Load(model.key, model.colours, detail);
+    if (!std::ranges::equal(model.parts, simpler.parts, {}, &Model::Part::name, &Model::Part::name))
+        Raise("models/{}.json: in far detail, it must have the same parts", model.key);
+    return *(built = &simpler);
+}
+
+} // namespace
+
 const Model& Model::Far() const {
-    if (detail == Detail::Far || key.empty()) return *this;
-    if (far) return *far;
-    const Model& simpler = Load(key, colours, Detail::Far);
-    if (!std::ranges::equal(parts, simpler.parts, {}, &Part::name, &Part::name))
-        Raise("models/{}.json: in far detail, it must have the same parts", key);
-    return *(far = &simpler);
+    return LessDetailed(*this, Detail::Far, far);
+}
+
+const Model& Model::Caster() const {
+    return farShadow ? LessDetailed(*this, Detail::Shadow, caster) : *this;
 }
 
 Bounds ModelBounds(std::string_view key) {

@@ -60,7 +60,8 @@ void Painter::Clear(Color background) {
 }
 
 void Painter::Paint(DrawList& list) {
-    std::erase_if(_resident, [](const auto& entry) { return entry.first.use_count() == 1; });
+    for (auto* resident : {&_resident, &_residentCasters})
+        std::erase_if(*resident, [](const auto& entry) { return entry.first.use_count() == 1; });
     _stream.Clear();
     PlanOpaque(list);
     PlanBlended(list);
@@ -89,57 +90,72 @@ void Painter::Paint(DrawList& list) {
     glBindVertexArray(0);
 }
 
-void Painter::PlanOpaque(DrawList& list) {
-    _opaqueCalls.clear();
-    _sorted.clear();
-    _loose.clear();
-    for (const Item& item : list._items)
-        if (!item.pattern.texture) (CanBeInstanced(item) ? _sorted : _loose).push_back(&item);
-    std::ranges::sort(_sorted, {}, [](const Item* item) { return std::pair(item->mesh, item); });
+template <class Alike, class Instanced>
+void Painter::Group(Alike alike, Instanced instanced) {
+    std::ranges::sort(_sorted, {}, [&](const Item* item) { return std::tuple(item->mesh, alike(*item), item); });
     for (auto first = _sorted.begin(); first != _sorted.end();) {
-        const auto last = std::find_if(first, _sorted.end(), [&](auto item) { return item->mesh != (*first)->mesh; });
+        const auto last = std::find_if(first, _sorted.end(), [&](auto item) {
+            return item->mesh != (*first)->mesh || alike(*item) != alike(**first);
+        });
         if (last - first >= kFewestInstances)
-            PlanInstanced({first, last});
+            instanced(std::span<const Item* const>(first, last));
         else
             _loose.insert(_loose.end(), first, last);
         first = last;
     }
     // Back into the list's order, which is the same in every run.
     std::ranges::sort(_loose);
+}
+
+void Painter::PlanOpaque(DrawList& list) {
+    _opaqueCalls.clear();
+    _sorted.clear();
+    _loose.clear();
+    for (const Item& item : list._items)
+        if (!item.pattern.texture) (CanBeInstanced(item) ? _sorted : _loose).push_back(&item);
+    Group([](const Item& item) { return item.casts; }, [&](auto items) { PlanInstanced(items, false); });
     PlanStreamed(_loose, {});
 
-    PlanUnseenCasters(list);
+    PlanShadowOnly(list);
     PlanScenery(list);
     for (const Item& item : list._items)
         if (const Item* one = &item; item.pattern.texture) PlanStreamed({&one, 1}, item.pattern);
 }
 
-void Painter::PlanInstanced(std::span<const Item* const> items) {
+void Painter::PlanInstanced(std::span<const Item* const> items, bool shadowOnly) {
     _instances.clear();
     for (const Item* item : items) {
         const Mat4 rows = glm::transpose(item->placement);
         _instances.push_back({{rows[0], rows[1], rows[2]}, ToBytes(item->tint)});
     }
-    Call& call = _opaqueCalls.emplace_back(ResidentCall(*items.front()->mesh, true));
+    Call& call = _opaqueCalls.emplace_back(ResidentCall(*items.front()->mesh, true, shadowOnly));
     call.geometry->UploadInstances(std::as_bytes(std::span(_instances)));
     call.instances = items.size();
+    if (shadowOnly) call.count = 0;
+    if (!items.front()->casts) call.casting = 0;
 }
 
 void Painter::PlanStreamed(std::span<const Item* const> items, Pattern pattern) {
     const size_t first = _stream.indices.size();
-    const auto append = [&](int layer) {
-        for (const Item* item : items) _stream.Append(item->mesh->GetLayer(layer), item->placement, item->tint);
+    const auto append = [&](int layer, auto chosen) {
+        for (const Item* item : items)
+            if (chosen(*item)) _stream.Append(item->mesh->GetLayer(layer), item->placement, item->tint);
         return _stream.indices.size() - first;
     };
-    const size_t casting = append(Mesh::kCasting), count = append(Mesh::kShadowless);
+    const size_t casting = append(Mesh::kCasting, [](const Item& item) { return item.casts; });
+    append(Mesh::kCasting, [](const Item& item) { return !item.casts; });
+    const size_t count = append(Mesh::kShadowless, [](const Item&) { return true; });
     _opaqueCalls.push_back(
         {pattern.texture ? &_patterned : &_plain, _gpuStream.get(), first, count, casting, 1, pattern});
 }
 
-void Painter::PlanUnseenCasters(const DrawList& list) {
+void Painter::PlanShadowOnly(const DrawList& list) {
+    _sorted.clear();
+    _loose.clear();
+    for (const Item& item : list._shadowOnly) (CanBeInstanced(item) ? _sorted : _loose).push_back(&item);
+    Group([](const Item&) { return true; }, [&](auto items) { PlanInstanced(items, true); });
     const size_t first = _stream.indices.size();
-    for (const Item& item : list._unseenCasters)
-        _stream.Append(item.mesh->GetLayer(Mesh::kCasting), item.placement, {});
+    for (const Item* item : _loose) _stream.Append(item->mesh->GetLayer(Mesh::kCasting), item->placement, {});
     _opaqueCalls.push_back({&_plain, _gpuStream.get(), first, 0, _stream.indices.size() - first});
 }
 
@@ -181,9 +197,9 @@ void Painter::AddBlendedCall(const Call& call) {
         _blendedCalls.push_back(call);
 }
 
-Painter::Call Painter::ResidentCall(const Mesh& mesh, bool instanced) {
+Painter::Call Painter::ResidentCall(const Mesh& mesh, bool instanced, bool shadowOnly) {
     const Mesh::Layer &casting = mesh.GetLayer(Mesh::kCasting), &shadowless = mesh.GetLayer(Mesh::kShadowless);
-    std::unique_ptr<GpuMesh>& geometry = _resident[mesh.shared_from_this()];
+    std::unique_ptr<GpuMesh>& geometry = (shadowOnly ? _residentCasters : _resident)[mesh.shared_from_this()];
     if (!geometry) {
         geometry = instanced ? MakeGpuMesh({sizeof(Instance),
                                             {{4, Attribute::kFloats, 0},

@@ -38,14 +38,18 @@ private:
     };
 
     void PlanOpaque(DrawList& list);
-    void PlanInstanced(std::span<const DrawList::Item* const> items);
+    /// Sorts `_sorted` and instances each long enough run of one mesh that `alike` does not tell apart; the rest go
+    /// into `_loose`, in the list's order.
+    template <class Alike, class Instanced>
+    void Group(Alike alike, Instanced instanced);
+    void PlanInstanced(std::span<const DrawList::Item* const> items, bool shadowOnly);
     void PlanStreamed(std::span<const DrawList::Item* const> items, Pattern pattern);
-    void PlanUnseenCasters(const DrawList& list);
+    void PlanShadowOnly(const DrawList& list);
     void PlanScenery(const DrawList& list);
     void PlanBlended(DrawList& list);
     void PlanQuads(const DrawList::Blended& run);
     void AddBlendedCall(const Call& call);
-    Call ResidentCall(const Mesh& mesh, bool instanced);
+    Call ResidentCall(const Mesh& mesh, bool instanced, bool shadowOnly = false);
 
     void PaintShadows(const DrawList& list);
     void SetUniforms(const DrawList& list) const;
@@ -55,7 +59,8 @@ private:
     ShadowMap _shadowMap;
     std::unique_ptr<GpuMesh> _gpuStream;
     GpuMesh _gpuQuads;
-    std::unordered_map<SharedMesh, std::unique_ptr<GpuMesh>> _resident;
+    /// Those drawn only into the shadow map keep instances of their own, since the same mesh may be seen elsewhere.
+    std::unordered_map<SharedMesh, std::unique_ptr<GpuMesh>> _resident, _residentCasters;
 
     // Refilled every frame.
     std::vector<const DrawList::Item*> _sorted, _loose;

@@ -25,6 +25,8 @@ float Cross(Vec2 a, Vec2 b) {
 
 uint32_t Weld(Shape& shape, const Vertex& vertex) {
     const auto same = std::find_if(shape.vertices.rbegin(), shape.vertices.rend(), [&](const Vertex& other) {
+        // Most are told apart by one coordinate, which is quicker to look at; the sum is never less.
+        if (std::abs(other.position.x - vertex.position.x) >= kSameVertex) return false;
         const Vec3 apart = glm::abs(other.position - vertex.position) + glm::abs(other.normal - vertex.normal);
         return apart.x + apart.y + apart.z < kSameVertex;
     });

@@ -161,6 +161,38 @@ TEST_F(DrawingTest, AModelDrawnSmallTakesItsFarDetailAndGrownBigAgainItsFull) {
     EXPECT_EQ(CostOfAPicture().triangles - empty, book.whole->Triangles());
 }
 
+TEST_F(DrawingTest, AFigureCastsWithASimplerBuildWhetherAloneOrInstancedAndStillShadowsTheFloor) {
+    const Model& figure = Model::Load("people/worker1");
+    const auto casting = [](const Model& model) {
+        return long(model.whole->GetLayer(Mesh::kCasting).indices.size() / 3);
+    };
+    ASSERT_TRUE(figure.farShadow);
+    ASSERT_LT(casting(figure.Caster()), casting(figure));
+    EXPECT_GT(casting(figure.Caster()), casting(figure.Far())) << "its round shapes keep more of their sides";
+    const auto shadowedPixels = [] {
+        Runtime::Current().Draw();
+        const Bitmap picture = Display::Capture();
+        int shadowed = 0;
+        for (int y = 0; y < picture.size.y; ++y)
+            for (int x = 0; x < picture.size.x; ++x)
+                shadowed += Distance(Vec3(picture.At(x, y)), Vec3(kShadowed.Vector()) * 255.f) < 5;
+        return shadowed;
+    };
+    ASSERT_EQ(shadowedPixels(), 0);
+    const DrawStats empty = CostOfAPicture();
+    for (const int count : {1, 13}) { // Streamed, and then instanced.
+        Object& group = Scenes::Root().AddChild("figures");
+        for (int index = 0; index < count; ++index) AddModel(group.AddChild("figure"), "people/worker1");
+        const DrawStats drawn = CostOfAPicture();
+        EXPECT_EQ(drawn.triangles - empty.triangles, count * figure.whole->Triangles()) << count;
+        EXPECT_EQ(drawn.shadowTriangles - empty.shadowTriangles, count * casting(figure.Caster())) << count;
+        // A figure's worth of the floor, from this far.
+        EXPECT_GT(shadowedPixels(), 40) << count;
+        group.Destroy();
+        runtime.Frames();
+    }
+}
+
 TEST(Sprite, KnowsItsNativeSizeAndRefusesAMissingAsset) {
     TestRuntime runtime;
     EXPECT_EQ(Sprite("cash").Size(), Vec2(48));
