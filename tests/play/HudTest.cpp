@@ -12,6 +12,7 @@
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stations/DeskBubbles.h"
+#include "game/stations/PaperToMoneyTable.h"
 #include "game/zones/UnlockZoneView.h"
 #include "packages/ads/AdMediation.h"
 #include "packages/windows/WindowController.h"
@@ -52,6 +53,19 @@ TEST(Hud, EdgeMarkersKeepOffEachOtherAndOffTheSignsInTheWorld) {
         for (const auto& [middle, reach] : markers) {
             EXPECT_FALSE(rect && rect->Grown(reach - kTolerance).Contains(middle)) << sign->Parent()->Parent()->name;
         }
+    }
+}
+
+TEST(Hud, EdgeMarkersKeepOffThePadsWherePaperIsDroppedAtTheDesks) {
+    Play play{{.owned = {"desk1", "papertomoney4worker_2500"}}};
+    play.Frames();
+    const std::vector<Ref<PaperToMoneyTable>> desks = Scenes::FindAll<PaperToMoneyTable>();
+    ASSERT_EQ(desks.size(), 2u);
+    for (const Ref<PaperToMoneyTable>& desk : desks) {
+        const Bounds kept = desk->Self().Get<MarkerObstacle>().box.Transformed(desk->Self().WorldMatrix());
+        const Vec3 pad = desk->recieveZone->Self().Position();
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(kept.min, pad)) && glm::all(glm::lessThanEqual(pad, kept.max)))
+            << desk->Self().Path();
     }
 }
 

@@ -340,6 +340,32 @@ TEST(HireBubbles, NeverCoverEachOtherAndStayWhollyOnScreen) {
     EXPECT_GT(faded, 0) << "none ever waited for another";
 }
 
+TEST(HireBubbles, NeverSlipUnderTheHud) {
+    Play play{Owning(kSmallOffice)};
+    play.Wait(3);
+    const std::vector<Ref<HireAnimController>> candidates = Scenes::FindAll<HireAnimController>();
+    // From the walkway below the hall, its candidates stand beside the HUD's buttons at the top right.
+    Object& framed = Scenes::Root().AddChild("framed", Vec3(13.2f, 0, 4.7f));
+    Frame(play, framed);
+    std::vector<Area> hud;
+    for (const VisibleItem& item : UiSystem::VisibleItems()) {
+        if (item.button && item.object->Path().starts_with("hud/")) hud.push_back(item.rect);
+    }
+    ASSERT_GE(hud.size(), 3u);
+    int shown = 0;
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        play.Frames(1);
+        for (const Ref<HireAnimController>& candidate : candidates) {
+            const Object& bubble = *candidate->Dialoge->FindChild("canvas");
+            if (!bubble.IsActiveInHierarchy() || bubble.Get<CanvasGroup>().alpha < 0.5f) continue;
+            const Area words = *UiSystem::ScreenRectOf(bubble);
+            ++shown;
+            for (const Area& button : hud) ASSERT_FALSE(words.Overlaps(button)) << "under the HUD at frame " << frame;
+        }
+    }
+    EXPECT_GT(shown, 0) << "none ever spoke where it could be seen";
+}
+
 struct VipHelperTest : testing::Test {
     VipHelperTest() { play.Wait(0.5); }
 

@@ -147,7 +147,8 @@ void Furnish(PaperToMoneyTable& table, const StationLayout& layout, const BaseUp
     Object& root = table.Self();
     AddModel(root.AddChild("rug"), fmt::format("marks/{}_rug", kind));
     AddModel(root.AddChild("planters"), fmt::format("stations/{}_planters", kind));
-    Bounds seated;
+    // Edge markers keep off the workers and off the pad where paper is dropped, as off a printer's.
+    Bounds seated = layout.LocalZone("receive").Raised(1);
     for (const Vec3& seat : seats) seated.Include(Area(layout.Local(seat), 1, 1).Raised(kSeatedHeight));
     AddBodySolid(root, layout.Local(layout.solids.at(0)), seated);
     for (const Area& planter : layout.solids | std::views::drop(1)) AddObstacle(root, "solid", layout.Local(planter));

@@ -3,12 +3,12 @@
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"
 #include "content/templates/StaffBody.h"
-#include "content/templates/ZoneViews.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Display.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EdgeMarker.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldButton.h"
 #include "game/staff/BoxZoneHelper.h"
@@ -57,8 +57,8 @@ struct ShownBubbles {
     std::vector<Ref<KeepsClear>> all;
 };
 
-/// Fades a speech bubble out while the screen's edge would cut it, while it would cover a price or a ring on the floor,
-/// or while a bubble that came up before it stands there.
+/// Fades a speech bubble out while the screen's edge would cut it, while it would cover what edge markers keep off (a
+/// price or a ring on the floor, the HUD's buttons and banner), or while a bubble that came up before it stands there.
 class KeepsClear final : public Component {
 public:
     explicit KeepsClear(CanvasGroup& group) : _group(group) {}
@@ -85,9 +85,7 @@ private:
     bool IsClear(const Engine::Area& rect) const {
         if (glm::any(glm::lessThan(rect.min, Vec2(0))) || glm::any(glm::greaterThan(rect.max, Vec2(Display::Size()))))
             return false;
-        for (const Ref<Object>& floor : ShownZoneSigns()) {
-            if (const auto sign = UiSystem::ScreenRectOf(*floor); sign && sign->Overlaps(rect)) return false;
-        }
+        if (CoversAMarkerObstacle(rect)) return false;
         for (const Ref<KeepsClear>& other : Shown()) {
             if (other.Get() == this) break;
             if (other->_group->alpha == 0) continue;

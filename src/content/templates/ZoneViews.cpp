@@ -18,22 +18,11 @@ Color ZoneColor(std::string_view name) {
     return Data::Load("data/ZoneViews.json").Get<Color>(name);
 }
 
-struct ZoneSigns {
-    std::vector<Ref<Object>> shown;
-};
-
-/// Keeps its object among the shown zone signs while it is shown.
-class ZoneSign final : public Component {
-    void OnEnabled() override { Runtime::Get<ZoneSigns>().shown.emplace_back(&Self()); }
-    void OnDisabled() override { std::erase(Runtime::Get<ZoneSigns>().shown, Ref<Object>(&Self())); }
-};
-
 /// Edge markers keep off it, and so do speech bubbles.
 Object& AddFloorCanvas(UnlockZoneView& view, float side) {
     Object& canvas =
         AddWorldCanvas(view.Self(), "canvas", kUp * kHeight, Vec2(kSide), CanvasSpace::Floor, side / kSide).Self();
     canvas.Add<MarkerObstacle>();
-    canvas.Add<ZoneSign>();
     return canvas;
 }
 
@@ -76,10 +65,6 @@ void TintByLook(UnlockZoneView& view, Image& face) {
 }
 
 } // namespace
-
-const std::vector<Ref<Object>>& ShownZoneSigns() {
-    return Runtime::Get<ZoneSigns>().shown;
-}
 
 UnlockZoneView& AddZoneSquare(Object& parent, float side) {
     auto& view = parent.AddChild("view").Add<UnlockZoneView>();

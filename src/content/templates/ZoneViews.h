@@ -17,7 +17,4 @@ UnlockZoneView& AddZoneRing(Object& parent, float diameter);
 /// The same for a zone that opens a window, with an icon and no price.
 UnlockZoneView& AddWindowRing(Object& parent, float diameter, std::string_view icon);
 
-/// The floor canvases of these zones that are shown now, in the order in which they were shown.
-const std::vector<Ref<Object>>& ShownZoneSigns();
-
 } // namespace Quillmont

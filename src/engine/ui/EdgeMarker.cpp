@@ -80,6 +80,15 @@ void MarkerObstacle::OnDisabled() {
     std::erase(Edge().obstacles, Ref<MarkerObstacle>(this));
 }
 
+bool CoversAMarkerObstacle(const Area& pixels) {
+    return std::ranges::any_of(Edge().obstacles, [&](const Ref<MarkerObstacle>& obstacle) {
+        const Object& object = obstacle->Self();
+        if (object.Find<LineRenderer>()) return false;
+        const std::optional<Area> rect = UiSystem::ScreenRectOf(object);
+        return rect && rect->Overlaps(pixels);
+    });
+}
+
 void EdgeMarker::OnEnabled() {
     Edge().markers.emplace_back(this);
 }

@@ -60,4 +60,8 @@ private:
     void OnDisabled() override;
 };
 
+/// Whether a rectangle in pixels overlaps the rectangle on the screen of an obstacle that is shown, such as a button of
+/// the HUD or a price on the floor. Lines and boxes in the world do not count.
+bool CoversAMarkerObstacle(const Area& pixels);
+
 } // namespace Engine
