@@ -199,6 +199,12 @@ TEST(ToDo, AFreeClaimPaysOnceItsIconsLandAndCountsTowardTheChest) {
     EXPECT_EQ(play.Cash(), paid);
 }
 
+TEST(ToDo, TheListStandsAtItsSize) {
+    ToDo play;
+    play.Open();
+    EXPECT_NEAR(Scenes::Find<DailyQuestPopup>()->panel->LocalScale().x, DailyQuestPopup::kPanelScale, 1e-4);
+}
+
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
     for (const bool killed : {true, false}) {
         ToDo play;
