@@ -199,10 +199,20 @@ TEST(ToDo, AFreeClaimPaysOnceItsIconsLandAndCountsTowardTheChest) {
     EXPECT_EQ(play.Cash(), paid);
 }
 
-TEST(ToDo, TheListStandsAtItsSize) {
+TEST(ToDo, TheListStandsAtItsSizeAndAQuestFinishedWhileItIsOpenCanBeClaimed) {
     ToDo play;
+    QuestDeffination& quest = QuestAt(CurrencyQuest());
     play.Open();
     EXPECT_NEAR(Scenes::Find<DailyQuestPopup>()->panel->LocalScale().x, DailyQuestPopup::kPanelScale, 1e-4);
+    play.Finish(quest);
+    play.Frames(2);
+    const Ref<QuestItemView> row = ToDo::RowOf(quest);
+    EXPECT_EQ(row->progressvalue->GetText(), "COMPLETED");
+    ASSERT_TRUE(row->claimButton->Self().IsActive());
+    play.TapClaim(quest);
+    play.Wait(kClaimed);
+    EXPECT_TRUE(quest.rewardCollected);
+    EXPECT_EQ(play.Cash(), RewardOf(quest, RewardType::Cash));
 }
 
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
