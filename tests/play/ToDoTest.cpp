@@ -90,6 +90,10 @@ TEST(ToDo, TheButtonComesWithItsMissionAndItsIntroductionOpensTheList) {
     ToDo play({}, "OnBoardToDo");
     EXPECT_TRUE(play.Find("buttons/todo").IsActive());
     ASSERT_TRUE(play.Find("toDoOnBoard").IsActive());
+    play.Finish(QuestAt(CurrencyQuest()));
+    ASSERT_NE(play.Badge(), "");
+    EXPECT_TRUE(play.Find("toDoOnBoard/todo/badge").IsActive()) << "the lit button counts as the HUD's does";
+    EXPECT_EQ(play.TextOf("toDoOnBoard/todo/badge/label"), play.Badge());
     play.Tap("toDoOnBoard/todo");
     play.Wait(0.6);
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::DailyQuestPopup));

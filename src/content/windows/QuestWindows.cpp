@@ -244,6 +244,15 @@ void BuildToDoOnBoard(Object& root, MainPanel& hud) {
                               button.onClickAuthored.Add(onBoard, &OnBoardUiPopUp::EndMission);
                               button.onClickAuthored.Add(hud, &MainPanel::OnQuestButtonClick);
                           });
+    // The lit copy stands over the HUD's button, badge and all.
+    AddQuestBadge(root.FindChild("todo")->Get<Button>());
+}
+
+void AddQuestBadge(Button& button) {
+    auto& badge = button.Self().Add<MissionButton>();
+    const LabelParts count = Kit::AddBadge(button, "0");
+    badge.notification_GO = count.face.Self().Hide();
+    badge.notification_text = count.label;
 }
 
 } // namespace Quillmont
