@@ -1,6 +1,8 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -217,6 +219,23 @@ TEST(ToDo, TheListStandsAtItsSizeAndAQuestFinishedWhileItIsOpenCanBeClaimed) {
     play.Wait(kClaimed);
     EXPECT_TRUE(quest.rewardCollected);
     EXPECT_EQ(play.Cash(), RewardOf(quest, RewardType::Cash));
+}
+
+TEST(ToDo, EveryRewardAmountFitsItsBadgeOnBothTabs) {
+    ToDo play;
+    play.Open();
+    const Ref<DailyQuestPopup> popup = Scenes::Find<DailyQuestPopup>();
+    for (const char* tab : {"tabs/tab2", "tabs/tab1"}) {
+        play.Tap(tab);
+        for (const Ref<QuestItemView>& row : ToDo::Rows()) {
+            popup->parent->FindInParents<ScrollView>()->ScrollTo(row->Self());
+            play.Frames(2);
+            for (const Ref<Text>& amount : {row->cashtxt, row->gemtxt, row->tickettxt}) {
+                if (amount->Self().IsActiveInHierarchy())
+                    EXPECT_TRUE(play.Sees(amount->GetText())) << row->Quest()->Id << " " << amount->GetText();
+            }
+        }
+    }
 }
 
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {
