@@ -1,6 +1,7 @@
 // The to-do quests as a player keeps them: counted in play, claimed once, and the same after a restart or a kill.
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/BoosterMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
@@ -237,7 +238,11 @@ TEST_F(VendingSideQuest, GoesWhenItsQuestIsDoneAndIsNotOfferedOnceItIsDone) {
     play.Wait(0.5);
     EXPECT_TRUE(shown.isDone);
     EXPECT_EQ(Quests().selectedSideQuest, nullptr);
-    play.Wait(3);
+    play.Wait(2.4);
+    const Vec3 tick = Banner().doneObj->Self().Position(), todo = play.Find("buttons/todo/button").Position();
+    EXPECT_NEAR(tick.x, todo.x, 1) << "the tick flies into the to-do list";
+    EXPECT_NEAR(tick.y, todo.y, 1);
+    play.Wait(0.6);
     EXPECT_FALSE(Banner().Self().IsActive()) << "the tick is shown, and the banner goes";
 
     Quests().SideQuestState(MissionID::FreeSkate);

@@ -1,6 +1,8 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -90,6 +92,10 @@ TEST(ToDo, TheButtonComesWithItsMissionAndItsIntroductionOpensTheList) {
     ToDo play({}, "OnBoardToDo");
     EXPECT_TRUE(play.Find("buttons/todo").IsActive());
     ASSERT_TRUE(play.Find("toDoOnBoard").IsActive());
+    play.Finish(QuestAt(CurrencyQuest()));
+    ASSERT_NE(play.Badge(), "");
+    EXPECT_TRUE(play.Find("toDoOnBoard/todo/badge").IsActive()) << "the lit button counts as the HUD's does";
+    EXPECT_EQ(play.TextOf("toDoOnBoard/todo/badge/label"), play.Badge());
     play.Tap("toDoOnBoard/todo");
     play.Wait(0.6);
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::DailyQuestPopup));
@@ -197,6 +203,39 @@ TEST(ToDo, AFreeClaimPaysOnceItsIconsLandAndCountsTowardTheChest) {
     play.Wait(kListsLoaded);
     EXPECT_TRUE(QuestAt(CurrencyQuest()).rewardCollected);
     EXPECT_EQ(play.Cash(), paid);
+}
+
+TEST(ToDo, TheListStandsAtItsSizeAndAQuestFinishedWhileItIsOpenCanBeClaimed) {
+    ToDo play;
+    QuestDeffination& quest = QuestAt(CurrencyQuest());
+    play.Open();
+    EXPECT_NEAR(Scenes::Find<DailyQuestPopup>()->panel->LocalScale().x, DailyQuestPopup::kPanelScale, 1e-4);
+    play.Finish(quest);
+    play.Frames(2);
+    const Ref<QuestItemView> row = ToDo::RowOf(quest);
+    EXPECT_EQ(row->progressvalue->GetText(), "COMPLETED");
+    ASSERT_TRUE(row->claimButton->Self().IsActive());
+    play.TapClaim(quest);
+    play.Wait(kClaimed);
+    EXPECT_TRUE(quest.rewardCollected);
+    EXPECT_EQ(play.Cash(), RewardOf(quest, RewardType::Cash));
+}
+
+TEST(ToDo, EveryRewardAmountFitsItsBadgeOnBothTabs) {
+    ToDo play;
+    play.Open();
+    const Ref<DailyQuestPopup> popup = Scenes::Find<DailyQuestPopup>();
+    for (const char* tab : {"tabs/tab2", "tabs/tab1"}) {
+        play.Tap(tab);
+        for (const Ref<QuestItemView>& row : ToDo::Rows()) {
+            popup->parent->FindInParents<ScrollView>()->ScrollTo(row->Self());
+            play.Frames(2);
+            for (const Ref<Text>& amount : {row->cashtxt, row->gemtxt, row->tickettxt}) {
+                if (amount->Self().IsActiveInHierarchy())
+                    EXPECT_TRUE(play.Sees(amount->GetText())) << row->Quest()->Id << " " << amount->GetText();
+            }
+        }
+    }
 }
 
 TEST(ToDo, WhatAClaimOwesWhenTheGameIsKilledOrTheListClosedIsPaidOnce) {

@@ -40,7 +40,10 @@ std::pair<Ref<Object>, Ref<Text>> AddRewardBadge(UiParent parent, const char* ic
     Image& pill = AddShape(parent, std::string(icon) + "Reward", Place::Sized(kBadgeWidth, 30), theme.counter);
     pill.blocksPointer = false;
     AddImage(pill, "icon", Place::Left(-4, 0, 30, 30), Sprite(icon));
-    return {pill.Self(), AddText(pill, "amount", Place::Fill(24, 0, 3, 2), "", theme.tag.Sized(16))};
+    // Shrinks for the longer amounts, such as 1.50K.
+    TextStyle amount = theme.tag.Sized(16);
+    amount.smallestSize = 11;
+    return {pill.Self(), AddText(pill, "amount", Place::Fill(22, 0, 2, 2), "", amount)};
 }
 
 QuestItemView& AddQuestRow(Object& root) {
@@ -244,6 +247,15 @@ void BuildToDoOnBoard(Object& root, MainPanel& hud) {
                               button.onClickAuthored.Add(onBoard, &OnBoardUiPopUp::EndMission);
                               button.onClickAuthored.Add(hud, &MainPanel::OnQuestButtonClick);
                           });
+    // The lit copy stands over the HUD's button, badge and all.
+    AddQuestBadge(root.FindChild("todo")->Get<Button>());
+}
+
+void AddQuestBadge(Button& button) {
+    auto& badge = button.Self().Add<MissionButton>();
+    const LabelParts count = Kit::AddBadge(button, "0");
+    badge.notification_GO = count.face.Self().Hide();
+    badge.notification_text = count.label;
 }
 
 } // namespace Quillmont

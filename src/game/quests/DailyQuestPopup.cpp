@@ -100,9 +100,13 @@ void QuestItemView::Initialize(std::shared_ptr<QuestDeffination> shown, const Sh
         ShowAmount(reward, {{{cashObj, cashtxt}, {gemObj, gemtxt}, {ticketObj, tickettxt}}});
     }
     UpdateQuestView();
-    // The row shows the progress that the quest had when the window opened.
+    // The row shows the progress that the quest had when the window opened, until the goal is reached: then it can
+    // be claimed at once.
     quest->OnComplete.Remove(_onComplete);
-    _onComplete = quest->OnComplete.Add(*this, [this](QuestDeffination&) { UpdateQuestView(); });
+    _onComplete = quest->OnComplete.Add(*this, [this](QuestDeffination&) {
+        UpdateQuestView();
+        claimButton->interactable = !_claiming;
+    });
     claimButton->interactable = quest->IsDone();
     claimButton->RemoveAllListeners();
     claimButton->onClick.Add(*this, &QuestItemView::OnClaimButtonClick);

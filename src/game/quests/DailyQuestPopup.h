@@ -110,6 +110,10 @@ private:
 class DailyQuestPopup final : public WindowWithResult<> {
 public:
     static constexpr int kShownLists = 2; ///< The third office's list is never shown.
+    /// The notebook stands a little back from the screen's edges.
+    static constexpr float kPanelScale = 0.93f;
+
+    DailyQuestPopup() { grownScale = kPanelScale; }
 
     /// Opens on the second office's list there, and on the first list elsewhere.
     void Initialized();

@@ -14,7 +14,7 @@ constexpr float kShrinkSeconds = 0.2f;
 void Popup::OnCreated() {
     Window::OnCreated();
     if (!panel) return;
-    const Tween growth = Tween::Scale(panel->SetLocalScale(0), 1, kGrowSeconds).Ease(Ease::OutBack);
+    const Tween growth = Tween::Scale(panel->SetLocalScale(0), grownScale, kGrowSeconds).Ease(Ease::OutBack);
     if (unscaledTime) growth.Unscaled();
 }
 

@@ -18,6 +18,7 @@ public:
     Ref<Text> titleText;
     Ref<Text> messageText;
     bool unscaledTime = false;      ///< The card moves also while the game stands still.
+    float grownScale = 1;           ///< The card's size once it has grown.
     Notification<> _resultCallback; ///< Raised when the popup closes.
 
 protected:

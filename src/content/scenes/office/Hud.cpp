@@ -4,6 +4,7 @@
 #include "content/scenes/office/Shop.h"
 #include "content/windows/Kit.h"
 #include "content/windows/OfferWindows.h"
+#include "content/windows/QuestWindows.h"
 #include "engine/render/Light.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/hud/MainPanel.h"
@@ -68,10 +69,7 @@ void AddToDoButton(MainPanel& panel) {
     Button& button = Kit::AddIconButton(panel.missionBtn, "button", Place::Fill(), Sprite("todo"));
     button.Self().Add<MarkerObstacle>();
     panel.QuestButton = button.Self();
-    auto& badge = panel.QuestButton->Add<MissionButton>();
-    const LabelParts count = Kit::AddBadge(button, "0");
-    badge.notification_GO = count.face.Self().Hide();
-    badge.notification_text = count.label;
+    AddQuestBadge(button);
 }
 
 } // namespace

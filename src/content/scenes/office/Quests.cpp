@@ -13,8 +13,6 @@ namespace {
 
 /// Below the mission bar and its hint, in the middle of the screen's top.
 const Place kBannerPlace = Place::Top(4, 148, 300, 58);
-/// Where the tick of a finished side quest flies: the to-do list's button.
-const Place kTickTarget = Place::TopRight(38, 230, 0, 0);
 constexpr ShapeStyle kDescBack{.face = {1, 1, 1, 1}, .radius = 14};
 constexpr int kLookPriority = 20;
 
@@ -32,7 +30,8 @@ SideQuest& AddBanner(MainPanel& panel) {
     banner.desc = AddLocalizedText(card, "description", Place::Fill(62, 4, 44, 4), {}, theme.body.Sized(19));
     banner.doneObj = AddImage(card, "tick", Place::Right(8, 0, 32, 32), Sprite("check"));
     banner.doneObj->fillMethod = FillMethod::Clockwise;
-    banner.doneTarget = AddRect(panel, "sideQuestTarget", kTickTarget).Self();
+    // The tick of a finished side quest flies into the to-do list, where its reward waits.
+    banner.doneTarget = panel.QuestButton;
     card.Self().Hide();
     return banner;
 }
