@@ -2,6 +2,7 @@
 #include "engine/ui/ScrollView.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/notices/Notices.h"
@@ -296,6 +297,20 @@ TEST(RevenueRoad, PaysItsSharesInTurnAndLosesNoneToAClosedPanelOrAKill) {
     play.Restart();
     play.Wait(1);
     EXPECT_FALSE(Store::Has("Owed_RewardRoad_moneycurrency"));
+}
+
+TEST(RevenueRoad, WithNoMoneyTotalAPrizePaysNothingYetCountsAsAPayment) {
+    Shop play{{.cash = 0}};
+    Revenue::SetTotalRevenue(0);
+    Heard<TokenGetEvent> paid;
+    play.Open();
+    EXPECT_EQ(play.TextOf("road/prize1/label"), "0");
+    play.Tap("road/prize1");
+    play.Wait(kAdvertSeconds + 2.5);
+    ASSERT_EQ(paid.messages.size(), 1u);
+    EXPECT_EQ(paid.messages[0].currency.Amount, 0);
+    EXPECT_EQ(play.Cash(), 0);
+    EXPECT_TRUE(play.CanTap("road/prize2")) << "the road goes on as after any prize";
 }
 
 TEST(Shop, AMonkeyInItNeitherMakesNorLosesAGemOrATicket) {
