@@ -15,6 +15,7 @@
 #include "game/zones/UnlockZoneView.h"
 #include "packages/ads/AdMediation.h"
 #include "packages/windows/WindowController.h"
+#include "support/Ink.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -73,6 +74,21 @@ TEST(Hud, EachBarFollowsItsOwnBalance) {
     EXPECT_EQ(play.TextOf("cashBar"), "1.24K");
     EXPECT_EQ(play.TextOf("gemBar"), "80");
     EXPECT_EQ(play.TextOf("ticketBar"), "12");
+}
+
+TEST(Hud, ABarsAmountStaysClearOfItsPlusInEitherLanguage) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        PlayOptions options{.cash = 188'000, .gems = 1'040, .tickets = 12};
+        options.settings["language"] = language;
+        Play play{options};
+        MainPanel::ActiveShopBtn()(true);
+        play.Frames(2);
+        for (const std::string bar : {"cashBar", "gemBar", "ticketBar"}) {
+            const Area ink = InkOf(play.Find(bar + "/amount").Get<Text>());
+            EXPECT_FALSE(ink.Overlaps(*UiSystem::ScreenRectOf(play.Find(bar + "/plus")))) << bar;
+        }
+    }
 }
 
 TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
