@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MoneyMessages.h"
@@ -98,6 +99,20 @@ TEST(Shop, EveryCardChargesThePriceItShowsAndGivesWhatItShowsAtOnce) {
               UIExtension::GetNumber(float(Shop::Catalogue().gemList[0].itemData.rewardData.Amount)));
     EXPECT_EQ(play.TextOf("megaPack/amounts/gems/amount"),
               UIExtension::GetNumber(float(Shop::Catalogue().GetShopItem("Mega Pack", RewardType::Gem)->Amount)));
+}
+
+TEST(Shop, AnOfferBadgeIsWholeInEitherLanguage) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        Shop play{{.settings = {{"language", language}}}};
+        play.Open();
+        Shop::Window()->content->ScrollTo(play.Find("megaPack"));
+        play.Frames(2);
+        const Area view = *UiSystem::ScreenRectOf(Shop::Window()->content->Self());
+        const Area badge = *UiSystem::ScreenRectOf(play.Find("megaPack/badge"));
+        EXPECT_GE(badge.min.x, view.min.x);
+        EXPECT_LE(badge.max.x, view.max.x);
+    }
 }
 
 TEST(Shop, APackThatCannotBePaidForHereTakesNoTapAndGivesNothing) {

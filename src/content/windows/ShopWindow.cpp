@@ -142,7 +142,8 @@ SpecialPaclItem& AddSpecialCard(ShopPopup& popup, const LayoutGroup& list, std::
     card.cashTxt = cash.text;
     card.cashGroup = cash.cell;
     const LabelParts badge = Kit::AddBadge(face, "");
-    badge.face.Rect().SetPlace(Place::TopLeft(-10, -10, 58, 30));
+    // Inside the card's side, which is the edge of the scrolled view that clips it.
+    badge.face.Rect().SetPlace(Place::TopLeft(4, -10, 58, 30));
     card.offer = badge.face.Self();
     card.offerTxt = badge.label;
     AddBuyButton(card, face, Place::Right(Kit::kGap, 0, Kit::kRowButton.x, Kit::kRowButton.y));
