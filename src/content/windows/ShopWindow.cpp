@@ -134,9 +134,9 @@ SpecialPaclItem& AddSpecialCard(ShopPopup& popup, const LayoutGroup& list, std::
     card.icon = Kit::AddTile(face, "tile", Place::Left(Kit::kGap, 0, 86, 86), {}, Tone::Teal).icon;
     card.titleTxt = AddLocalizedText(face, "title", Place::TopLeft(108, 12, 240, 34), {}, Leading(theme.name.Fitted()));
     const RectTransform& amounts = AddRect(face, "amounts", Place::TopLeft(108, 52, 240, 40));
-    const Amount gems = AddAmount(amounts, "gems", Place::Left(0, 0, 78, 36), "gem");
-    const Amount tickets = AddAmount(amounts, "tickets", Place::Left(80, 0, 72, 36), "ticket");
-    const Amount cash = AddAmount(amounts, "cash", Place::Left(154, 0, 86, 36), "cash");
+    const Amount gems = AddAmount(amounts, "gems", Place::Left(0, 0, 80, 36), "gem");
+    const Amount tickets = AddAmount(amounts, "tickets", Place::Left(90, 0, 70, 36), "ticket");
+    const Amount cash = AddAmount(amounts, "cash", Place::Left(166, 0, 74, 36), "cash");
     card.gemTxt = gems.text;
     card.skipItTxt = tickets.text;
     card.cashTxt = cash.text;
