@@ -10,6 +10,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/offers/OfferPopupSo.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stations/DeskBubbles.h"
 #include "game/zones/UnlockZoneView.h"
@@ -115,6 +116,26 @@ TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
         EXPECT_EQ(shown(), !atHome);
         EXPECT_EQ(home.homePageObject->IsActive(), atHome);
     }
+}
+
+TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
+    Play play;
+    play.Wait(1);
+    MainPanel::ActiveInitBtns()(true);
+    MainPanel::ActiveLeaderBoardBtn()(true);
+    MainPanel::ActiveShopBtn()(true);
+    Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
+        "offer", Sprite(), [] {}, 0);
+    play.Wait(1);
+    std::vector<float> gaps;
+    std::optional<Area> above;
+    for (const char* button :
+         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "offer/tile"}) {
+        const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
+        if (above) gaps.push_back(rect.min.y - above->max.y);
+        above = rect;
+    }
+    EXPECT_THAT(gaps, testing::Each(testing::FloatNear(gaps.front(), 1))) << "no button leaves an empty place";
 }
 
 TEST(Hud, AShortfallFlashesOnceHoweverOftenItIsTapped) {

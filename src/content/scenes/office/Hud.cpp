@@ -22,8 +22,9 @@ constexpr float kButtonGap = 6;
 constexpr float kFirstButtonY = 68;
 constexpr float kPlusSize = 44;
 
-/// The places down the right side, from the top. Buttons without one are lined up below them.
-enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, FirstFree };
+/// The places down the right side, from the top. Buttons without one, which come and go, are lined up below them
+/// with no gap.
+enum class Cell { Settings, ToDo, LeaderBoard, Shop, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
