@@ -10,12 +10,14 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/offers/OfferPopupSo.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stations/DeskBubbles.h"
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/zones/UnlockZoneView.h"
 #include "packages/ads/AdMediation.h"
 #include "packages/windows/WindowController.h"
+#include "support/Ink.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -89,6 +91,21 @@ TEST(Hud, EachBarFollowsItsOwnBalance) {
     EXPECT_EQ(play.TextOf("ticketBar"), "12");
 }
 
+TEST(Hud, ABarsAmountStaysClearOfItsPlusInEitherLanguage) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        PlayOptions options{.cash = 188'000, .gems = 1'040, .tickets = 12};
+        options.settings["language"] = language;
+        Play play{options};
+        MainPanel::ActiveShopBtn()(true);
+        play.Frames(2);
+        for (const std::string bar : {"cashBar", "gemBar", "ticketBar"}) {
+            const Area ink = InkOf(play.Find(bar + "/amount").Get<Text>());
+            EXPECT_FALSE(ink.Overlaps(*UiSystem::ScreenRectOf(play.Find(bar + "/plus")))) << bar;
+        }
+    }
+}
+
 TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
     Play play;
     play.Wait(1);
@@ -113,6 +130,26 @@ TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
         EXPECT_EQ(shown(), !atHome);
         EXPECT_EQ(home.homePageObject->IsActive(), atHome);
     }
+}
+
+TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
+    Play play;
+    play.Wait(1);
+    MainPanel::ActiveInitBtns()(true);
+    MainPanel::ActiveLeaderBoardBtn()(true);
+    MainPanel::ActiveShopBtn()(true);
+    Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
+        "offer", Sprite(), [] {}, 0);
+    play.Wait(1);
+    std::vector<float> gaps;
+    std::optional<Area> above;
+    for (const char* button :
+         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "offer/tile"}) {
+        const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
+        if (above) gaps.push_back(rect.min.y - above->max.y);
+        above = rect;
+    }
+    EXPECT_THAT(gaps, testing::Each(testing::FloatNear(gaps.front(), 1))) << "no button leaves an empty place";
 }
 
 TEST(Hud, AShortfallFlashesOnceHoweverOftenItIsTapped) {

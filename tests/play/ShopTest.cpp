@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/UiSystem.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "game/notices/Notices.h"
@@ -97,6 +99,20 @@ TEST(Shop, EveryCardChargesThePriceItShowsAndGivesWhatItShowsAtOnce) {
               UIExtension::GetNumber(float(Shop::Catalogue().gemList[0].itemData.rewardData.Amount)));
     EXPECT_EQ(play.TextOf("megaPack/amounts/gems/amount"),
               UIExtension::GetNumber(float(Shop::Catalogue().GetShopItem("Mega Pack", RewardType::Gem)->Amount)));
+}
+
+TEST(Shop, AnOfferBadgeIsWholeInEitherLanguage) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        Shop play{{.settings = {{"language", language}}}};
+        play.Open();
+        Shop::Window()->content->ScrollTo(play.Find("megaPack"));
+        play.Frames(2);
+        const Area view = *UiSystem::ScreenRectOf(Shop::Window()->content->Self());
+        const Area badge = *UiSystem::ScreenRectOf(play.Find("megaPack/badge"));
+        EXPECT_GE(badge.min.x, view.min.x);
+        EXPECT_LE(badge.max.x, view.max.x);
+    }
 }
 
 TEST(Shop, APackThatCannotBePaidForHereTakesNoTapAndGivesNothing) {
@@ -296,6 +312,20 @@ TEST(RevenueRoad, PaysItsSharesInTurnAndLosesNoneToAClosedPanelOrAKill) {
     play.Restart();
     play.Wait(1);
     EXPECT_FALSE(Store::Has("Owed_RewardRoad_moneycurrency"));
+}
+
+TEST(RevenueRoad, WithNoMoneyTotalAPrizePaysNothingYetCountsAsAPayment) {
+    Shop play{{.cash = 0}};
+    Revenue::SetTotalRevenue(0);
+    Heard<TokenGetEvent> paid;
+    play.Open();
+    EXPECT_EQ(play.TextOf("road/prize1/label"), "0");
+    play.Tap("road/prize1");
+    play.Wait(kAdvertSeconds + 2.5);
+    ASSERT_EQ(paid.messages.size(), 1u);
+    EXPECT_EQ(paid.messages[0].currency.Amount, 0);
+    EXPECT_EQ(play.Cash(), 0);
+    EXPECT_TRUE(play.CanTap("road/prize2")) << "the road goes on as after any prize";
 }
 
 TEST(Shop, AMonkeyInItNeitherMakesNorLosesAGemOrATicket) {

@@ -134,15 +134,16 @@ SpecialPaclItem& AddSpecialCard(ShopPopup& popup, const LayoutGroup& list, std::
     card.icon = Kit::AddTile(face, "tile", Place::Left(Kit::kGap, 0, 86, 86), {}, Tone::Teal).icon;
     card.titleTxt = AddLocalizedText(face, "title", Place::TopLeft(108, 12, 240, 34), {}, Leading(theme.name.Fitted()));
     const RectTransform& amounts = AddRect(face, "amounts", Place::TopLeft(108, 52, 240, 40));
-    const Amount gems = AddAmount(amounts, "gems", Place::Left(0, 0, 78, 36), "gem");
-    const Amount tickets = AddAmount(amounts, "tickets", Place::Left(80, 0, 72, 36), "ticket");
-    const Amount cash = AddAmount(amounts, "cash", Place::Left(154, 0, 86, 36), "cash");
+    const Amount gems = AddAmount(amounts, "gems", Place::Left(0, 0, 80, 36), "gem");
+    const Amount tickets = AddAmount(amounts, "tickets", Place::Left(90, 0, 70, 36), "ticket");
+    const Amount cash = AddAmount(amounts, "cash", Place::Left(166, 0, 74, 36), "cash");
     card.gemTxt = gems.text;
     card.skipItTxt = tickets.text;
     card.cashTxt = cash.text;
     card.cashGroup = cash.cell;
     const LabelParts badge = Kit::AddBadge(face, "");
-    badge.face.Rect().SetPlace(Place::TopLeft(-10, -10, 58, 30));
+    // Inside the card's side, which is the edge of the scrolled view that clips it.
+    badge.face.Rect().SetPlace(Place::TopLeft(4, -10, 58, 30));
     card.offer = badge.face.Self();
     card.offerTxt = badge.label;
     AddBuyButton(card, face, Place::Right(Kit::kGap, 0, Kit::kRowButton.x, Kit::kRowButton.y));

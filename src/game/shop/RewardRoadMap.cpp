@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTween.h"
 #include "game/hud/CurrencyAnim.h"
+#include "game/kernel/Balance.h"
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/OwedPay.h"
@@ -22,8 +23,10 @@ namespace {
 constexpr float kThrob = 1.12f;
 constexpr float kThrobSeconds = 0.45f;
 
+constexpr const char* kLabel = "RewardRoad";
+
 OwedPay RoadPay() {
-    return {RevenueType::moneycurrency, "RewardRoad"};
+    return {RevenueType::moneycurrency, kLabel};
 }
 
 } // namespace
@@ -58,7 +61,15 @@ void RewardRoadMap::ShowAdvert(int prize) {
 void RewardRoadMap::Pay(int amount) {
     RoadPay().Promise(amount);
     const Ref<ShopManager> host = CurrentOffice().shopManager;
-    if (host) host->After(kPaySeconds, [amount] { RoadPay().Pay(amount); });
+    if (!host) return;
+    host->After(kPaySeconds, [amount] {
+        // A road of nothing still pays its nothing, as every prize is counted.
+        if (amount == 0) {
+            Balance::IncreamentCash(0, kLabel);
+        } else {
+            RoadPay().Pay(amount);
+        }
+    });
 }
 
 void RewardRoadMap::PayOwed() {

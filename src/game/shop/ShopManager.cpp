@@ -128,12 +128,11 @@ void RemoveAdsButton::OnEnabled() {
 void RemoveAdsButton::OnFirstFrame() {
     if (AdsController::IsAdsRemoved()) {
         SetShown(false);
-    } else if (Runtime::Get<ChecksState>().done) {
-        SetShown(true);
-    } else {
-        Log::Info("adsremoveButton didnt disable because remove ads not working");
-        SetShown(false);
+        return;
     }
+    Log::Info("adsremoveButton didnt disable because remove ads not working");
+    // Before the office's check it is not known yet; the check shows it.
+    SetShown(Runtime::Get<ChecksState>().done);
 }
 
 void RemoveAdsButton::SetShown(bool shown) {

@@ -92,8 +92,8 @@ Routine MiniPackItem::Celebrate() {
             const int count = reward.Type == RewardType::Cash ? kManyIcons : 1;
             Fly(reward.Type, count, reward.Type == RewardType::Ticket ? ticket->Self() : cash->Self());
         }
-        shopPop->After(kUntilLanded, [popup = shopPop] { popup->UpdateCurrencyBars(); });
         if (flies) co_await Seconds(kBetweenFlights);
+        shopPop->After(kUntilLanded, [popup = shopPop] { popup->UpdateCurrencyBars(); });
     }
 }
 

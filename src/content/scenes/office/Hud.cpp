@@ -23,8 +23,9 @@ constexpr float kButtonGap = 6;
 constexpr float kFirstButtonY = 68;
 constexpr float kPlusSize = 44;
 
-/// The places down the right side, from the top. Buttons without one are lined up below them.
-enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, FirstFree };
+/// The places down the right side, from the top. Buttons without one, which come and go, are lined up below them
+/// with no gap.
+enum class Cell { Settings, ToDo, LeaderBoard, Shop, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
@@ -39,7 +40,8 @@ Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& 
         AddShape(canvas.bgBars, name + "Bar", Place::Top(x, kMargin, kBarSize.x, kBarSize.y), Theme::Get().counter);
     auto& view = face.Self().Add<RevenueItemView>();
     view.type = type;
-    view.currentTxt = AddText(face, "amount", Place::Fill(38, 2, 8, 5), "", Theme::Get().price.Sized(26));
+    // The amount ends where the "+" begins, so that neither language writes under it.
+    view.currentTxt = AddText(face, "amount", Place::Fill(38, 2, kPlusSize - 6, 5), "", Theme::Get().price.Sized(26));
     canvas.bars.emplace_back(view);
     Button& plus =
         Kit::AddIconButton(face, "plus", Place::Right(-6, 0, kPlusSize, kPlusSize), Sprite("plus"), Tone::Green);
