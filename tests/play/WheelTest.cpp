@@ -1,5 +1,8 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Data.h"
+#include "engine/platform/Device.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/wheel/SpinWheelController.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
@@ -249,6 +252,29 @@ TEST(Wheel, AMonkeyAtTheWheelGetsEachPrizeOnceAndLeavesNothingOwed) {
 float FromPointer(float degrees) {
     const float turned = std::fmod(degrees, 360.0f);
     return turned > 180 ? turned - 360 : turned < -180 ? turned + 360 : turned;
+}
+
+TEST(Wheel, ATurnTicksAtMostOnceForEachPiecePassedAndShakesThePhoneOnlyIfAllowed) {
+    Wheel play("End", 3, 2);
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        AudioManager::SetVibrationOn(vibration);
+        ASSERT_NO_FATAL_FAILURE(play.Open());
+        Audio::TakeLog();
+        const int vibrations = Device::Log().vibrations;
+        play.Tap("SpinWheelPopup/panel/body/ticket");
+        const SpinWheel& wheel = *Controller().spinWheel;
+        const float passed = std::abs(wheel.TargetAngle()) / wheel.PieceAngle();
+        ASSERT_TRUE(play.RunUntil([&] { return !wheel.IsSpinning(); }, kSpinSeconds + 1));
+        const auto ticks = std::ranges::count(Audio::TakeLog(), std::string("wheel_tick"));
+        // Near its top speed the wheel passes more than a piece a frame, and a frame ticks once at most.
+        EXPECT_GT(ticks, passed / 2);
+        EXPECT_LE(ticks, passed);
+        EXPECT_EQ(Device::Log().vibrations - vibrations, vibration ? ticks : 0);
+        ASSERT_TRUE(play.RunUntil([] { return !WheelShows(); }, kSettleSeconds + 1));
+        play.Restart();
+        play.Wait(1);
+    }
 }
 
 TEST(Wheel, EverySpinStopsWithThePickedPieceUnderThePointerClearOfItsEdges) {
