@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/Text.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/offers/OfferPopupSo.h"
@@ -81,6 +82,20 @@ TEST(Offers, TheButtonWaitsForTheNoAdsCheckAndGoesAfterItsTime) {
     EXPECT_TRUE(ButtonShows(play));
     play.Wait(1.5);
     EXPECT_FALSE(ButtonShows(play));
+}
+
+TEST(Offers, EveryNameFitsTheButtonInBothLanguages) {
+    for (const char* language : {"English", "Persian"}) {
+        Play play{{.settings = {{"language", language}}}};
+        play.Frames(2);
+        OfferPopupBtnObject& button = *Offers().button;
+        for (const OfferPopupData& row : Offers().offers->offerPopupList) {
+            button.ShowBtn(
+                LocalizationManager::GetTranslatedText(row.title), row.buttonIcon, [] {}, row.percent);
+            EXPECT_TRUE(!button.offerTxt->GetText().empty() && !button.offerTxt->Clipped())
+                << language << " " << row.title;
+        }
+    }
 }
 
 TEST(Offers, MakeNoneBeforeTheirMissionHasTaughtWhatTheyUpgrade) {

@@ -1,5 +1,10 @@
+#include "engine/audio/Audio.h"
 #include "engine/core/Data.h"
+#include "engine/platform/Device.h"
+#include "game/boosters/BoosterController.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
+#include "game/sound/AudioManager.h"
 #include "game/wheel/SpinWheelController.h"
 #include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
@@ -249,6 +254,59 @@ TEST(Wheel, AMonkeyAtTheWheelGetsEachPrizeOnceAndLeavesNothingOwed) {
 float FromPointer(float degrees) {
     const float turned = std::fmod(degrees, 360.0f);
     return turned > 180 ? turned - 360 : turned < -180 ? turned + 360 : turned;
+}
+
+TEST(Wheel, ABoosterThatAKillInterruptsRunsWhenTheOfficeOpensAgainAndOnlyThen) {
+    for (uint64_t seed = 1;; ++seed) {
+        ASSERT_LT(seed, 40u) << "no seed lands on a booster";
+        SCOPED_TRACE(seed);
+        Wheel play("End", 3, 1, seed);
+        ASSERT_NO_FATAL_FAILURE(play.Open());
+        play.Tap("SpinWheelPopup/panel/body/ticket");
+        const WheelPiece prize = Controller().spinWheel->Picked();
+        if (prize.rewardType != RewardsType::booster) continue;
+        play.Wait(3);
+        play.KillAndRestart();
+        play.Wait(1);
+        const BoosterController& boosters = *CurrentOffice().boosterController;
+        const auto running = [&] {
+            return prize.rewardID == RewardsID::Skate ? boosters._IsActiveScooter : boosters._IsActivexIncome;
+        };
+        EXPECT_TRUE(running()) << NameOf(prize.rewardID);
+        EXPECT_EQ(play.Tickets(), 0);
+        EXPECT_EQ(WheelPrize::FreeSpins(), 3) << "a booster is no spin";
+        play.Wait(float(boosters.DurationOf(prize.rewardID == RewardsID::Skate ? BoosterName::Scooter
+                                                                               : BoosterName::XIncom)) +
+                  1);
+        ASSERT_FALSE(running());
+        play.Restart();
+        play.Wait(1);
+        EXPECT_FALSE(running()) << "it ran twice";
+        return;
+    }
+}
+
+TEST(Wheel, ATurnTicksAtMostOnceForEachPiecePassedAndShakesThePhoneOnlyIfAllowed) {
+    Wheel play("End", 3, 2);
+    for (const bool vibration : {true, false}) {
+        SCOPED_TRACE(vibration);
+        AudioManager::SetVibrationOn(vibration);
+        ASSERT_NO_FATAL_FAILURE(play.Open());
+        Audio::TakeLog();
+        const int vibrations = Device::Log().vibrations;
+        play.Tap("SpinWheelPopup/panel/body/ticket");
+        const SpinWheel& wheel = *Controller().spinWheel;
+        const float passed = std::abs(wheel.TargetAngle()) / wheel.PieceAngle();
+        ASSERT_TRUE(play.RunUntil([&] { return !wheel.IsSpinning(); }, kSpinSeconds + 1));
+        const auto ticks = std::ranges::count(Audio::TakeLog(), std::string("wheel_tick"));
+        // Near its top speed the wheel passes more than a piece a frame, and a frame ticks once at most.
+        EXPECT_GT(ticks, passed / 2);
+        EXPECT_LE(ticks, passed);
+        EXPECT_EQ(Device::Log().vibrations - vibrations, vibration ? ticks : 0);
+        ASSERT_TRUE(play.RunUntil([] { return !WheelShows(); }, kSettleSeconds + 1));
+        play.Restart();
+        play.Wait(1);
+    }
 }
 
 TEST(Wheel, EverySpinStopsWithThePickedPieceUnderThePointerClearOfItsEdges) {

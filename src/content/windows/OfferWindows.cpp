@@ -11,8 +11,10 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStageHeight = 250;
-constexpr Vec2 kButtonSize{57, 82};
-constexpr float kPillWidth = 80;
+constexpr float kTileSize = 57;
+/// Reaching left from the tile's right edge, so that it stays on the screen below the right-hand column, and two lines
+/// high for an offer's two-word name.
+constexpr Vec2 kPillSize{92, 38};
 constexpr Vec2 kBadgeSize{46, 28};
 
 /// A round badge with the offer's figure, at the top right of its parent.
@@ -53,13 +55,15 @@ void BuildUpgradeOfferPopup(Object& root) {
 
 /// In the column of the HUD's further buttons, with its words on a pill below it.
 OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
-    RectTransform& cell = AddRect(*hud.btns, "offer", Place::Sized(kButtonSize.x, kButtonSize.y));
+    RectTransform& cell = AddRect(*hud.btns, "offer", Place::Sized(kTileSize, kTileSize + 2 + kPillSize.y));
     auto& button = cell.Self().Add<OfferPopupBtnObject>();
-    const TileParts tile =
-        Kit::AddTile(cell, "tile", Place::Top(0, 0, kButtonSize.x, kButtonSize.x), Sprite(), Tone::Violet);
+    const TileParts tile = Kit::AddTile(cell, "tile", Place::Top(0, 0, kTileSize, kTileSize), Sprite(), Tone::Violet);
     button.btn = Kit::MakeButton(tile.face);
     button.icon = tile.icon;
-    button.offerTxt = Kit::AddPill(cell, "text", Place::Bottom(0, 0, kPillWidth, 24), "").label;
+    const LabelParts pill = Kit::AddPill(cell, "text", Place::BottomRight(0, 0, kPillSize.x, kPillSize.y), "");
+    pill.face.Rect().SetMirroring(Mirroring::Never);
+    button.offerTxt = pill.label;
+    button.offerTxt->SetStyle(button.offerTxt->Style().Wrapped());
     button.percentTxt =
         AddPercentBadge(tile.face, button.percentObject, Place::TopLeft(-16, -10, kBadgeSize.x, kBadgeSize.y), 17);
     Tween::Scale(tile.icon.Self(), 1.08f, 0.7f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);

@@ -27,6 +27,8 @@ using SpinWheelSpace::WheelPiece;
 using SpinWheelSpace::kFreeSpinKey;
 
 constexpr const char* kRewardLabel = "ChanceWheelRewards";
+/// The booster that a turning wheel has promised, until it runs.
+constexpr const char* kOwedBoosterKey = "Owed_ChanceWheelRewards_booster";
 constexpr int kMostIcons = 10;
 constexpr float kFlightSeconds = 1;
 constexpr float kLingerSeconds = 0.5f;
@@ -63,6 +65,7 @@ int SpinsFor(MissionID mission) {
 }
 
 void BoosterReward(const WheelPiece& piece) {
+    Store::Delete(kOwedBoosterKey);
     BoosterController& boosters = Host();
     switch (piece.rewardID) {
         case RewardsID::Fever2x:
@@ -93,6 +96,12 @@ void WheelPrize::PayWhatIsOwed() {
          {RevenueType::moneycurrency, RevenueType::gemcurrency, RevenueType::skipitcurrency}) {
         Owed(currency).PayAll();
     }
+    const std::string booster = Store::GetString(kOwedBoosterKey);
+    if (booster.empty()) return;
+    WheelPiece piece;
+    piece.rewardType = RewardsType::booster;
+    piece.rewardID = EnumNamed<RewardsID>(booster);
+    BoosterReward(piece);
 }
 
 int WheelPrize::FreeSpins() {
@@ -101,8 +110,12 @@ int WheelPrize::FreeSpins() {
 
 WheelPrize WheelPrize::Promise(const WheelPiece& piece) {
     WheelPrize prize{piece};
-    // Only a currency prize counts as a spin; a booster runs, and nothing that runs is saved.
-    if (piece.rewardType != RewardsType::Currency) return prize;
+    // Only a currency prize counts as a spin. A booster is owed until it runs, so that a kill cannot lose what was
+    // paid.
+    if (piece.rewardType != RewardsType::Currency) {
+        Store::SetString(kOwedBoosterKey, NameOf(piece.rewardID));
+        return prize;
+    }
     const int spins = FreeSpins();
     if (spins == 0) prize.mission = MissionID::FirstChanceWheel;
     if (spins == 1) prize.mission = MissionID::SecendChanceWheel;
