@@ -347,11 +347,15 @@ TEST(HireBubbles, NeverSlipUnderTheHud) {
     // From the walkway below the hall, its candidates stand beside the HUD's buttons at the top right.
     Object& framed = Scenes::Root().AddChild("framed", Vec3(13.2f, 0, 4.7f));
     Frame(play, framed);
-    std::vector<Area> hud;
-    for (const VisibleItem& item : UiSystem::VisibleItems()) {
-        if (item.button && item.object->Path().starts_with("hud/")) hud.push_back(item.rect);
-    }
-    ASSERT_GE(hud.size(), 3u);
+    // The HUD's buttons as they stand in this frame: some come and go, as the offer's does.
+    const auto hud = [] {
+        std::vector<Area> buttons;
+        for (const VisibleItem& item : UiSystem::VisibleItems()) {
+            if (item.button && item.object->Path().starts_with("hud/")) buttons.push_back(item.rect);
+        }
+        return buttons;
+    };
+    ASSERT_GE(hud().size(), 3u);
     int shown = 0;
     for (int frame = 0; frame < 60 * 240; ++frame) {
         play.Frames(1);
@@ -360,7 +364,7 @@ TEST(HireBubbles, NeverSlipUnderTheHud) {
             if (!bubble.IsActiveInHierarchy() || bubble.Get<CanvasGroup>().alpha < 0.5f) continue;
             const Area words = *UiSystem::ScreenRectOf(bubble);
             ++shown;
-            for (const Area& button : hud) ASSERT_FALSE(words.Overlaps(button)) << "under the HUD at frame " << frame;
+            for (const Area& button : hud()) ASSERT_FALSE(words.Overlaps(button)) << "under the HUD at frame " << frame;
         }
     }
     EXPECT_GT(shown, 0) << "none ever spoke where it could be seen";

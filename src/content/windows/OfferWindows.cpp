@@ -4,6 +4,7 @@
 #include "engine/core/Data.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/EdgeMarker.h"
 #include "game/hud/MainPanel.h"
 #include "game/offers/OfferPopupSo.h"
 
@@ -58,6 +59,7 @@ OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
     RectTransform& cell = AddRect(*hud.btns, "offer", Place::Sized(kTileSize, kTileSize + 2 + kPillSize.y));
     auto& button = cell.Self().Add<OfferPopupBtnObject>();
     const TileParts tile = Kit::AddTile(cell, "tile", Place::Top(0, 0, kTileSize, kTileSize), Sprite(), Tone::Violet);
+    tile.face.Self().Add<MarkerObstacle>();
     button.btn = Kit::MakeButton(tile.face);
     button.icon = tile.icon;
     const LabelParts pill = Kit::AddPill(cell, "text", Place::BottomRight(0, 0, kPillSize.x, kPillSize.y), "");
