@@ -74,6 +74,7 @@ class AdBreakInController;
 class ExchangeManager;
 class FeedBackManager;
 class LeaderBoardManager;
+class LockerRoomManager;
 class MainPanel;
 class ShopManager;
 

@@ -78,14 +78,14 @@ struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent
 };
 
 /// The helpers' skin changed. Plays the upgrade sound.
-struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> { // Waits for skins.
+struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> {
     void Execute() override;
 };
 
 /// That role's skin changed.
-struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {}; // Waits for skins.
-struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};   // Waits for skins.
-struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};     // Waits for skins.
+struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {};
+struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};
+struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};
 
 /// A skin was bought or won.
 struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> { // Waits for skins.
@@ -98,7 +98,7 @@ struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits f
 };
 
 /// A skin pack was chosen in the locker room.
-struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for skins.
+struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for the locker room.
     std::shared_ptr<SkinPack> skinItem;
 };
 
