@@ -85,6 +85,7 @@ class QuestDeffination;
 struct TutorialModel;
 
 // Customisation
+class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
 class SkinItem;
