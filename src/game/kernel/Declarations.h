@@ -86,6 +86,7 @@ class QuestDeffination;
 struct TutorialModel;
 
 // Customisation
+class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
 class SkinItem;

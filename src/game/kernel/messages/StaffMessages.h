@@ -58,17 +58,17 @@ struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the joy
 };
 
 /// An environment pack is to be applied.
-struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> { // Waits for decor.
+struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// The chosen environment was placed.
-struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> { // Waits for decor.
+struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// An environment pack was bought.
-struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> { // Waits for decor.
+struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
