@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/custom/CosmeticPurchase.h"
 #include "game/kernel/OfficeModel.h"
-#include "game/kernel/PlayerprefManager.h"
 #include "game/staff/Helper.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Configuration.h"
@@ -41,7 +41,7 @@ TEST(Skins, AChosenHelperSkinDressesEveryHelperHalfASecondLaterAndStaysOn) {
 
     Heard<ChangeHelperSkinEvent> changes;
     Lockers().ChangeSkin(SkinType::Helper, *Lockers().Find(SkinType::Helper, "helperSkin2"));
-    EXPECT_EQ(PlayerprefManager::GetHelperSkinID(), "helperSkin2");
+    EXPECT_EQ(CosmeticChoice::Get(CosmeticSlot::HelperSkin), "helperSkin2");
     play.Wait(0.4);
     EXPECT_EQ(HelperLooks(), own);
     play.Wait(0.2);
@@ -79,7 +79,7 @@ TEST(Skins, AWonSkinDressesTheManagerByItsItem) {
     Lockers().ChangeSkin(SkinType::None, *Configuration::Load().GetPlayerInventoryItem("skinmanager02"));
     play.Wait(0.6);
     EXPECT_EQ(ManagerLook(), "people/skins/manager01");
-    EXPECT_EQ(PlayerprefManager::GetManagerSkinID(), "skinmanager01");
+    EXPECT_EQ(CosmeticChoice::Get(CosmeticSlot::ManagerSkin), "skinmanager01");
 }
 
 TEST(Skins, EveryRoleFallsBackToItsDefaultMesh) {

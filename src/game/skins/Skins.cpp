@@ -1,9 +1,10 @@
 #include "game/skins/Skins.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "game/custom/CosmeticPurchase.h"
 #include "game/kernel/OfficeModel.h"
-#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/sound/AudioManager.h"
 #include "packages/economy/Configuration.h"
@@ -31,20 +32,16 @@ std::vector<std::shared_ptr<SkinPack>> ReadList(const Data& data, SkinType type)
     return list;
 }
 
-struct RoleKeys {
-    std::string (*get)();
-    void (*set)(const std::string&);
-};
-
-RoleKeys KeysOf(SkinType type) {
+/// The slot in which a role's choice is saved.
+std::optional<CosmeticSlot> SlotOf(SkinType type) {
     switch (type) {
-        case SkinType::Manager: return {&PlayerprefManager::GetManagerSkinID, &PlayerprefManager::SetManagerSkinID};
-        case SkinType::Helper: return {&PlayerprefManager::GetHelperSkinID, &PlayerprefManager::SetHelperSkinID};
-        case SkinType::Waiter: return {&PlayerprefManager::GetWaiterSkinID, &PlayerprefManager::SetWaiterSkinID};
-        case SkinType::Maide: return {&PlayerprefManager::GetMadeSkinID, &PlayerprefManager::SetMadeSkinID};
+        case SkinType::Manager: return CosmeticSlot::ManagerSkin;
+        case SkinType::Helper: return CosmeticSlot::HelperSkin;
+        case SkinType::Waiter: return CosmeticSlot::WaiterSkin;
+        case SkinType::Maide: return CosmeticSlot::MaidSkin;
         case SkinType::None: break;
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace
@@ -125,8 +122,8 @@ const std::string& LockerRoomManager::MeshOf(SkinType type, const std::string& i
 }
 
 std::string LockerRoomManager::CurrentSkin(SkinType type) {
-    const RoleKeys keys = KeysOf(type);
-    return keys.get ? keys.get() : std::string();
+    const auto slot = SlotOf(type);
+    return slot ? CosmeticChoice::Get(*slot) : std::string();
 }
 
 void LockerRoomManager::ChangeSkin(SkinType type, const SkinPack& pack) {
@@ -135,9 +132,9 @@ void LockerRoomManager::ChangeSkin(SkinType type, const SkinPack& pack) {
 
 void LockerRoomManager::ChangeSkin(SkinType type, const PlayerInventoryItem& item) {
     constexpr float kDelay = 0.5f;
-    const RoleKeys keys = KeysOf(type);
-    if (!keys.set) return;
-    keys.set(item.Id);
+    const auto slot = SlotOf(type);
+    if (!slot) return;
+    CosmeticChoice::Set(*slot, item.Id);
     switch (type) {
         case SkinType::Manager: Simulation::Schedule<ChangeManagerSkinEvent>(kDelay); break;
         case SkinType::Helper: Simulation::Schedule<ChangeHelperSkinEvent>(kDelay); break;
@@ -145,6 +142,20 @@ void LockerRoomManager::ChangeSkin(SkinType type, const PlayerInventoryItem& ite
         case SkinType::Maide: Simulation::Schedule<ChangeMaideSkinEvent>(kDelay); break;
         case SkinType::None: break;
     }
+}
+
+void LockerRoomManager::BuyCustom(Ref<PlayerInventoryItem> inventoryItem, const PurchaseData& pData) {
+    CosmeticPurchase::BuyCustom(std::move(inventoryItem), pData, {.adTakesTickets = true});
+}
+
+void LockerRoomManager::BuySkin(const SkinPack& pack) {
+    BuySkinWithoutChange(pack);
+    ChangeSkin(pack.type, pack);
+}
+
+void LockerRoomManager::BuySkinWithoutChange(const SkinPack& pack) {
+    Simulation::Schedule<PurchasedSkinEvent>().inventoryItem = pack.InventoryItem;
+    BuyCustom(pack.InventoryItem, pack.purchaseData);
 }
 
 void RoleSkin::ChangeSkin(bool playParticle) {

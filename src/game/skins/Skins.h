@@ -70,6 +70,13 @@ public:
     void ChangeSkin(SkinType type, const SkinPack& pack);
     void ChangeSkin(SkinType type, const PlayerInventoryItem& item);
 
+    /// Grants the item and charges the price; an `Ad` price takes tickets when the balance covers them, and
+    /// nothing otherwise, for the window has shown an advert then. Windows check the balance first.
+    static void BuyCustom(Ref<PlayerInventoryItem> inventoryItem, const PurchaseData& pData);
+    /// Buys the skin and makes it its role's current one.
+    void BuySkin(const SkinPack& pack);
+    void BuySkinWithoutChange(const SkinPack& pack);
+
     /// The id that the role wears, empty for its default.
     static std::string CurrentSkin(SkinType type);
 

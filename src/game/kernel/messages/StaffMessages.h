@@ -88,12 +88,12 @@ struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};
 struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};
 
 /// A skin was bought or won.
-struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> { // Waits for skins.
+struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A skin was chosen.
-struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for skins.
+struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for the locker room.
     Ref<SkinItem> skinItem;
 };
 
