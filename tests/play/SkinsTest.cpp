@@ -7,6 +7,7 @@
 #include "game/staff/Helper.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Configuration.h"
+#include "packages/economy/Economy.h"
 #include "support/Heard.h"
 #include "support/Play.h"
 
@@ -80,6 +81,27 @@ TEST(Skins, AWonSkinDressesTheManagerByItsItem) {
     play.Wait(0.6);
     EXPECT_EQ(ManagerLook(), "people/skins/manager01");
     EXPECT_EQ(CosmeticChoice::Get(CosmeticSlot::ManagerSkin), "skinmanager01");
+}
+
+TEST(Skins, ABoughtSkinIsChargedByItsTypeOwnedAndWorn) {
+    struct Case {
+        const char* skin;
+        int tickets, cashLeft, ticketsLeft;
+    };
+    // skinmanager01 costs 5000 cash; skinmanager03 is an advert, which a ticket may stand in for.
+    for (const Case& c :
+         {Case{"skinmanager01", 3, 1000, 3}, Case{"skinmanager03", 3, 6000, 2}, Case{"skinmanager03", 0, 6000, 0}}) {
+        Play play{{.cash = 6000, .tickets = c.tickets}};
+        Heard<PurchasedSkinEvent> bought;
+        Lockers().BuySkin(*Lockers().Find(SkinType::Manager, c.skin));
+        play.Wait(0.6);
+        EXPECT_EQ(play.Cash(), c.cashLeft) << c.skin;
+        EXPECT_EQ(play.Tickets(), c.ticketsLeft) << c.skin;
+        EXPECT_TRUE(Economy::HasItemInInventory(c.skin));
+        ASSERT_EQ(bought.messages.size(), 1u);
+        EXPECT_EQ(bought.messages[0].inventoryItem->Id, c.skin);
+        EXPECT_EQ(ManagerLook(), Lockers().GetManagerMesh(c.skin));
+    }
 }
 
 TEST(Skins, EveryRoleFallsBackToItsDefaultMesh) {

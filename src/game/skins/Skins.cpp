@@ -15,7 +15,7 @@ namespace {
 /// A skin's price is its item's, in the economy.
 PurchaseData PriceOf(const PlayerInventoryItem& item) {
     if (!item.Price || item.Price->Amount == 0) return {PurchaseType::Free, 0};
-    const std::string& currency = item.Price->Id;
+    const std::string& currency = item.Price->CurrenncyItem->Id;
     const PurchaseType type = currency == "gemcurrency"      ? PurchaseType::Gem
                               : currency == "skipitcurrency" ? PurchaseType::Ticket
                               : currency == "adcurrency"     ? PurchaseType::Ad
