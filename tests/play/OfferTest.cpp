@@ -98,7 +98,8 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
     int taken = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
+        // The cash machine is owned, or a walk onto its zone would spend a ticket too.
+        Play play({.cash = 0, .tickets = 2, .owned = {"cashMachine"}, .runtime = {.seed = seed}});
         play.Wait(1);
         const int level = HireLevel();
         play.Tap("hud/offer");
