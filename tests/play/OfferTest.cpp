@@ -27,17 +27,33 @@ bool OfferShows() {
     return WindowController::IsDialogShowing();
 }
 
+/// Whether the record has a text field of that name that holds `text`.
+bool Holds(const AnalyticsRecord& record, std::string_view field, std::string_view text) {
+    return std::ranges::any_of(record.fields, [&](const auto& entry) {
+        const auto* value = std::get_if<std::string>(&entry.second);
+        return entry.first == field && value && value->find(text) != std::string::npos;
+    });
+}
+
+bool IsOfferAdvert(const AnalyticsRecord& record) {
+    return record.kind == "advert" && record.name == "Show" && Holds(record, "placement", "OfferPopup_");
+}
+
 /// Advert requests since the last call.
 int AdvertsAsked() {
-    int asked = 0;
+    return int(std::ranges::count_if(AnalyticsRecords::Take(), IsOfferAdvert));
+}
+
+/// What the offer took since the last call: its adverts, and its tickets, which it spends under the ticket's own
+/// name where a zone names its item.
+int OfferPayments() {
+    int paid = 0;
     for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
-        if (record.kind != "advert" || record.name != "Show") continue;
-        for (const auto& [name, value] : record.fields) {
-            const auto* text = std::get_if<std::string>(&value);
-            asked += name == "placement" && text && text->find("OfferPopup_") != std::string::npos;
-        }
+        paid += IsOfferAdvert(record) ||
+                (record.kind == "resource" && record.name == "Sink" && Holds(record, "currency", "skipitcurrency") &&
+                 Holds(record, "itemId", "skipitcurrency"));
     }
-    return asked;
+    return paid;
 }
 
 TEST(Offers, TheAuthoredRowsAreOnePerKindAndEachUpgradesSomething) {
@@ -98,8 +114,7 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
     int taken = 0;
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
-        // The cash machine is owned, or a walk onto its zone would spend a ticket too.
-        Play play({.cash = 0, .tickets = 2, .owned = {"cashMachine"}, .runtime = {.seed = seed}});
+        Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
         play.Wait(1);
         const int level = HireLevel();
         play.Tap("hud/offer");
@@ -109,7 +124,8 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         EXPECT_TRUE(play.RunUntil([] { return !Runtime::Current().Suspended(); }, 10));
         play.Wait(1);
         const int steps = HireLevel() - level;
-        const int paid = (2 - play.Tickets()) + AdvertsAsked();
+        // The monkey may walk onto a ticket zone too, which is no payment for the offer.
+        const int paid = OfferPayments();
         EXPECT_LE(steps, 1) << "the offer is made once a visit";
         EXPECT_EQ(paid, steps) << "a step for each payment";
         taken += steps;
