@@ -1,4 +1,3 @@
-#include <map>
 #include <set>
 
 #include "engine/ui/Text.h"
@@ -29,32 +28,31 @@ bool OfferShows() {
     return WindowController::IsDialogShowing();
 }
 
-/// Advert requests since the last call.
-int AdvertsAsked() {
-    int asked = 0;
-    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
-        if (record.kind != "advert" || record.name != "Show") continue;
-        for (const auto& [name, value] : record.fields) {
-            const auto* text = std::get_if<std::string>(&value);
-            asked += name == "placement" && text && text->find("OfferPopup_") != std::string::npos;
-        }
-    }
-    return asked;
+/// Whether the record has a text field of that name that holds `text`.
+bool Holds(const AnalyticsRecord& record, std::string_view field, std::string_view text) {
+    return std::ranges::any_of(record.fields, [&](const auto& entry) {
+        const auto* value = std::get_if<std::string>(&entry.second);
+        return entry.first == field && value && value->find(text) != std::string::npos;
+    });
 }
 
-/// Payments for an offer since the last call: adverts asked for it, and tickets spent as it spends them. The monkey may
-/// pay tickets elsewhere too, under other labels.
+bool IsOfferAdvert(const AnalyticsRecord& record) {
+    return record.kind == "advert" && record.name == "Show" && Holds(record, "placement", "OfferPopup_");
+}
+
+/// Advert requests since the last call.
+int AdvertsAsked() {
+    return int(std::ranges::count_if(AnalyticsRecords::Take(), IsOfferAdvert));
+}
+
+/// What the offer took since the last call: its adverts, and its tickets, which it spends under the ticket's own
+/// name where a zone names its item.
 int OfferPayments() {
     int paid = 0;
     for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
-        std::map<std::string, std::string> texts;
-        for (const auto& [name, value] : record.fields) {
-            if (const auto* text = std::get_if<std::string>(&value)) texts[name] = *text;
-        }
-        if (record.kind == "advert" && record.name == "Show") paid += texts["placement"].starts_with("OfferPopup_");
-        if (record.kind == "resource" && record.name == "Sink" && texts["currency"] == "skipitcurrency") {
-            paid += texts["itemId"] == "skipitcurrency";
-        }
+        paid += IsOfferAdvert(record) ||
+                (record.kind == "resource" && record.name == "Sink" && Holds(record, "currency", "skipitcurrency") &&
+                 Holds(record, "itemId", "skipitcurrency"));
     }
     return paid;
 }
@@ -143,6 +141,7 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         EXPECT_TRUE(play.RunUntil([] { return !Runtime::Current().Suspended(); }, 10));
         play.Wait(1);
         const int steps = HireLevel() - level;
+        // The monkey may walk onto a ticket zone too, which is no payment for the offer.
         const int paid = OfferPayments();
         EXPECT_LE(steps, 1) << "the offer is made once a visit";
         EXPECT_EQ(paid, steps) << "a step for each payment";

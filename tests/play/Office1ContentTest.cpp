@@ -11,6 +11,7 @@
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
 #include "game/repair/Repairman.h"
+#include "game/skins/Skins.h"
 #include "game/stacks/TokenZones.h"
 #include "game/staff/HRRoom.h"
 #include "game/stations/DeskBubbles.h"
@@ -109,6 +110,10 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
     sold.insert("noads");         // The shop sells it.
+    const SkinSO& skins = *CurrentOffice().lockerRoomManager->lockerRoomSo;
+    for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
+        for (const auto& skin : skins.List(type)) EXPECT_TRUE(sold.insert(skin->InventoryItem->Id).second);
+    }
     EXPECT_EQ(sold, configured);
 }
 

@@ -5,11 +5,14 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/missions/MissionCreator.h"
 #include "game/quests/DailyQuestPopup.h"
 #include "game/quests/QuestManager.h"
+#include "game/skins/Skins.h"
 #include "packages/analytics/AnalyticsRecords.h"
+#include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
 #include "support/Play.h"
@@ -308,6 +311,15 @@ TEST(ToDo, ChestsOpenOneAfterAnotherPayOnceAndTheRowGoesAfterTheLast) {
         }
         EXPECT_EQ(play.Cash(), cash) << chest;
         EXPECT_EQ(PlayerprefManager::GetQuest_GetChestCount(0), int(chest) + 1);
+        if (const auto* skin = track.chestData[chest].GetSkinReward()) {
+            // The skin is owned once the chest opens, and worn once it is taken.
+            EXPECT_TRUE(Economy::HasItemInInventory(skin->InventoryID->Id));
+            play.Tap("QuestChestReward/wear");
+            play.Wait(1);
+            EXPECT_EQ(Scenes::Find<ManagerSkin>()->mesh->ModelKey(),
+                      CurrentOffice().lockerRoomManager->GetManagerMesh(skin->InventoryID->Id));
+            EXPECT_NE(Scenes::Find<ManagerSkin>()->mesh->ModelKey(), "people/manager");
+        }
         EXPECT_FALSE(WindowController::IsDialogShowing());
     }
     play.Finish(QuestAt(0));

@@ -2,6 +2,7 @@
 
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"
+#include "content/templates/Skins.h"
 #include "content/templates/StaffBody.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Animator.h"
@@ -138,6 +139,7 @@ Helper& AddHelper(Object& root, std::string_view look) {
 void BuildPaperHelper(Object& root) {
     Animator& animator = *AddHelper(root, Random::Pick(kPaperHelperLooks))._animationController->anim;
     animator.Self().Add<SpringUp>();
+    AddSkinApplier<HelperSkin>(animator);
     auto& hire = root.Add<HireAnimController>();
     hire.outAnimatorController = "candidate";
     hire.inAnimatorController = "staff";

@@ -2,6 +2,7 @@
 
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"
+#include "content/templates/Skins.h"
 #include "content/templates/Stacks.h"
 #include "content/windows/Kit.h"
 #include "engine/core/Time.h"
@@ -143,6 +144,7 @@ Player& BuildPlayer(Object& root) {
     AddGauge(root, data.Get<Vec3>("gauge"));
     player._maxLabel = AddFullLabel(root, data.Get<Vec3>("fullLabel"));
     player.playerBoosterController = AddBoosterLooks(root, figure);
+    AddSkinApplier<ManagerSkin>(figure.Get<Animator>());
 
     Object& pocket = root.AddChild("pocket", data.Get<Vec3>("pocket"));
     player.playerTokenReceivePoint = pocket;
@@ -175,6 +177,7 @@ void AddPlayer(Object& root, const Vec3& spawn, OfficeModel& office) {
     Player& player = BuildPlayer(root.AddChild("player", spawn).SetEuler({0, 180, 0}));
     office.player = player._playerMovementController;
     office.player->variableJoystick = Kit::AddJoystick(root);
+    AddLockerRoomManager(root, office);
 
     root.AddChild("camera").Add<Camera>();
     office.virtualCamera = root.AddChild("follow camera").Add<CameraRig>();

@@ -74,6 +74,7 @@ class AdBreakInController;
 class ExchangeManager;
 class FeedBackManager;
 class LeaderBoardManager;
+class LockerRoomManager;
 class MainPanel;
 class ShopManager;
 
@@ -85,6 +86,7 @@ class QuestDeffination;
 struct TutorialModel;
 
 // Customisation
+class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
 class SkinItem;

@@ -59,6 +59,7 @@ struct OfficeModel {
     Ref<ExchangeManager> exchangeManager;
     Ref<ShopManager> shopManager;
     Ref<LeaderBoardManager> leaderBoardManager;
+    Ref<LockerRoomManager> lockerRoomManager;
 
     // The HUD
     Ref<MainPanel> mainPanel;

@@ -12,6 +12,7 @@
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/localization/LocalizationComponents.h"
 #include "game/quests/QuestManager.h"
+#include "game/skins/Skins.h"
 #include "game/sound/AudioManager.h"
 #include "game/windows/WindowHelper.h"
 #include "packages/ads/AdsController.h"
@@ -372,6 +373,8 @@ Routine QuestChestRewardPopup::Reveal() {
     const std::vector<Ref<Object>> rows = ActiveRows();
     for (const auto& part : {titleAnim, iconAnim, buyAnim}) part->SetLocalScale(0);
     for (const auto& row : rows) row->SetLocalScale(0);
+    // The skin grows only once the chest is claimed: until then it would cover the claim button.
+    skinPanel->SetLocalScale(0);
     for (const auto& part : {titleAnim, iconAnim}) {
         co_await Seconds(kRevealSeconds);
         Tween::Scale(*part, 1, kRevealSeconds).Ease(Ease::OutBack);
@@ -400,6 +403,17 @@ void QuestChestRewardPopup::ClaimClick() {
             ClosePopup();
         }
     });
+}
+
+void QuestChestRewardPopup::ClaimSkinClick() {
+    const Quillmont::ChestRewardData* reward = _chest ? _chest->GetSkinReward() : nullptr;
+    const Ref<LockerRoomManager> lockers = CurrentOffice().lockerRoomManager;
+    if (reward && reward->InventoryID && lockers) {
+        Simulation::Schedule<PurchasedSkinEvent>().inventoryItem = reward->InventoryID;
+        LockerRoomManager::BuyCustom(reward->InventoryID, {PurchaseType::Free, 0});
+        lockers->ChangeSkin(SkinType::Manager, *reward->InventoryID);
+    }
+    ClosePopup();
 }
 
 Routine QuestChestRewardPopup::Flight() {

@@ -149,8 +149,8 @@ class QuestChestRewardPopup final : public WindowWithResult<> {
 public:
     void FillPopup(const QuestChestData& chest);
     void ClaimClick();
-    /// Waits for the customisation: a chest with a skin shows it, and closes.
-    void ClaimSkinClick() { ClosePopup(); }
+    /// A chest with a skin shows it; this dresses the manager in it, and closes.
+    void ClaimSkinClick();
     void ClosePopup() { ShrinkPanel(); }
     void ClosePanel() override { ClosePopup(); }
 

@@ -8,6 +8,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/quests/QuestPay.h"
 #include "game/quests/SideQuest.h"
+#include "game/skins/Skins.h"
 
 namespace Quillmont {
 namespace {
@@ -244,9 +245,12 @@ void QuestManager::GetChestReward(const QuestChestData& chest) {
     // Only the next chest, once it can be opened: a chest is paid once. Its window may hold a copy of it.
     const QuestChestData* next = GetQuestChestData();
     if (!next || next->chestName != chest.chestName || !CanGetChestReward()) return;
-    // Owed with the opening, and paid as the icons land. Waits for skins: a skin grants nothing yet.
+    // Owed with the opening, and paid as the icons land; a skin is granted at once, and worn once it is shown.
     for (const ChestRewardData& reward : chest.ChestRewardData) {
         if (const auto currency = CurrencyOf(reward.Type)) TodoChestPay(*currency, chest).Promise(reward.Amount);
+        if (reward.Type == RewardType::Skin && reward.InventoryID) {
+            LockerRoomManager::BuyCustom(reward.InventoryID, {PurchaseType::Free, 0});
+        }
     }
     PlayerprefManager::SetQuest_GetChestCount(1, questListIndex);
 }

@@ -58,17 +58,17 @@ struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the joy
 };
 
 /// An environment pack is to be applied.
-struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> { // Waits for decor.
+struct ChangeEnvironmentEvent final : Message<ChangeEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// The chosen environment was placed.
-struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> { // Waits for decor.
+struct InstantiateEnvironmentEvent final : Message<InstantiateEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// An environment pack was bought.
-struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> { // Waits for decor.
+struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
@@ -78,27 +78,27 @@ struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent
 };
 
 /// The helpers' skin changed. Plays the upgrade sound.
-struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> { // Waits for skins.
+struct ChangeHelperSkinEvent final : Message<ChangeHelperSkinEvent> {
     void Execute() override;
 };
 
 /// That role's skin changed.
-struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {}; // Waits for skins.
-struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};   // Waits for skins.
-struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};     // Waits for skins.
+struct ChangeManagerSkinEvent final : Message<ChangeManagerSkinEvent> {};
+struct ChangeWaiterSkinEvent final : Message<ChangeWaiterSkinEvent> {};
+struct ChangeMaideSkinEvent final : Message<ChangeMaideSkinEvent> {};
 
 /// A skin was bought or won.
-struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> { // Waits for skins.
+struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A skin was chosen.
-struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for skins.
+struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for the locker room.
     Ref<SkinItem> skinItem;
 };
 
 /// A skin pack was chosen in the locker room.
-struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for skins.
+struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for the locker room.
     std::shared_ptr<SkinPack> skinItem;
 };
 
