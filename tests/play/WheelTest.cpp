@@ -268,13 +268,15 @@ TEST(Wheel, ABoosterThatAKillInterruptsRunsWhenTheOfficeOpensAgainAndOnlyThen) {
         play.Wait(3);
         play.KillAndRestart();
         play.Wait(1);
-        const BoosterController& boosters = *CurrentOffice().boosterController;
+        // The office's own, which a restart makes anew.
         const auto running = [&] {
+            const BoosterController& boosters = *CurrentOffice().boosterController;
             return prize.rewardID == RewardsID::Skate ? boosters._IsActiveScooter : boosters._IsActivexIncome;
         };
         EXPECT_TRUE(running()) << NameOf(prize.rewardID);
         EXPECT_EQ(play.Tickets(), 0);
         EXPECT_EQ(WheelPrize::FreeSpins(), 3) << "a booster is no spin";
+        const BoosterController& boosters = *CurrentOffice().boosterController;
         play.Wait(float(boosters.DurationOf(prize.rewardID == RewardsID::Skate ? BoosterName::Scooter
                                                                                : BoosterName::XIncom)) +
                   1);
