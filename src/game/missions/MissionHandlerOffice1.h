@@ -17,6 +17,8 @@ public:
 
     bool CanShowPrinterUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradePrinter1); }
     bool CanShowDeskUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradeDesk); }
+    /// The decor's window opens from its floor ring once its introduction is over.
+    bool CanEnvironmentTabClick() const { return missionCreator->IsDone(MissionID::GetEnvironment); }
     /// Counts one full truck, also before its mission has come up.
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "content/scenes/office1/Office1Scene.h"
+
+namespace Quillmont {
+
+/// The decor packs, the manager that shows the chosen one, and the HUD's button to the customisation window.
+void BuildDecor(Office1Scene& scene);
+
+} // namespace Quillmont
