@@ -2,7 +2,9 @@
 #include "engine/ui/Button.h"
 #include "game/custom/CustomePopup.h"
 #include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/BoosterMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
@@ -103,6 +105,34 @@ TEST(Decor, FeverShowsTheLastPackAndItsEndRestoresTheChosenOne) {
     Simulation::Schedule<DeactiveFeverModeEvent>();
     play.Wait(0.1);
     EXPECT_EQ(Decor::Shown(), "environment0.5");
+}
+
+TEST(Decor, TheIntroductionLeadsToTheFreePackAndLetsGoOfWhatItHeldWhenItsMissionEnds) {
+    Decor play{{.mission = "GetEnvironment"}};
+    EXPECT_TRUE(CurrentOffice()._DontShowInterstatial);
+    play.Tap("decorOnBoard/card/open");
+    play.Wait(0.6);
+    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::CustomPopup));
+    EXPECT_TRUE(play.Find("pack1/tutPoint/spot/hand").IsActiveInHierarchy());
+    for (const char* held : {"pack2", "pack3", "pack4"}) EXPECT_FALSE(play.Find(held).Get<Button>().interactable);
+    play.Back();
+    play.Wait(0.5);
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::CustomPopup));
+    play.Choose("pack1");
+    EXPECT_TRUE(play.Find("environment/buy/spot/hand").IsActiveInHierarchy());
+    EXPECT_FALSE(play.Find("pack1").Get<Button>().interactable);
+    play.Tap("environment/buy");
+    play.Wait(1);
+    EXPECT_TRUE(MissionCreator::Instance()->IsDone(MissionID::GetEnvironment));
+    EXPECT_TRUE(Economy::HasItemInInventory("environment0.5"));
+    EXPECT_EQ(Decor::Shown(), "environment0.5");
+    EXPECT_FALSE(CurrentOffice()._DontShowInterstatial);
+    EXPECT_FALSE(Simulation::GetModel<Office1Model>()._IsTutorialEnvironment);
+    EXPECT_FALSE(play.Find("decorOnBoard").IsActiveInHierarchy());
+    play.Restart();
+    play.Wait(0.5);
+    EXPECT_TRUE(play.Find("buttons/more/custom").IsActiveInHierarchy());
+    EXPECT_NE(MissionCreator::Instance()->GetCurrentMission()->ID, MissionID::GetEnvironment);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/windows/DecorWindow.h"
 
+#include "content/templates/Guides.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/core/Data.h"
 #include "game/custom/CustomePopup.h"
@@ -35,7 +36,7 @@ EnvironmentItem& AddCell(UiParent parent, size_t index) {
     cell.selectBtn = Kit::MakeButton(face);
     cell.selectBtn->onClickAuthored.Add(cell, &EnvironmentItem::ClickPack);
     cell.icon = AddImage(face, "icon", Place::Top(0, 8, 92, 92));
-    cell.tutPoint = cell.icon->Self().AddChild("tutPoint");
+    cell.tutPoint = AddRect(*cell.icon, "tutPoint").Self();
     cell.title = AddLocalizedText(face, "title", Place::TopBand(98, 30, 8), {}, theme.name.Sized(21).Fitted());
     cell.description =
         AddLocalizedText(face, "description", Place::TopBand(126, 40, 10), {}, theme.note.Sized(15).Wrapped());
@@ -73,6 +74,13 @@ void BuildCustomPopup(Object& root) {
     MyButton& use = AddPlainButton(tab, "use", foot, "DecorUse", Tone::Blue);
     use.button->onClickAuthored.Add(popup, &CustomePopup::ChangeEnvironment);
     popup.selectEnvironmentBtn = use.button;
+
+    // The introduction's hands rest on the lower edges, below the words.
+    constexpr int kHandOrder = 13;
+    popup.closeBtn = frame.close;
+    popup.hand = AddTutorialHand(AddRect(*popup.environmentList.at(0)->tutPoint, "spot", Place::Bottom(20, -20, 0, 0)),
+                                 kHandOrder);
+    popup.buyHand = AddTutorialHand(AddRect(*buy.button, "spot", Place::Bottom(50, 5, 0, 0)), kHandOrder);
 }
 
 } // namespace

@@ -93,7 +93,47 @@ void EnvironmentItem::SelectPack() {
 
 void CustomePopup::OnEnabled() {
     WhileEnabled(SelectedEnvironmentPackEvent::OnExecute(), &CustomePopup::SelectEnvironmentPack);
+    hand->Hide();
+    buyHand->Hide();
     EnvironmentBtn();
+    if (InIntroduction()) ChangeEnvironment_Mission();
+}
+
+bool CustomePopup::InIntroduction() {
+    const Ref<MissionHandlerOffice1> handler = MissionHandlerOffice1::Instance();
+    const auto mission = handler ? handler->missionCreator->GetMissionModel(MissionID::GetEnvironment) : nullptr;
+    return Simulation::GetModel<Office1Model>()._IsTutorialEnvironment && mission && !mission->missionSo->isDone;
+}
+
+void CustomePopup::ChangeEnvironment_Mission() {
+    if (environmentList.empty()) return;
+    _step = 0;
+    enableEscape = false;
+    closeBtn->interactable = false;
+    environmentList[0]->selectBtn->onClickAuthored.Add(*this, &CustomePopup::NextStep);
+    HoldBackOthers();
+    hand->Show();
+}
+
+void CustomePopup::HoldBackOthers() {
+    for (size_t i = 1; i < environmentList.size(); ++i) environmentList[i]->selectBtn->interactable = false;
+    if (_step == 1) environmentList[0]->selectBtn->interactable = false;
+}
+
+void CustomePopup::NextStep() {
+    if (_step != 0) return;
+    _step = 1;
+    HoldBackOthers();
+    hand->Hide();
+    buyHand->Show();
+    buyEnvironmentBtn->onClickAuthored.Add(*this, &CustomePopup::PurchaseBtn_Mission);
+}
+
+void CustomePopup::PurchaseBtn_Mission() {
+    if (_step != 1) return;
+    _step = -1;
+    buyHand->Hide();
+    EndMissionEvent::Raise(MissionID::GetEnvironment);
 }
 
 void CustomePopup::EnvironmentBtn() {
@@ -118,6 +158,7 @@ void CustomePopup::SetEnvironmentPacks() {
     }
     if (const EnvironmentPack* current = manager->environmentSO->Find(CosmeticChoice::Get(CosmeticSlot::Environment)))
         previewIcon->sprite = Sprite(current->PreviewIcon);
+    if (_step >= 0) HoldBackOthers();
 }
 
 void CustomePopup::SelectEnvironmentPack(const SelectedEnvironmentPackEvent& message) {
@@ -184,6 +225,11 @@ void CustomePopup::SetDefaultTab(int index) {
 
 Ref<CustomePopup> WindowHelper::ShowCustomPopup(WindowShowType rule) {
     return Show<CustomePopup>(WindowType::CustomPopup, rule, {}, "OpenCustomPopup");
+}
+
+void CustomOnBoard::EndCommandGameFlow() {
+    Self().Hide();
+    WindowHelper::ShowCustomPopup(WindowShowType::OVER_CURRENT);
 }
 
 void CustomManager::OpenWindow() {

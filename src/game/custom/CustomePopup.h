@@ -69,14 +69,31 @@ public:
     std::vector<Ref<EnvironmentItem>> environmentList;
     Sprite defaultIcon;
     Ref<ButtonHighlighter> buttonHighlighter;
+    Ref<Button> closeBtn;
+    Ref<Object> hand;    ///< Points at the first cell during the introduction.
+    Ref<Object> buyHand; ///< Then at the buy button.
 
 private:
     void OnEnabled() override;
+    /// The introduction: only the first cell, and then the buy button, take a tap.
+    void ChangeEnvironment_Mission();
+    void NextStep();
+    void PurchaseBtn_Mission();
+    void HoldBackOthers();
+    static bool InIntroduction();
     void SelectEnvironmentPack(const SelectedEnvironmentPackEvent& message);
     /// The pack of the cell last chosen; null when none is.
     const EnvironmentPack* Selected() const;
 
     bool _decided = false; ///< A buy or a change was pressed: the window is on its way out.
+    int _step = -1;        ///< Of the introduction: 0 the first cell is to be tapped, 1 the buy button; -1 none.
+};
+
+/// The decor's introduction on the HUD: its card opens the window, which leads on to the first purchase.
+class CustomOnBoard final : public Component {
+public:
+    void EndCommandGameFlow();
+    void HidePopup() { Self().Hide(); }
 };
 
 /// The floor ring that opens the customisation window at a tab, once the decor's introduction is over and while no

@@ -24,6 +24,8 @@ public:
     /// Sends the boss to greet a new player.
     void ProfileTutorial();
     void ShopBtnTut() { shopNaration->Show(); }
+    /// Starts the decor's introduction, which no advert may interrupt.
+    void EnvironmentTut();
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
     void ToDoBtnTut() { toDoNaration->Show(); }
@@ -37,6 +39,7 @@ public:
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
     Ref<Object> toDoNaration;    ///< Introduces the to-do list.
     Ref<Object> shopNaration;    ///< Introduces the shop.
+    Ref<Object> envNaraton;      ///< Introduces the decor.
 
 private:
     void OnCreated() override { Instance() = this; }

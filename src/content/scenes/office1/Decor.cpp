@@ -1,5 +1,6 @@
 #include "content/scenes/office1/Decor.h"
 
+#include "content/templates/Guides.h"
 #include "content/windows/Kit.h"
 #include "engine/core/Data.h"
 #include "engine/render/MeshRenderer.h"
@@ -49,7 +50,7 @@ std::shared_ptr<EnvironmentSO> LoadPacks() {
 
 } // namespace
 
-void BuildDecor(Office1Scene& scene) {
+Object& BuildDecor(Office1Scene& scene) {
     auto& manager = scene.root.AddChild("decor").Add<CustomManager>();
     manager.environmentSO = LoadPacks();
     manager.environmentParticle = {{"decorEffect", [](Object& root) { AddModel(root, "effects/star"); }}};
@@ -60,6 +61,16 @@ void BuildDecor(Office1Scene& scene) {
     button.onClickAuthored.Add(manager, &CustomManager::OpenWindow);
     button.Self().Add<MarkerObstacle>();
     panel.customBtn = button.Self();
+    button.Self().SetSiblingIndex(0);
+
+    Object& intro = scene.root.AddChild("decorOnBoard").Hide();
+    auto& onBoard = intro.Add<CustomOnBoard>();
+    AddButtonIntroduction(intro, "custom", button.Self(), Sprite("decor/default"), Sprite("decor/garden_preview"),
+                          "EnvironmentOnBoardDesc", [&](Button& tapped) {
+                              tapped.onClickAuthored.Add(onBoard, &CustomOnBoard::EndCommandGameFlow);
+                          });
+    manager.customOnBoard = intro;
+    return intro;
 }
 
 } // namespace Quillmont

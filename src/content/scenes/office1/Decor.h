@@ -4,7 +4,8 @@
 
 namespace Quillmont {
 
-/// The decor packs, the manager that shows the chosen one, and the HUD's button to the customisation window.
-void BuildDecor(Office1Scene& scene);
+/// The decor packs, the manager that shows the chosen one, and the HUD's button to the customisation window. Returns
+/// the button's introduction.
+Object& BuildDecor(Office1Scene& scene);
 
 } // namespace Quillmont

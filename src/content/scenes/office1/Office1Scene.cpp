@@ -99,7 +99,7 @@ void BuildOffice1(Object& root) {
     BuildToDoOnBoard(*missions.toDoNaration, *scene.model.mainPanel);
     missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
     BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
-    BuildDecor(scene);
+    missions.envNaraton = BuildDecor(scene);
     BuildOffice1Missions(scene, missions);
 }
 
