@@ -1,12 +1,16 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "game/custom/CustomePopup.h"
+#include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/ShopRecords.h"
 #include "game/kernel/messages/BoosterMessages.h"
 #include "game/missions/MissionCreator.h"
+#include "packages/analytics/AnalyticsRecords.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -94,6 +98,49 @@ TEST(Decor, APressOnAWindowThatIsClosingChargesNothingMore) {
     Decor::Window()->ChangeEnvironment();
     play.Wait(1);
     EXPECT_EQ(play.Cash(), 3'500);
+}
+
+/// What the decor has charged of each currency, from the analytics of the payments.
+std::map<std::string, int> PaidForDecor() {
+    std::map<std::string, int> paid;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
+        const auto field = [&](std::string_view name) {
+            const auto found = std::ranges::find(record.fields, name, &EventFields::value_type::first);
+            return found == record.fields.end() ? EventFields::value_type::second_type{} : found->second;
+        };
+        const auto item = field("itemId");
+        const auto* label = std::get_if<std::string>(&item);
+        if (record.name != "Sink" || !label || !label->starts_with("Purchase environment")) continue;
+        paid[std::get<std::string>(field("currency"))] += int(std::get<double>(field("amount")));
+    }
+    return paid;
+}
+
+TEST(Decor, AMonkeyInTheWindowPaysOnceForEachPackThatItGets) {
+    int bought = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        Decor play{{.cash = 3'000, .gems = 40, .tickets = 12, .runtime = {.seed = seed}}};
+        AnalyticsRecords::Take();
+        Monkey monkey(play);
+        // It shuts the window soon, so it is brought back for each round.
+        for (int round = 0; round < 8; ++round) {
+            if (!WindowController::IsDialogShowing()) WindowHelper::ShowCustomPopup(WindowShowType::REPLACE_CURRENT);
+            play.Wait(0.4);
+            monkey.PlayFor(2);
+        }
+        play.Wait(1);
+        std::map<std::string, int> owed;
+        for (const EnvironmentPack& pack : Simulation::GetModel<Office1Model>().customManager->environmentSO->list) {
+            if (!Economy::HasItemInInventory(pack.Item()->Id)) continue;
+            ++bought;
+            if (pack.purchaseData.price == 0) continue;
+            const auto currency = CurrencyOf(pack.purchaseData.Type);
+            owed[Balance::GetCurrencyDefinition(*currency).Id] += int(pack.purchaseData.price);
+        }
+        EXPECT_EQ(PaidForDecor(), owed);
+    }
+    EXPECT_GT(bought, 0) << "the monkey never bought a pack";
 }
 
 TEST(Decor, FeverShowsTheLastPackAndItsEndRestoresTheChosenOne) {

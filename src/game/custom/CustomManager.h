@@ -61,7 +61,7 @@ public:
     /// The common buy operation, with the decor's rules: an `Ad` price charges nothing.
     static void BuyCustom(Ref<PlayerInventoryItem> inventoryItem, const PurchaseData& pData);
     static bool CanPurchase(const RewardData& reward) { return CosmeticPurchase::CanPurchase(reward); }
-    /// The HUD's button: opens the customisation window over what shows.
+    /// The HUD's button: opens the customisation window while no other shows.
     void OpenWindow();
 
 private:

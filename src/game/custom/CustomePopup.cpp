@@ -9,6 +9,7 @@
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/localization/LocalizationComponents.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/windows/WindowHelper.h"
 #include "packages/analytics/AnalyticsController.h"
@@ -173,8 +174,14 @@ void CustomePopup::SelectEnvironmentPack(const SelectedEnvironmentPackEvent& mes
     buyEnvironmentBtn->interactable = !owned;
     selectEnvironmentBtn->Self().SetActive(owned && !IsCurrent(cell.Pack()));
     const PurchaseData& price = cell.Pack().purchaseData;
-    UIExtension::SetText(buyPriceTxt->Self(), float(CosmeticPurchase::Amount(price)));
+    const bool free = price.price == 0;
+    if (free) {
+        buyPriceTxt->SetText(LocalizationManager::GetTranslatedText("DecorFree"));
+    } else {
+        UIExtension::SetText(buyPriceTxt->Self(), float(CosmeticPurchase::Amount(price)));
+    }
     buyPriceIcon->sprite = Sprite(IconOf(price.Type));
+    buyPriceIcon->Self().SetActive(!free);
 }
 
 const EnvironmentPack* CustomePopup::Selected() const {
@@ -233,7 +240,7 @@ void CustomOnBoard::EndCommandGameFlow() {
 }
 
 void CustomManager::OpenWindow() {
-    WindowHelper::ShowCustomPopup(WindowShowType::OVER_CURRENT);
+    WindowHelper::ShowCustomPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
 }
 
 bool ShowJoyPackZone::Allowed() const {
