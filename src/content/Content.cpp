@@ -6,6 +6,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/BossWindows.h"
+#include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterOfferWindows();
     RegisterQuestWindows();
     RegisterShopWindow();
+    RegisterDecorWindow();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

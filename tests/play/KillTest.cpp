@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/custom/CustomePopup.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
@@ -159,6 +160,21 @@ void LiveInTheShop(Driver& play, const std::function<void()>& marked) {
         play.Wait(part == 0 ? 5 : 0.5);
         play.Back();
         play.Wait(0.5);
+    }
+}
+
+/// A life in the decor window: a cash pack bought, the free pack taken, and the first put back in use.
+void LiveInTheDecor(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    for (const auto& [pack, button] :
+         {std::pair{"pack2", "environment/buy"}, std::pair{"pack1", "environment/buy"}, std::pair{"pack2", "use"}}) {
+        WindowHelper::ShowCustomPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
+        play.Wait(0.6);
+        play.Tap(pack);
+        play.Wait(0.2);
+        marked();
+        play.Tap(button);
+        play.Wait(1.5);
     }
 }
 
@@ -405,6 +421,10 @@ TEST(KillTrial, AFewKillsGainAndLoseNothing) {
 
 TEST(KillTrial, AFewKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(9, 13, LiveInTheShop, 3);
+}
+
+TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
+    KillAtRandomMoments(9, 17, LiveInTheDecor, 3);
 }
 
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {

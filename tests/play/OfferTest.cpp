@@ -127,7 +127,8 @@ TEST(Offers, AStepIsTakenOnceForATicketOrAnAdvert) {
 
 TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
     int taken = 0;
-    for (uint64_t seed = 1; seed <= 12; ++seed) {
+    // Most of the monkey's taps land on the HUD under the offer and close it, so it takes the offer on a few seeds.
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
         SCOPED_TRACE(seed);
         Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
         play.Wait(1);

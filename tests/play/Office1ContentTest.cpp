@@ -5,8 +5,10 @@
 #include "content/layout/OfficeLayout.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/custom/CustomManager.h"
 #include "game/customers/Cashier.h"
 #include "game/exchange/ExchangeZones.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
@@ -113,6 +115,11 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     const SkinSO& skins = *CurrentOffice().lockerRoomManager->lockerRoomSo;
     for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
         for (const auto& skin : skins.List(type)) EXPECT_TRUE(sold.insert(skin->InventoryItem->Id).second);
+    }
+    // The customisation window sells the decor packs.
+    for (const EnvironmentPack& pack : Simulation::GetModel<Office1Model>().customManager->environmentSO->list) {
+        ASSERT_TRUE(pack.Item());
+        EXPECT_TRUE(sold.insert(pack.Item()->Id).second) << pack.Item()->Id;
     }
     EXPECT_EQ(sold, configured);
 }

@@ -1,5 +1,6 @@
 #include "game/custom/CustomManager.h"
 
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/BoosterMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
@@ -33,6 +34,14 @@ void CustomManager::OnEnabled() {
     WhileEnabled(ChangeEnvironmentEvent::OnExecute(), &CustomManager::PurchasePack);
     WhileEnabled(ActiveFeverModeEvent::OnExecute(), &CustomManager::ActiveJoy);
     WhileEnabled(DeactiveFeverModeEvent::OnExecute(), &CustomManager::DeactiveJoy);
+    WhileEnabled(EndMissionEvent::OnExecute(), &CustomManager::EndIntroduction);
+}
+
+void CustomManager::EndIntroduction(const EndMissionEvent& message) {
+    if (message.ID != MissionID::GetEnvironment) return;
+    Simulation::GetModel<Office1Model>()._IsTutorialEnvironment = false;
+    CurrentOffice()._DontShowInterstatial = false;
+    if (customOnBoard) customOnBoard->Hide();
 }
 
 void CustomManager::OnFirstFrame() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/kernel/Factories.h"
+#include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 
 namespace Quillmont {
@@ -49,6 +50,7 @@ public:
     Ref<Object> CurrentEnvironment;    ///< The decor now in the scene.
     Ref<EnvironmentItem> selectedItem; ///< The cell last clicked in the window.
     ObjectFactory environmentParticle; ///< Played at the player on a change.
+    Ref<Object> customOnBoard;         ///< The introduction's card on the HUD.
 
     /// Builds the saved pack, or the default one; with `showParticle`, half a second later with sound and effect.
     void InstantiatEnvironment(bool showParticle);
@@ -59,6 +61,8 @@ public:
     /// The common buy operation, with the decor's rules: an `Ad` price charges nothing.
     static void BuyCustom(Ref<PlayerInventoryItem> inventoryItem, const PurchaseData& pData);
     static bool CanPurchase(const RewardData& reward) { return CosmeticPurchase::CanPurchase(reward); }
+    /// The HUD's button: opens the customisation window while no other shows.
+    void OpenWindow();
 
 private:
     void OnEnabled() override;
@@ -66,6 +70,8 @@ private:
     void PurchasePack(const ChangeEnvironmentEvent& message);
     void ActiveJoy();
     void DeactiveJoy();
+    /// However the decor's mission ends, the introduction lets go of the adverts and of the window.
+    void EndIntroduction(const EndMissionEvent& message);
     Routine Rebuild(int index, bool showParticle);
     void Show(const EnvironmentPack& pack);
 };

@@ -31,7 +31,8 @@ struct Office1Model {
     Ref<Object> helperCam;  ///< Shown while the player stands in the helper upgrade zone.
     Ref<Object> managerCam; ///< The same for the manager upgrade zone.
     Ref<StorageManager> storageManager;
-    Ref<CustomManager> customManager; ///< Shows the decor and buys its packs.
+    Ref<CustomManager> customManager;    ///< Shows the decor and buys its packs.
+    bool _IsTutorialEnvironment = false; ///< The decor's introduction runs, and leads through the window.
 
     // Each station adds itself when it is set up; staff and missions choose their targets here.
     std::vector<Ref<Printer>> printersZoneList;

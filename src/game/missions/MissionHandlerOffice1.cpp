@@ -67,6 +67,11 @@ void MissionHandlerOffice1::ProfileTutorial() {
     office._IsProfileTutorial = office._DontShowInterstatial = true;
 }
 
+void MissionHandlerOffice1::EnvironmentTut() {
+    Simulation::GetModel<Office1Model>()._IsTutorialEnvironment = CurrentOffice()._DontShowInterstatial = true;
+    envNaraton->Show();
+}
+
 void MissionHandlerOffice1::StartTransportStorage() {
     if (const auto storage = Simulation::GetModel<Office1Model>().storageManager) storage->TransportPermission();
 }

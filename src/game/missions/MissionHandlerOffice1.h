@@ -17,11 +17,15 @@ public:
 
     bool CanShowPrinterUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradePrinter1); }
     bool CanShowDeskUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradeDesk); }
+    /// The decor's window opens from its floor ring once its introduction is over.
+    bool CanEnvironmentTabClick() const { return missionCreator->IsDone(MissionID::GetEnvironment); }
     /// Counts one full truck, also before its mission has come up.
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.
     void ProfileTutorial();
     void ShopBtnTut() { shopNaration->Show(); }
+    /// Starts the decor's introduction, which no advert may interrupt.
+    void EnvironmentTut();
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
     void ToDoBtnTut() { toDoNaration->Show(); }
@@ -35,6 +39,7 @@ public:
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
     Ref<Object> toDoNaration;    ///< Introduces the to-do list.
     Ref<Object> shopNaration;    ///< Introduces the shop.
+    Ref<Object> envNaraton;      ///< Introduces the decor.
 
 private:
     void OnCreated() override { Instance() = this; }

@@ -97,6 +97,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     });
     RevealButton(mission(ShopBtnShowing), GuideActions::ShopBtnState);
     justIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
+    RevealButton(mission(GetEnvironment), GuideActions::CustomBtnState);
+    justIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));

@@ -7,6 +7,7 @@
 #include "content/scenes/office/PrizeWheel.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
+#include "content/scenes/office1/Decor.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/Office1Scenery.h"
@@ -98,6 +99,7 @@ void BuildOffice1(Object& root) {
     BuildToDoOnBoard(*missions.toDoNaration, *scene.model.mainPanel);
     missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
     BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
+    missions.envNaraton = BuildDecor(scene);
     BuildOffice1Missions(scene, missions);
 }
 

@@ -73,7 +73,7 @@ struct PurchasedEnvironmentEvent final : Message<PurchasedEnvironmentEvent> {
 };
 
 /// An environment pack was chosen in its list.
-struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent> { // Waits for decor.
+struct SelectedEnvironmentPackEvent final : Message<SelectedEnvironmentPackEvent> {
     Ref<EnvironmentItem> envItem;
 };
 

@@ -1,0 +1,76 @@
+#include "content/scenes/office1/Decor.h"
+
+#include "content/templates/Guides.h"
+#include "content/windows/Kit.h"
+#include "engine/core/Data.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EdgeMarker.h"
+#include "engine/ui/LayoutGroup.h"
+#include "game/custom/CustomePopup.h"
+#include "game/hud/MainPanel.h"
+#include "packages/economy/Configuration.h"
+
+namespace Quillmont {
+namespace {
+
+EnvironmentPack ReadPack(const Data& data) {
+    EnvironmentPack pack;
+    pack.Title = data.Get<std::string>("Title");
+    pack.Description = data.Get<std::string>("Description");
+    const std::string icon = data.Get<std::string>("icon");
+    pack.ActivePackIcon = icon;
+    pack.DeactivePackIcon = icon + "_owned";
+    pack.PreviewIcon = icon + "_preview";
+    if (data.Has("item"))
+        pack.inventoryItem = Configuration::Load().GetPlayerInventoryItem(data.Get<std::string>("item"));
+    if (data.Has("Type")) {
+        pack.purchaseData = {EnumNamed<PurchaseType>(data.Get<std::string>("Type")), data.Get<float>("price")};
+    }
+    // Decor is only seen: it lies over the floor and has no solids, so walking and the floor's colliders never
+    // depend on it, though it appears a frame after it is asked for.
+    const std::string model = "decor/" + data.Get<std::string>("model");
+    pack.modelPack.recipe = {model, [model](Object& root) {
+                                 root.Add<CustomModelPack>();
+                                 AddModel(root.AddChild("model"), model);
+                             }};
+    return pack;
+}
+
+std::shared_ptr<EnvironmentSO> LoadPacks() {
+    const Data& data = Data::Load("data/Environment.json");
+    auto packs = std::make_shared<EnvironmentSO>();
+    packs->defaultPack = ReadPack(data["defaultPack"]);
+    for (const Data& entry : data["list"].Items()) packs->list.push_back(ReadPack(entry));
+    for (const std::string& id : data.Get<std::vector<std::string>>("offers")) {
+        if (const EnvironmentPack* pack = packs->Find(id)) packs->offerList.push_back(*pack);
+    }
+    return packs;
+}
+
+} // namespace
+
+Object& BuildDecor(Office1Scene& scene) {
+    auto& manager = scene.root.AddChild("decor").Add<CustomManager>();
+    manager.environmentSO = LoadPacks();
+    manager.environmentParticle = {{"decorEffect", [](Object& root) { AddModel(root, "effects/star"); }}};
+    scene.office1.customManager = manager;
+
+    MainPanel& panel = *scene.model.mainPanel;
+    Button& button = Kit::AddIconButton(*panel.btns, "custom", Place::Sized(57, 60), Sprite("decor/default"));
+    button.onClickAuthored.Add(manager, &CustomManager::OpenWindow);
+    button.Self().Add<MarkerObstacle>();
+    panel.customBtn = button.Self();
+    button.Self().SetSiblingIndex(0);
+
+    Object& intro = scene.root.AddChild("decorOnBoard").Hide();
+    auto& onBoard = intro.Add<CustomOnBoard>();
+    AddButtonIntroduction(intro, "custom", button.Self(), Sprite("decor/default"), Sprite("decor/garden_preview"),
+                          "EnvironmentOnBoardDesc", [&](Button& tapped) {
+                              tapped.onClickAuthored.Add(onBoard, &CustomOnBoard::EndCommandGameFlow);
+                          });
+    manager.customOnBoard = intro;
+    return intro;
+}
+
+} // namespace Quillmont
