@@ -71,7 +71,13 @@ void WalkingAgents(benchmark::State& state) {
     for (auto _ : state) WalkAFrame(runtime, floor, agents);
     state.SetComplexityN(state.range());
 }
-BENCHMARK(WalkingAgents)->RangeMultiplier(2)->Range(10, 800)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+/// Frames counted, not timed, so that an instruction count is the same in every run.
+BENCHMARK(WalkingAgents)
+    ->RangeMultiplier(2)
+    ->Range(10, 800)
+    ->Iterations(300)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BuildingTheWalkableMesh(benchmark::State& state) {
     for (auto _ : state) {

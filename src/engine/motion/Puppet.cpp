@@ -9,7 +9,6 @@ namespace {
 constexpr float kShownFrom = 0.5f;
 
 PartPose Blend(const PartPose& from, const PartPose& to, float share) {
-    if (share >= 1) return to;
     return {Lerp(from.move, to.move, share), Lerp(from.turn, to.turn, share), Lerp(from.scale, to.scale, share),
             Lerp(from.alpha, to.alpha, share), to.shown};
 }
@@ -36,7 +35,13 @@ void Puppet::Pose(float share, float blend, Object& root) {
     for (Part& part : _parts) part.goal = {};
     for (size_t i = 0; i < _partOfTrack.size(); ++i) _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
     for (Part& part : _parts) {
-        if (part.object) part.Apply(Blend(part.before, part.goal, blend));
+        if (!part.object) continue;
+        // Most frames play the clip alone, with nothing to blend.
+        if (blend >= 1) {
+            part.Apply(part.goal);
+        } else {
+            part.Apply(Blend(part.before, part.goal, blend));
+        }
     }
     // Showing an object runs callbacks, which may lead back here and add parts.
     for (size_t i = 0; i < _parts.size(); ++i) {

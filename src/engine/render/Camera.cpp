@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -46,6 +47,17 @@ View Camera::GetView() const {
     const float aspect = screen.x / screen.y;
     const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * kDesignAspect / aspect;
     return {Self().Position(), Self().Rotation(), glm::degrees(2 * std::atan(halfHeight)), aspect};
+}
+
+Mat4 Camera::ViewProjection() const {
+    const Viewpoint now{Self().Position(), Self().Rotation(), Display::Size(), fieldOfView};
+    // Compared bit for bit, so that the projection is the very one that the view would make.
+    if (!_hasProjection || std::memcmp(&now, &_projected, sizeof now) != 0) {
+        _viewProjection = GetView().ViewProjection();
+        _projected = now;
+        _hasProjection = true;
+    }
+    return _viewProjection;
 }
 
 Vec3 Camera::WorldToScreen(const Vec3& point) const {

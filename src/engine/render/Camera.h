@@ -14,7 +14,7 @@ public:
     static Ref<Camera> Main();
 
     View GetView() const;
-    Mat4 ViewProjection() const { return GetView().ViewProjection(); }
+    Mat4 ViewProjection() const;
     /// Pixels from the top left, and in z the depth, which is negative behind the camera.
     Vec3 WorldToScreen(const Vec3& point) const;
     Ray ScreenRay(Vec2 pixel) const;
@@ -32,7 +32,18 @@ private:
     void OnDisabled() override;
     void Track(CameraRig& rig);
 
+    /// What the view is made from, kept with the projection last made from it, which most frames ask for many times.
+    struct Viewpoint {
+        Vec3 position;
+        Quat rotation;
+        glm::ivec2 screen;
+        float fieldOfView;
+    };
+
     Ref<CameraRig> _rig;
+    mutable Viewpoint _projected{};
+    mutable Mat4 _viewProjection{};
+    mutable bool _hasProjection = false;
     View _blendStart;
     float _blendSeconds = 0;
     float _blendElapsed = 0;

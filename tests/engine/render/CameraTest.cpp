@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/platform/Display.h"
 #include "support/TestRuntime.h"
 
@@ -65,6 +68,35 @@ TEST_F(CameraTest, EveryScreenSeesTheSameWidthAndRaysLeadBackToTheirPoint) {
         EXPECT_LT(Distance(ray.At(Distance(ray.origin, beyond)), beyond), 0.01f);
     }
     EXPECT_LT(camera.WorldToScreen({5, 40, -40}).z, 0);
+}
+
+TEST_F(CameraTest, ProjectsFromWhereItIsNowAndAsWideAsItSeesNow) {
+    runtime.Frames();
+    Object& self = camera.Self();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"moved", [&] { self.SetPosition(self.Position() + Vec3(0, 0, 3)); }},
+        {"moved by its parent",
+         [&] {
+             self.SetParent(player);
+             player.SetPosition({0, 0, -4});
+         }},
+        {"turned",
+         [&] {
+             self.SetRotation(Euler({30, 10, 0}));
+         }},
+        {"widened", [&] { camera.fieldOfView = 75; }},
+        {"on another screen",
+         [] {
+             Display::Resize({900, 1200});
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        const Vec3 before = camera.WorldToScreen(kZero);
+        make();
+        const Vec4 clip = camera.GetView().ViewProjection() * Vec4(kZero, 1);
+        EXPECT_EQ(camera.ViewProjection() * Vec4(kZero, 1), clip) << change;
+        EXPECT_NE(camera.WorldToScreen(kZero), before) << change;
+    }
 }
 
 } // namespace
