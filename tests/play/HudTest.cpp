@@ -138,13 +138,14 @@ TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
     MainPanel::ActiveInitBtns()(true);
     MainPanel::ActiveLeaderBoardBtn()(true);
     MainPanel::ActiveShopBtn()(true);
+    MainPanel::ActiveCustomBtn()(true);
     Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
         "offer", Sprite(), [] {}, 0);
     play.Wait(1);
     std::vector<float> gaps;
     std::optional<Area> above;
     for (const char* button :
-         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "offer/tile"}) {
+         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "more/custom", "offer/tile"}) {
         const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
         if (above) gaps.push_back(rect.min.y - above->max.y);
         above = rect;
