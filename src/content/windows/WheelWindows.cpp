@@ -29,7 +29,7 @@ void BuildPiece(Object& root) {
     const Theme& theme = Theme::Get();
     root.Add<RectTransform>().SetPlace(Place::Fill());
     RectTransform& body = AddRect(root, "body", Place::Center(0, 80, 100, 160).Pivot(0.5f, 0));
-    AddLocalizedText(body, "label", Place::Top(0, 70, 90, 30), {}, theme.price.Sized(18));
+    AddLocalizedText(body, "label", Place::Top(0, 64, 70, 44), {}, theme.price.Sized(18).Wrapped());
     AddText(body, "amount", Place::Top(0, 64, 130, 40), "", theme.price.Sized(30));
     AddImage(body, "icon", Place::Top(0, 10, 56, 56));
 }
