@@ -15,7 +15,7 @@ namespace Quillmont {
 NAMED_ENUM(OfferType, NoAds, SuperPack, MegaPack, LegendryPack, HackerPack, BagOfTicket, BoostersPack, Environment,
            Skin, ChanceWheel, FistfullOfTicket, EconomyPack)
 
-/// One line of a quest chest. Waits for the quest chests.
+/// One line of a quest chest.
 struct ChestRewardData : RewardData {
     std::string sp;
     Ref<PlayerInventoryItem> InventoryID; ///< The skin, if the reward is one.
@@ -75,7 +75,7 @@ struct ShopSpecialPack {
     int AmountOf(RewardType reward) const;
 };
 
-/// Waits for the offers.
+/// Waits for the custom offers.
 struct InAppOfferPack {
     std::string title;
     OfferType type{};
@@ -97,7 +97,7 @@ struct BoosterPack {
     ShopSpecialItemData itemsData;
 };
 
-/// A cosmetic item on offer. Waits for the offers.
+/// A cosmetic item on offer. Waits for the custom offers.
 struct Custom_Offer {
     std::string Title;
     std::string Icon;
@@ -106,13 +106,13 @@ struct Custom_Offer {
     Ref<PlayerInventoryItem> InventoryItem;
 };
 
-/// One offer: a pack or a cosmetic item. Waits for the offers.
+/// One offer: a pack or a cosmetic item. Waits for the custom offers.
 struct offerItemData {
     ShopSpecialPack item;
     Custom_Offer esItem;
 };
 
-/// Waits for the offers.
+/// Waits for the custom offers.
 struct OfferSO {
     std::vector<ShopSpecialPack> inAppItem;
     std::vector<Custom_Offer> customItem;
