@@ -11,6 +11,7 @@
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
+#include "support/Payments.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -100,22 +101,6 @@ TEST(Decor, APressOnAWindowThatIsClosingChargesNothingMore) {
     EXPECT_EQ(play.Cash(), 3'500);
 }
 
-/// What the decor has charged of each currency, from the analytics of the payments.
-std::map<std::string, int> PaidForDecor() {
-    std::map<std::string, int> paid;
-    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
-        const auto field = [&](std::string_view name) {
-            const auto found = std::ranges::find(record.fields, name, &EventFields::value_type::first);
-            return found == record.fields.end() ? EventFields::value_type::second_type{} : found->second;
-        };
-        const auto item = field("itemId");
-        const auto* label = std::get_if<std::string>(&item);
-        if (record.name != "Sink" || !label || !label->starts_with("Purchase environment")) continue;
-        paid[std::get<std::string>(field("currency"))] += int(std::get<double>(field("amount")));
-    }
-    return paid;
-}
-
 TEST(Decor, AMonkeyInTheWindowPaysOnceForEachPackThatItGets) {
     int bought = 0;
     for (uint64_t seed = 1; seed <= 20; ++seed) {
@@ -138,7 +123,7 @@ TEST(Decor, AMonkeyInTheWindowPaysOnceForEachPackThatItGets) {
             const auto currency = CurrencyOf(pack.purchaseData.Type);
             owed[Balance::GetCurrencyDefinition(*currency).Id] += int(pack.purchaseData.price);
         }
-        EXPECT_EQ(PaidForDecor(), owed);
+        EXPECT_EQ(PaidUnder("Sink", "Purchase environment"), owed);
     }
     EXPECT_GT(bought, 0) << "the monkey never bought a pack";
 }

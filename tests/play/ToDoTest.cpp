@@ -15,6 +15,7 @@
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
+#include "support/Payments.h"
 #include "support/Play.h"
 #include "support/Quests.h"
 
@@ -347,22 +348,6 @@ TEST(ToDo, AChestKilledBeforeItPaysIsPaidOnceAtTheNextStart) {
     EXPECT_EQ(PlayerprefManager::GetQuest_GetChestCount(0), 1);
 }
 
-/// What the to-do list has paid of each currency, from the analytics of the payments.
-std::map<std::string, int> PaidByTheList() {
-    std::map<std::string, int> paid;
-    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) {
-        const auto field = [&](std::string_view name) {
-            const auto found = std::ranges::find(record.fields, name, &EventFields::value_type::first);
-            return found == record.fields.end() ? EventFields::value_type::second_type{} : found->second;
-        };
-        const auto item = field("itemId");
-        const auto* label = std::get_if<std::string>(&item);
-        if (record.name != "Source" || !label || !label->starts_with("Todo")) continue;
-        paid[std::get<std::string>(field("currency"))] += int(std::get<double>(field("amount")));
-    }
-    return paid;
-}
-
 /// Random taps over the list and its chest can only take what the claims and chests give, once each.
 void MonkeyOverTheList(uint64_t seed, double seconds) {
     PlayOptions options{.cash = 0, .gems = 0, .tickets = 0, .store = {{"QuestXpAmount", 10'000}}};
@@ -397,7 +382,7 @@ void MonkeyOverTheList(uint64_t seed, double seconds) {
         for (const auto& reward : chests.at(size_t(chest)).ChestRewardData) add(reward);
     }
     // The monkey may spend in the office what it was given, so the payments are judged, not the purse.
-    EXPECT_EQ(PaidByTheList(), owed) << "seed " << seed;
+    EXPECT_EQ(PaidUnder("Source", "Todo"), owed) << "seed " << seed;
     for (const auto& [key, value] : Store::All()) EXPECT_FALSE(key.starts_with("Owed_Todo")) << key;
 }
 
