@@ -26,7 +26,7 @@ constexpr float kPracticeDoneSeconds = 1;
 void CameraMove::OnFirstFrame() {
     const std::string current = PlayerprefManager::GetCurrentOfficeName();
     for (int index = 0; index < int(officeCameraPoints.size()); ++index) {
-        if (current == NameOf(OfficeNameInMap(index))) Self().SetPosition(officeCameraPoints[index]);
+        if (current == NameOf(OfficeNameInMap(index))) Self().SetLocalPosition(officeCameraPoints[index]);
     }
 }
 
@@ -39,19 +39,20 @@ void CameraMove::OnLateUpdate() {
     if (Input::PointerPressed()) holdDuration = holdDurationVal;
     if (Input::PointerHeld()) {
         holdDuration -= Time::Delta();
-        Difference = PointerInWorld() - Self().Position();
+        Difference = PointerInWorld() - Self().LocalPosition();
         if (!drag) {
             drag = true;
             Origin = PointerInWorld();
         }
         if (holdDuration < 0) {
-            const Vec3 position = Self().Position();
-            Self().SetPosition(position + (Origin - Difference - position) * cursorSensivity);
+            const Vec3 position = Self().LocalPosition();
+            Self().SetLocalPosition(position + (Origin - Difference - position) * cursorSensivity);
         }
     } else {
         drag = false;
     }
-    Self().SetPosition({kX, std::clamp(Self().Position().y, kLowest, kHighest), kZ});
+    // The flight moves the rig above, which stands at the origin once it is over.
+    Self().SetLocalPosition({kX, std::clamp(Self().LocalPosition().y, kLowest, kHighest), kZ});
 }
 
 void MapCamera::Initialize() {

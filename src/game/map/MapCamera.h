@@ -14,7 +14,7 @@ class Text;
 
 namespace Quillmont {
 
-/// Lets the player drag the map's camera up and down. It stands on one line: only its height changes.
+/// Lets the player drag the map's camera up and down. It stands on one line: only its height changes, within its rig.
 class CameraMove final : public Component {
 public:
     static constexpr float kX = 40;
@@ -39,7 +39,8 @@ private:
 
 class MapOnBoarding;
 
-/// Plays the flight over the city on the first visit. Its clip ends with the event `EndMissionCameraMove`.
+/// Plays the flight over the city on the first visit, on the camera's rig. Its clip ends with the event
+/// `EndMissionCameraMove`.
 class MapCamera final : public Component {
 public:
     Ref<Animator> cameraAnim;
