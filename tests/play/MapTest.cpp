@@ -6,9 +6,11 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
 #include "game/map/MapCamera.h"
 #include "game/map/MapController.h"
 #include "game/map/MilestoneController.h"
+#include "game/player/PlayerMovementController.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -215,6 +217,27 @@ TEST(Map, AQuitOnTheMapStartsAgainInTheOffice) {
     ASSERT_TRUE(Reaches(play, "OfficeMap", 10));
     play.Restart();
     EXPECT_TRUE(Reaches(play, "Office1", 40));
+}
+
+TEST(NewBranch, EnteringHandsTheScreenToTheHomePageAndEitherButtonGivesThePlayerBack) {
+    for (const char* button : {"enter", "cancel"}) {
+        SCOPED_TRACE(button);
+        Play play;
+        play.Wait(0.5);
+        auto& home = Scenes::Root().AddChild("home").Add<HomepageController>();
+        home.homePageObject = home.Self().AddChild("page").Hide();
+        Simulation::Schedule<DisablePlayerInput>();
+        play.Frames(2);
+        WindowController::ShowDialogAsync(WindowType::NewBranchPopup, WindowShowType::OVER_CURRENT);
+        play.Wait(1);
+        play.Tap(std::string(button));
+        play.Wait(1);
+        const bool entered = std::string_view(button) == "enter";
+        EXPECT_FALSE(WindowController::IsDialogShowing(WindowType::NewBranchPopup));
+        EXPECT_EQ(home.homePageObject->IsActive(), entered);
+        EXPECT_EQ(CurrentOffice().mainPanel->Self().IsActive(), !entered);
+        EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+    }
 }
 
 } // namespace

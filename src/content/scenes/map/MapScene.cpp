@@ -23,6 +23,7 @@
 #include "game/map/MapCamera.h"
 #include "game/map/MapController.h"
 #include "game/map/MilestoneController.h"
+#include "game/map/NewBranchPopup.h"
 
 namespace Quillmont {
 namespace {
@@ -278,6 +279,17 @@ void BuildClosedOfficePopup(Object& root) {
         .button->onClickAuthored.Add(popup, &ClosedOfficePopup::ClosePanel);
 }
 
+void BuildNewBranchPopup(Object& root) {
+    auto& popup = root.Add<NewBranchPopup>();
+    const PopupFrame frame = AddPopupFrame(popup, "NewBranchTitle", 400, 460);
+    const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(4, 130, 20));
+    AddImage(stage, "picture", Place::Sized(110, 110), Sprite("map"));
+    AddLocalizedText(frame.body, "text", Place::Fill(24, 146, 24, 92), "NewBranchDesc", Theme::Get().body.Sized(23));
+    popup.CancelBtn = AddPlainButton(frame.body, "cancel", Place::BottomLeft(16, 4, 190, 68), "Cancel", Tone::Red);
+    popup.EnterBtn = AddPlainButton(frame.body, "enter", Place::BottomRight(16, 4, 190, 68), "NewBranchEnter");
+    popup.FillPopup();
+}
+
 } // namespace
 
 void BuildMapOnBoard(Object& root, MainPanel& hud) {
@@ -290,6 +302,7 @@ void BuildMapOnBoard(Object& root, MainPanel& hud) {
 
 void RegisterMapScene() {
     Scenes::Register(NameOf(SceneName::OfficeMap), BuildOfficeMap);
+    RegisterWindow(WindowType::NewBranchPopup, BuildNewBranchPopup);
     RegisterWindow<ClosedOfficePopup>(WindowType::ClosedOfficePopup, BuildClosedOfficePopup, [](auto& popup) {
         const Ref<OfficeBuildingProperties> tokyo = OfficeMapData::Load().GetBuilding("tokyo");
         popup.InitData(LocalizationManager::GetTranslatedText(tokyo->title),
