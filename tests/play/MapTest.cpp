@@ -186,6 +186,24 @@ TEST(Map, AClosedBuildingSaysWhyAndAnUnknownOfficeLeavesTheMapWhereItIs) {
     EXPECT_EQ(Scenes::CurrentName(), "OfficeMap");
 }
 
+TEST(Map, EachPointOfTheRoadSaysWhatItAsksForForAWhileAndShowsWhetherItIsDone) {
+    Play play{{.owned = {"hr", "bookPart"}, .store = kOnBoarded, .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    const std::vector<Object*> points = play.Find("road/points").Children();
+    ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(points[0]->FindChild("icon")->Get<Image>().sprite, Sprite("hire"));
+    EXPECT_EQ(points[1]->FindChild("icon")->Get<Image>().sprite, Sprite("lock"));
+    EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 2.0f / 5);
+
+    play.Tap("points/milestone/icon");
+    EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
+    EXPECT_TRUE(play.Sees("Unlock hr"));
+    play.Wait(3.8);
+    EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
+    play.Wait(0.4);
+    EXPECT_FALSE(points[0]->FindChild("tooltip")->IsActive());
+}
+
 TEST(Map, TheRevenueBoardShowsTheCompanysTotalAsItGrows) {
     Play play{{.store = {{"MapOnBoarding", 1}, {"TotalRevenue", 12500}}, .scene = "OfficeMap"}};
     play.Wait(0.5);
