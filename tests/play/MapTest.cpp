@@ -191,11 +191,11 @@ TEST(Map, EachPointOfTheRoadSaysWhatItAsksForForAWhileAndShowsWhetherItIsDone) {
     play.Wait(0.5);
     const std::vector<Object*> points = play.Find("road/points").Children();
     ASSERT_EQ(points.size(), 4);
-    EXPECT_EQ(points[0]->FindChild("icon")->Get<Image>().sprite, Sprite("hire"));
-    EXPECT_EQ(points[1]->FindChild("icon")->Get<Image>().sprite, Sprite("lock"));
+    EXPECT_EQ(points[0]->FindChild("tile/icon")->Get<Image>().sprite, Sprite("hire"));
+    EXPECT_EQ(points[1]->FindChild("tile/icon")->Get<Image>().sprite, Sprite("lock"));
     EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 2.0f / 5);
 
-    play.Tap("points/milestone/icon");
+    play.Tap("points/milestone/tile");
     EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
     EXPECT_TRUE(play.Sees("Unlock hr"));
     play.Wait(3.8);

@@ -24,7 +24,7 @@ constexpr float kPunchElasticity = 5;
 constexpr float kTooltipSeconds = 4;
 
 void ShowIcon(Object& point, const std::string& sprite) {
-    point.FindChild("icon")->Get<Image>().sprite = Sprite(sprite);
+    point.FindChild("tile/icon")->Get<Image>().sprite = Sprite(sprite);
 }
 
 } // namespace

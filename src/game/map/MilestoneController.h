@@ -28,7 +28,7 @@ public:
     Ref<Image> endPoint;
     Ref<Image> filler;
     Ref<Object> pointsParent;
-    Template pointTemplate; ///< Has a `MilestoneButton` and an `Image` named "icon".
+    Template pointTemplate; ///< Has a `MilestoneButton`, and its picture in "tile/icon".
     Ref<Object> cashtarget; ///< Where collected idle income flies to.
     Ref<Object> initPos;    ///< Where it flies from.
     Ref<Object> backBtn;

@@ -29,7 +29,9 @@ namespace Quillmont {
 namespace {
 
 // The city lies along +Z, away from the camera: the higher the camera, the further it sees.
-constexpr float kStreet = 40;         ///< The avenue that the camera looks along.
+constexpr float kStreet = 40;         ///< The line that the camera looks along.
+constexpr float kAvenue = 14;         ///< From that line to each of the two avenues.
+constexpr float kTowerShift = 4.5f;   ///< To one side and the other, so that no tower hides the signs of the next.
 constexpr float kPitch = 40;          ///< Degrees down from the horizon.
 constexpr float kFieldOfView = 46;    ///< Degrees, top to bottom.
 constexpr float kFirstBuildingZ = 54; ///< Under the view's centre at the lowest height.
@@ -41,6 +43,7 @@ constexpr float kCityLength = 200;
 constexpr float kCarSeconds = 20; ///< To drive the length of the city.
 constexpr Vec2 kBoardSize{300, 84};
 constexpr Vec3 kBoardAt{0, 9, -6};
+constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sign.
 constexpr float kBoardHeight = 27;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
@@ -69,11 +72,11 @@ void AddRoad(Object& city, std::string name, const Vec3& at, const Vec3& size) {
 void AddStreets(Object& city) {
     Object& ground = city.AddChild("ground", {kStreet, -0.05f, kCityLength / 2 - 10});
     AddModel(ground, "props/city/ground");
-    AddRoad(city, "avenue", {kStreet - 8, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
-    AddRoad(city, "avenue2", {kStreet + 8, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
+    AddRoad(city, "avenue", {kStreet - kAvenue, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
+    AddRoad(city, "avenue2", {kStreet + kAvenue, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
     for (int index = 0; index < int(kCityLength / kBlock); ++index) {
         const float z = 2 + kBlock * float(index) + kBuildingStep / 2;
-        AddRoad(city, "street", {kStreet, 0, z - kBuildingStep / 2 - 2}, {80, 1, kRoadWidth * 0.75f});
+        AddRoad(city, "street", {kStreet, 0, z - kBuildingStep / 2 - 2}, {90, 1, kRoadWidth * 0.75f});
     }
 }
 
@@ -82,18 +85,19 @@ void AddNeighbourhood(Object& city) {
     const std::array<const char*, 4> lots{"props/city/block", "props/house", "props/city/block", "props/tree"};
     int lot = 0;
     for (float z = 4; z < kCityLength - 14; z += 7.5f) {
-        for (const float x : {kStreet - 15.5f, kStreet - 25, kStreet + 15.5f, kStreet + 25}) {
+        for (const float x :
+             {kStreet - kAvenue - 6, kStreet - kAvenue - 15, kStreet + kAvenue + 6, kStreet + kAvenue + 15}) {
             Object& piece = city.AddChild("lot", {x, 0, z});
             const char* model = lots[(lot++ * 7 + int(z)) % lots.size()];
             AddModel(piece, model);
             piece.SetLocalEuler({0, x < kStreet ? 90.0f : -90.0f, 0});
             if (model == std::string_view("props/house")) piece.SetLocalScale(0.7f);
         }
-        Object& tree = city.AddChild("tree", {kStreet - 11.5f, 0, z + 3});
+        Object& tree = city.AddChild("tree", {kStreet - kAvenue - 2.6f, 0, z + 3});
         AddModel(tree, lot % 2 ? "props/pine" : "props/tree");
-        Object& other = city.AddChild("tree", {kStreet + 11.5f, 0, z});
+        Object& other = city.AddChild("tree", {kStreet + kAvenue + 2.6f, 0, z});
         AddModel(other, lot % 2 ? "props/tree" : "props/pine");
-        if (int(z) % 3 == 0) AddModel(city.AddChild("lamp", {kStreet - 4.6f, 0, z}), "props/street_lamp");
+        if (int(z) % 3 == 0) AddModel(city.AddChild("lamp", {kStreet - kAvenue + 2.6f, 0, z}), "props/street_lamp");
     }
 }
 
@@ -102,7 +106,7 @@ void AddTraffic(Object& root) {
     Object& traffic = root.AddChild("traffic");
     for (int index = 0; index < 8; ++index) {
         const bool up = index % 2 == 0;
-        const float x = (index < 4 ? kStreet - 8 : kStreet + 8) + (up ? -1 : 1);
+        const float x = (index < 4 ? kStreet - kAvenue : kStreet + kAvenue) + (up ? -1 : 1);
         const float share = float(index) / 8;
         const float from = up ? -10.0f : kCityLength - 10;
         const float to = up ? kCityLength - 10 : -10.0f;
@@ -139,7 +143,8 @@ Idlemoney& AddIdleButton(Object& building, float top) {
 }
 
 OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& properties, int index) {
-    Object& object = city.AddChild(properties->officeName, {kStreet, 0, BuildingZ(index)});
+    const float shift = index % 2 == 0 ? -kTowerShift : kTowerShift;
+    Object& object = city.AddChild(properties->officeName, {kStreet + shift, 0, BuildingZ(index)});
     auto& building = object.Add<OfficeBuilding>();
     building.properties = properties;
     AddModel(object.AddChild("plaza"), "props/city/plaza");
@@ -147,6 +152,8 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
     const float top = kTowerTops[index % kTowerTops.size()];
+    const Canvas& title = AddWorldCanvas(object, "title", kTitleAt, kBoardSize);
+    AddLocalizedText(title, "name", Place::Fill(), properties->title, Theme::Get().title.Sized(46));
     building.boards[0] = AddBoard(object, "here", "CaptionYouAreHere", Tone::Green);
     building.boards[1] = AddBoard(object, "closed", "CaptionClosed", Tone::Grey);
     Idlemoney& idle = AddIdleButton(object, top);
@@ -206,7 +213,7 @@ MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
                                point.Add<RectTransform>().SetPlace(Place::Sized(64, 64));
                                auto& button = point.Add<MilestoneButton>();
                                Button& tap =
-                                   Kit::AddIconButton(point, "icon", Place::Fill(), Sprite("lock"), Tone::Blue);
+                                   Kit::AddIconButton(point, "tile", Place::Fill(), Sprite("lock"), Tone::Blue);
                                tap.onClickAuthored.Add(button, &MilestoneButton::OnClickedMilestoneBtn);
                                const Image& tip = Kit::AddPanel(point, "tooltip", Place::Top(0, -96, 220, 84));
                                button.description = AddLocalizedText(tip, "text", Place::Fill(10, 6, 10, 6), {},
