@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "game/hud/MainPanel.h"
@@ -13,7 +14,6 @@ namespace Quillmont {
 namespace {
 
 constexpr int kFramesProfiled = 300;
-constexpr double kSlowFrameSeconds = 0.05; ///< A frame that long has built or read a scene.
 const Store::Entries kOnBoarded{{"MapOnBoarding", 1}};
 
 /// A frame of the city map with the camera raised to show all three offices and the traffic. The budget is the
@@ -39,31 +39,38 @@ void TheMap(benchmark::State& state) {
 }
 BENCHMARK(TheMap)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Runs frames until the scene is current, and adds the real time of the frames that loaded something.
-void RunUntilScene(Play& play, std::string_view scene, double& loading) {
-    for (int frame = 0; Scenes::CurrentName() != scene; ++frame) {
+/// Runs frames until the scene is current, and adds the real time of the longest of them, which built the scene.
+int RunUntilScene(Play& play, std::string_view scene, double& loading) {
+    int frame = 0;
+    double longest = 0;
+    for (; Scenes::CurrentName() != scene; ++frame) {
         if (frame > 60 * Driver::kFramesPerSecond) throw std::runtime_error("the trip does not arrive");
         const auto start = std::chrono::steady_clock::now();
         play.Frames();
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (seconds > kSlowFrameSeconds) loading += seconds;
+        longest = std::max(longest, seconds);
     }
+    loading += longest;
     play.Frames();
+    return frame;
 }
 
-/// From the full office to the map and back, through the loading window. `loadingSeconds` is the real time of the
-/// frames that read and built a scene, beyond the window's fixed waits; its budget is 2 s for the trip.
+/// From the full office to the map and back, through the loading window. The driver runs the window's fixed waits as
+/// fast as it can; `loadingSeconds` is the real time of the two frames that built a scene, which a player waits for
+/// beyond them. Its budget is 2 s for the trip.
 void TripToTheMapAndBack(benchmark::State& state) {
     Play play{{.everythingBought = true, .store = kOnBoarded}};
     play.Wait(2);
     double loading = 0;
+    int frames = 0;
     for (auto _ : state) {
         CurrentOffice().mainPanel->OpenMap();
-        RunUntilScene(play, "OfficeMap", loading);
+        frames += RunUntilScene(play, "OfficeMap", loading);
         OfficeBuilding::Travel("Office1");
-        RunUntilScene(play, "Office1", loading);
+        frames += RunUntilScene(play, "Office1", loading);
     }
     state.counters["loadingSeconds"] = benchmark::Counter(loading, benchmark::Counter::kAvgIterations);
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(TripToTheMapAndBack)->Iterations(3)->Unit(benchmark::kSecond)->UseRealTime();
 
