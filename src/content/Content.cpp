@@ -2,6 +2,7 @@
 
 #include "content/Services.h"
 #include "content/scenes/StartScenes.h"
+#include "content/scenes/map/MapScene.h"
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/AdBreak.h"
 #include "content/windows/BoosterWindows.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     Templates::Register("ConfettiParticle", [](Object& root) { AddEffect(root, "confetti"); });
     RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
+    RegisterMapScene();
     RegisterDialogWindows();
     RegisterBossWindows();
     RegisterUpgradeWindows();

@@ -139,13 +139,14 @@ TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
     MainPanel::ActiveLeaderBoardBtn()(true);
     MainPanel::ActiveShopBtn()(true);
     MainPanel::ActiveCustomBtn()(true);
+    MainPanel::ActiveMapBtns()(true);
     Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
         "offer", Sprite(), [] {}, 0);
     play.Wait(1);
     std::vector<float> gaps;
     std::optional<Area> above;
-    for (const char* button :
-         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "more/custom", "offer/tile"}) {
+    for (const char* button : {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "buttons/map",
+                               "more/custom", "offer/tile"}) {
         const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
         if (above) gaps.push_back(rect.min.y - above->max.y);
         above = rect;

@@ -29,6 +29,7 @@ public:
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
     void ToDoBtnTut() { toDoNaration->Show(); }
+    void MapBtnTut() { mapNaration->Show(); }
 
     Ref<MissionCreator> missionCreator;
     Ref<PlayerInventoryItem> printerInventoryItem; ///< The first printer.
@@ -39,6 +40,7 @@ public:
     Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
     Ref<Object> toDoNaration;    ///< Introduces the to-do list.
     Ref<Object> shopNaration;    ///< Introduces the shop.
+    Ref<Object> mapNaration;     ///< Introduces the map; the trip back from it ends the mission.
     Ref<Object> envNaraton;      ///< Introduces the decor.
 
 private:

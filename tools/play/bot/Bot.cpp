@@ -1,10 +1,13 @@
 #include "play/bot/Bot.h"
 
+#include "engine/render/Camera.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
+#include "game/map/MapController.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/storage/StorageManager.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 namespace {
@@ -12,6 +15,7 @@ namespace {
 constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestStandSeconds = 4;
 constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
+constexpr float kTowerMiddle = 8;      ///< Above a map building's foot.
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -48,6 +52,7 @@ void Bot::NoteProgress() {
 
 void Bot::Step(DateTime deadline) {
     _driver.Frames();
+    if (MapController::Instance()) return LeaveMap();
     if (!MissionCreator::Instance()) return;
     if (Legs::IsCovered()) {
         _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
@@ -57,6 +62,17 @@ void Bot::Step(DateTime deadline) {
     const MissionID mission = Survey::Mission();
     _legs.SetOut(deadline);
     if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
+}
+
+/// Looks at the city for a moment, then taps the building that it came from.
+void Bot::LeaveMap() {
+    _driver.Wait(kReadingSeconds);
+    const Ref<OfficeBuildingProperties> home =
+        MapController::Instance() ? MapController::Instance()->GetCurrentBuilding() : nullptr;
+    if (!home || WindowController::IsDialogShowing()) return;
+    const Ref<Object> building = Scenes::Root().FindChild("offices/" + home->officeName);
+    const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
+    _driver.Tap(Vec2(screen));
 }
 
 void Bot::Pursue(MissionID mission) {

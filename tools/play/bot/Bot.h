@@ -26,6 +26,7 @@ public:
 private:
     void NoteProgress();
     void Step(DateTime deadline);
+    void LeaveMap();
     void Pursue(MissionID mission);
     void FollowPointer();
     void Buy(const Wish& wish);

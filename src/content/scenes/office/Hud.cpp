@@ -25,7 +25,7 @@ constexpr float kPlusSize = 44;
 
 /// The places down the right side, from the top. Buttons without one, which come and go, are lined up below them
 /// with no gap.
-enum class Cell { Settings, ToDo, LeaderBoard, Shop, FirstFree };
+enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
@@ -89,6 +89,7 @@ void BuildHud(OfficeScene& scene) {
         AddMenuButton(panel, "leaderboard", Cell::LeaderBoard, "trophy", &MainPanel::OpenLeaderBoard).Hide();
     AddToDoButton(panel);
     panel.shopBtn = AddMenuButton(panel, "shop", Cell::Shop, "shop", &MainPanel::OpenShop).Hide();
+    panel.mapBtn = AddMenuButton(panel, "map", Cell::Map, "map", &MainPanel::OpenMap).Hide();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
     BuildShop(scene);

@@ -11,7 +11,7 @@ namespace Quillmont {
 namespace {
 
 MissionsDefinition ReadDefinition(const Data& entry) {
-    return {.missionName = NameOf(IdOf(entry)),
+    return {.missionName = StoredNameOf(entry),
             .missionIcon = Sprite(entry.Get<std::string>("icon")),
             .requiredAmount = entry.Get("count", entry.Get("cash", 0)),
             .missionId = NameOf(IdOf(entry)),
@@ -86,6 +86,10 @@ std::vector<Data> MissionEntries(std::string_view office) {
 
 MissionID IdOf(const Data& entry) {
     return EnumNamed<MissionID>(entry.Get<std::string>("id"));
+}
+
+std::string StoredNameOf(const Data& entry) {
+    return entry.Get("name", NameOf(IdOf(entry)));
 }
 
 MissionCreator& AddMissionCreator(Object& root) {

@@ -13,6 +13,8 @@ class MissionCreator;
 /// The entries of assets/data/missions/<office>.json, in their order.
 std::vector<Data> MissionEntries(std::string_view office);
 MissionID IdOf(const Data& entry);
+/// The stem of the mission's keys in the store: its "name", or its id's.
+std::string StoredNameOf(const Data& entry);
 /// The middle of the zone that [station or zone, kind] names.
 Vec3 PlaceOf(const OfficeLayout& layout, const Data& point);
 

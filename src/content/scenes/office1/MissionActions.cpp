@@ -102,6 +102,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
+    RevealButton(mission(OnBoardMap), GuideActions::MapBtnState);
+    justIn(OnBoardMap, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->MapBtnTut(); });
     RevealButton(mission(OnBoardToDo), GuideActions::InitBtnState);
     justIn(OnBoardToDo, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ToDoBtnTut(); });
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
@@ -133,7 +135,7 @@ void StoreMissionsBefore(MissionID id) {
     const auto last = std::ranges::find(entries, id, IdOf);
     if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
     for (auto entry = entries.begin(); entry != last; ++entry) {
-        PlayerprefManager::SetMissionIsDone(1, NameOf(IdOf(*entry)));
+        PlayerprefManager::SetMissionIsDone(1, StoredNameOf(*entry));
         BoosterController::SkipFirstUse(IdOf(*entry));
         WheelPrize::SkipFreeSpin(IdOf(*entry));
     }

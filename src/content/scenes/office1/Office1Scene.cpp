@@ -1,6 +1,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 
 #include "content/layout/Sites.h"
+#include "content/scenes/map/MapScene.h"
 #include "content/scenes/office/Boss.h"
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
@@ -102,6 +103,8 @@ void BuildOffice1(Object& root) {
     missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
     BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
     missions.envNaraton = BuildDecor(scene);
+    missions.mapNaration = scene.root.AddChild("mapOnBoard").Hide();
+    BuildMapOnBoard(*missions.mapNaration, *scene.model.mainPanel);
     BuildOffice1Missions(scene, missions);
 }
 

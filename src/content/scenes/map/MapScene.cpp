@@ -1,0 +1,299 @@
+#include "content/scenes/map/MapScene.h"
+
+#include "content/templates/Guides.h"
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
+#include "content/windows/PopupFrame.h"
+#include "content/windows/WindowRegistry.h"
+#include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/WorldButton.h"
+#include "game/hud/MainPanel.h"
+#include "game/kernel/Revenue.h"
+#include "game/localization/LocalizationComponents.h"
+#include "game/map/Idlemoney.h"
+#include "game/map/MapCamera.h"
+#include "game/map/MapController.h"
+#include "game/map/MilestoneController.h"
+
+namespace Quillmont {
+namespace {
+
+// The city lies along +Z, away from the camera: the higher the camera, the further it sees.
+constexpr float kStreet = 40;         ///< The avenue that the camera looks along.
+constexpr float kPitch = 40;          ///< Degrees down from the horizon.
+constexpr float kFieldOfView = 46;    ///< Degrees, top to bottom.
+constexpr float kFirstBuildingZ = 54; ///< Under the view's centre at the lowest height.
+constexpr float kBuildingStep = 32;   ///< From one office to the next.
+constexpr Vec3 kTowerSolid{9, 22, 9}; ///< What a tap on a tower hits.
+constexpr float kBlock = 14;          ///< From one cross street to the next.
+constexpr float kRoadWidth = 4;
+constexpr float kCityLength = 200;
+constexpr float kCarSeconds = 20; ///< To drive the length of the city.
+constexpr Vec2 kBoardSize{300, 84};
+constexpr float kBoardHeight = 27;
+constexpr float kArrowBob = 1.5f;
+constexpr Color kSky = Color::Hex(0x8FD8F0);
+
+const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
+                                         "props/city/tower_london"};
+constexpr std::array<float, 3> kTowerTops{25, 23.5f, 27};
+constexpr std::array<uint32_t, 4> kCarColours{0xFF6B5B, 0xFFC93C, 0x5FA8E8, 0x7BDB5A};
+
+float BuildingZ(int index) {
+    return kFirstBuildingZ + kBuildingStep * float(index);
+}
+
+/// The camera's height that shows the building at the view's centre.
+float HeightOver(float z) {
+    return (z - CameraMove::kZ) * std::tan(glm::radians(kPitch));
+}
+
+void AddRoad(Object& city, std::string name, const Vec3& at, const Vec3& size) {
+    Object& road = city.AddChild(std::move(name), at);
+    Object& surface = road.AddChild("surface");
+    AddModel(surface, "props/city/road");
+    surface.SetLocalScale(size);
+}
+
+void AddStreets(Object& city) {
+    Object& ground = city.AddChild("ground", {kStreet, -0.05f, kCityLength / 2 - 10});
+    AddModel(ground, "props/city/ground");
+    AddRoad(city, "avenue", {kStreet - 8, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
+    AddRoad(city, "avenue2", {kStreet + 8, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
+    for (int index = 0; index < int(kCityLength / kBlock); ++index) {
+        const float z = 2 + kBlock * float(index) + kBuildingStep / 2;
+        AddRoad(city, "street", {kStreet, 0, z - kBuildingStep / 2 - 2}, {80, 1, kRoadWidth * 0.75f});
+    }
+}
+
+/// Houses, blocks and trees along both sides, kept off the avenues and the offices' plots.
+void AddNeighbourhood(Object& city) {
+    const std::array<const char*, 4> lots{"props/city/block", "props/house", "props/city/block", "props/tree"};
+    int lot = 0;
+    for (float z = 4; z < kCityLength - 14; z += 7.5f) {
+        for (const float x : {kStreet - 15.5f, kStreet - 25, kStreet + 15.5f, kStreet + 25}) {
+            Object& piece = city.AddChild("lot", {x, 0, z});
+            const char* model = lots[(lot++ * 7 + int(z)) % lots.size()];
+            AddModel(piece, model);
+            piece.SetLocalEuler({0, x < kStreet ? 90.0f : -90.0f, 0});
+            if (model == std::string_view("props/house")) piece.SetLocalScale(0.7f);
+        }
+        Object& tree = city.AddChild("tree", {kStreet - 11.5f, 0, z + 3});
+        AddModel(tree, lot % 2 ? "props/pine" : "props/tree");
+        Object& other = city.AddChild("tree", {kStreet + 11.5f, 0, z});
+        AddModel(other, lot % 2 ? "props/tree" : "props/pine");
+        if (int(z) % 3 == 0) AddModel(city.AddChild("lamp", {kStreet - 4.6f, 0, z}), "props/street_lamp");
+    }
+}
+
+/// Cars drive up and down the two avenues for ever.
+void AddTraffic(Object& root) {
+    Object& traffic = root.AddChild("traffic");
+    for (int index = 0; index < 8; ++index) {
+        const bool up = index % 2 == 0;
+        const float x = (index < 4 ? kStreet - 8 : kStreet + 8) + (up ? -1 : 1);
+        const float share = float(index) / 8;
+        const float from = up ? -10.0f : kCityLength - 10;
+        const float to = up ? kCityLength - 10 : -10.0f;
+        Object& car = traffic.AddChild("car", {x, 0, from + (to - from) * share});
+        AddModel(car, "props/city/car", {{"body", Color::Hex(kCarColours[index % 4])}});
+        car.SetLocalEuler({0, up ? 0.0f : 180.0f, 0});
+        // Each starts part of the way along, finishes the run, and then drives it whole again and again.
+        Tween::MoveAxis(car, TweenProperty::Z, to, kCarSeconds * (1 - share))
+            .Ease(Ease::Linear)
+            .OnComplete(car, [&car, from, to] {
+                car.SetPosition({car.Position().x, 0, from});
+                Tween::MoveAxis(car, TweenProperty::Z, to, kCarSeconds).Ease(Ease::Linear).Loops(Tween::kForever);
+            });
+    }
+}
+
+/// A sign over the tower's top.
+Object& AddBoard(Object& building, std::string name, float top, TextId words, Tone tone) {
+    const Canvas& canvas = AddWorldCanvas(building, std::move(name), {0, top + 2, 0}, kBoardSize);
+    const Image& face = AddShape(canvas, "face", Place::Fill(), Theme::Get().ButtonShape(tone));
+    AddLocalizedText(face, "label", Place::Fill(8, 4, 8, 8), std::move(words), Theme::Get().title.Sized(40));
+    return canvas.Self().Hide();
+}
+
+Idlemoney& AddIdleButton(Object& building, float top) {
+    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 2, 0}, {220, 80});
+    auto& idle = canvas.Self().Add<Idlemoney>();
+    const ButtonParts button = Kit::AddButton(canvas, "collect", Place::Fill(), "0", Tone::Yellow, Sprite("cash"));
+    idle.showAmount = button.label;
+    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -10, 150, 16), Tone::Green);
+    idle.timerFiller = timer.fill;
+    canvas.Self().Hide();
+    return idle;
+}
+
+OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& properties, int index) {
+    Object& object = city.AddChild(properties->officeName, {kStreet, 0, BuildingZ(index)});
+    auto& building = object.Add<OfficeBuilding>();
+    building.properties = properties;
+    AddModel(object.AddChild("plaza"), "props/city/plaza");
+    AddModel(object.AddChild("tower"), kTowers[index % kTowers.size()]);
+    object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
+    object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
+    const float top = kTowerTops[index % kTowerTops.size()];
+    building.boards[0] = AddBoard(object, "here", top, "CaptionYouAreHere", Tone::Green);
+    building.boards[1] = AddBoard(object, "closed", top, "CaptionClosed", Tone::Grey);
+    Idlemoney& idle = AddIdleButton(object, top);
+    idle.building = building;
+    idle.officeIndex = index;
+    building.idleBtn = idle;
+    return building;
+}
+
+Object& AddArrow(Object& over, std::string name) {
+    const Canvas& canvas = AddWorldCanvas(over, std::move(name), {0, kBoardHeight + 8, 0}, {90, 90});
+    Object& arrow = AddImage(canvas, "arrow", Place::Fill(), Sprite("arrow")).Self();
+    arrow.SetLocalEuler({0, 0, 180});
+    Tween::LocalMoveAxis(canvas.Self(), TweenProperty::Y, kBoardHeight + 8 + kArrowBob, 0.6f)
+        .Loops(Tween::kForever, LoopMode::Yoyo);
+    return canvas.Self();
+}
+
+Object& AddCamera(Object& root) {
+    Object& rig = root.AddChild("cameraRig");
+    rig.Add<Animator>("map_camera");
+    Object& object = rig.AddChild("camera", {CameraMove::kX, CameraMove::kLowest, CameraMove::kZ});
+    object.SetLocalEuler({kPitch, 0, 0});
+    auto& camera = object.Add<Camera>();
+    camera.fieldOfView = kFieldOfView;
+    camera.background = kSky;
+    auto& move = object.Add<CameraMove>();
+    for (int index = 0; index < int(move.officeCameraPoints.size()); ++index) {
+        const float height = std::clamp(HeightOver(BuildingZ(index)), CameraMove::kLowest, CameraMove::kHighest);
+        move.officeCameraPoints[index] = {CameraMove::kX, height, CameraMove::kZ};
+    }
+    return object;
+}
+
+void AddRevenueBoard(UiParent hud) {
+    const Image& card = Kit::AddPanel(hud, "revenue", Place::Top(0, 14, 300, 74));
+    auto& board = card.Self().Add<OfficeBoard>();
+    AddLocalizedText(card, "label", Place::TopBand(6, 26, 12), "MapTotalRevenue", Theme::Get().note);
+    AddImage(card, "icon", Place::BottomLeft(54, 6, 38, 38), Sprite("cash"));
+    board.totalRevenueTxt = AddText(card, "amount", Place::Fill(96, 32, 20, 4), "0", Theme::Get().price.Sized(28));
+}
+
+/// The road of milestones across the bottom of the screen, with the way back above it.
+MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
+    auto& panel = root.AddChild("milestones").Add<MilestoneController>();
+    panel.missionBack = Kit::AddDimmer(hud, "missionBack").Self();
+    const Image& card = Kit::AddPanel(hud, "road", Place::Bottom(0, 24, 500, 168));
+    panel.mileStoneObj = card.Self();
+    AddLocalizedText(card, "title", Place::TopBand(8, 30, 20), "MapRoadTitle", Theme::Get().name);
+    panel.startPoint = AddImage(card, "start", Place::Left(14, 12, 64, 64), Sprite("paper"));
+    panel.endPoint = AddImage(card, "end", Place::Right(14, 12, 64, 64), Sprite("book"));
+    const BarParts bar = Kit::AddBar(card, "bar", Place::Bottom(0, 16, 360, 22), Tone::Green);
+    bar.track.Rect().SetMirroring(Mirroring::WithLanguage);
+    panel.filler = bar.fill;
+    panel.pointsParent = AddRow(card, "points", Place::Center(0, 12, 340, 70), {.spacing = 6}).Self();
+    panel.pointTemplate = {"milestone", [](Object& point) {
+                               point.Add<RectTransform>().SetPlace(Place::Sized(64, 64));
+                               auto& button = point.Add<MilestoneButton>();
+                               Button& tap =
+                                   Kit::AddIconButton(point, "icon", Place::Fill(), Sprite("lock"), Tone::Blue);
+                               tap.onClickAuthored.Add(button, &MilestoneButton::OnClickedMilestoneBtn);
+                               const Image& tip = Kit::AddPanel(point, "tooltip", Place::Top(0, -96, 220, 84));
+                               button.description = AddLocalizedText(tip, "text", Place::Fill(10, 6, 10, 6), {},
+                                                                     Theme::Get().body.Sized(20));
+                               button.tooltip = tip.Self().Hide();
+                           }};
+    panel.cashtarget = AddRect(hud, "cashTarget", Place::Top(-110, 50, 10, 10)).Self();
+    panel.initPos = AddRect(hud, "cashStart", Place::Center(0, 0, 10, 10)).Self();
+
+    Button& back = Kit::AddIconButton(hud, "back", Place::TopLeft(12, 18, 64, 64), Sprite("chevron"));
+    back.onClickAuthored.Add(panel, &MilestoneController::BackButton);
+    back.Self().SetLocalEuler({0, 0, 180});
+    panel.backBtn = back.Self();
+    return panel;
+}
+
+void AddPractice(Object& root, UiParent hud, Object& camera) {
+    const Image& card = Kit::AddPanel(hud, "practice", Place::Top(0, 100, 340, 64));
+    auto& practice = root.AddChild("practice").Add<MapToturial>();
+    practice.objects = {card.Self()};
+    practice.cameraTransform = camera;
+    practice.missionHandlerUI = AddImage(card, "tick", Place::Left(10, 0, 44, 44), Sprite("check"));
+    practice.missionDescription =
+        AddLocalizedText(card, "text", Place::Fill(62, 6, 10, 6), "MapPractice", Theme::Get().body.Sized(20))
+            .Self()
+            .Get<Text>();
+}
+
+void BuildOfficeMap(Object& root) {
+    Object& controller = root.AddChild("controller");
+    controller.Add<MapController>();
+    controller.Add<Revenue>();
+    root.AddChild("sun").Add<Light>();
+    Object& camera = AddCamera(root);
+    AddUnderlay(root);
+
+    Object& city = root.AddChild("city");
+    AddStreets(city);
+    AddNeighbourhood(city);
+    MakeStatic(city);
+    AddTraffic(root);
+
+    Object& offices = root.AddChild("offices");
+    const OfficeMapData& map = OfficeMapData::Load();
+    for (int index = 0; index < int(map.offices.size()); ++index) AddBuilding(offices, map.offices[index], index);
+
+    Object& hud = root.AddChild("hud");
+    AddScreenCanvas(hud);
+    AddRevenueBoard(hud);
+    AddMilestonePanel(root, hud);
+    AddPractice(root, hud, camera);
+
+    auto& onBoarding = root.AddChild("onBoarding").Add<MapOnBoarding>();
+    onBoarding.cameraMove = camera.Parent()->Add<MapCamera>();
+    onBoarding.cameraMove->mapOnBoarding = onBoarding;
+    onBoarding.arrow = AddArrow(*offices.FindChild("newyork"), "arrow");
+    onBoarding.arrowOffice2 = AddArrow(*offices.FindChild("tokyo"), "arrowOffice2");
+}
+
+void BuildClosedOfficePopup(Object& root) {
+    auto& popup = root.Add<ClosedOfficePopup>();
+    const PopupFrame frame = AddPopupFrame(popup, {}, 420, 460);
+    popup.titleT = frame.title.Self().Get<Text>();
+    frame.title.SetEnabled(false);
+    const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(4, 150, 20));
+    popup.officeImage = AddImage(stage, "office", Place::Sized(130, 130));
+    const Image& card = AddShape(frame.body, "card", Place::Fill(20, 166, 20, 90), Theme::Get().row);
+    popup.description = AddText(card, "description", Place::Fill(14), "", Theme::Get().body.Sized(23));
+    AddPlainButton(frame.body, "ok", Place::Bottom(0, 4, 200, 68), "Ok")
+        .button->onClickAuthored.Add(popup, &ClosedOfficePopup::ClosePanel);
+}
+
+} // namespace
+
+void BuildMapOnBoard(Object& root, MainPanel& hud) {
+    AddButtonIntroduction(root, "map", *hud.mapBtn, Sprite("map"), Sprite("map"), "MapOnBoardDesc",
+                          [&](Button& button) {
+                              button.onClickAuthored.Add(root, [&root] { root.Hide(); });
+                              button.onClickAuthored.Add(hud, &MainPanel::OpenMap);
+                          });
+}
+
+void RegisterMapScene() {
+    Scenes::Register(NameOf(SceneName::OfficeMap), BuildOfficeMap);
+    RegisterWindow<ClosedOfficePopup>(WindowType::ClosedOfficePopup, BuildClosedOfficePopup, [](auto& popup) {
+        const Ref<OfficeBuildingProperties> tokyo = OfficeMapData::Load().GetBuilding("tokyo");
+        popup.InitData(LocalizationManager::GetTranslatedText(tokyo->title),
+                       LocalizationManager::GetTranslatedText(tokyo->description), tokyo->icon);
+    });
+}
+
+} // namespace Quillmont
