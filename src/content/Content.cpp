@@ -10,6 +10,7 @@
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
+#include "content/windows/IdleWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/LockZoneWindow.h"
 #include "content/windows/NoticeWindows.h"
@@ -50,6 +51,7 @@ void RegisterContent() {
     RegisterShopWindow();
     RegisterDecorWindow();
     RegisterLockZoneWindow();
+    RegisterIdleWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();
