@@ -38,6 +38,7 @@ void OfficeUpgradeView::SetUpgradeData() {
         return;
     }
     gemNum->SetText(fmt::format("{}", step.gemNum));
+    if (buttonHighlighter) buttonHighlighter->ShowPrice(RevenueType::gemcurrency, step.gemNum);
     CheckTicket(1);
 }
 
