@@ -18,7 +18,9 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/Scenes.h"
 #include "game/custom/CustomePopup.h"
+#include "game/kernel/MapRecords.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
@@ -176,6 +178,42 @@ void LiveInTheDecor(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+}
+
+/// A life on the map: tokyo opened and left to earn, its idle income collected from its button, its level raised for
+/// gems in its window, and what it earned since collected in the idle income window.
+void LiveOnTheMap(Driver& play, const std::function<void()>& marked) {
+    Store::SetInt("bookPart", 1);
+    Store::SetInt("FullStorage", 4);
+    Store::SetInt("gemcurrency", 40);
+    OfficeMapData::Load().mileStoneList[0].ReachToMilestoneNum = 3;
+    Scenes::Load("Office1");
+    play.Wait(21);
+    Scenes::Load("OfficeMap");
+    play.Wait(1);
+    play.Press({40, 300});
+    play.Wait(0.3);
+    for (int y = 400; y <= 800; y += 100) {
+        play.Move({40, float(y)});
+        play.Wait(0.2);
+    }
+    play.Release();
+    play.Wait(1);
+    marked();
+    play.Tap("offices/tokyo/idle/collect");
+    play.Wait(1.5);
+    play.Tap("offices/tokyo");
+    play.Wait(0.6);
+    marked();
+    play.Tap("OfficePropertiesPopUp/panel/body/card/actions/gems");
+    play.Wait(0.5);
+    play.Back();
+    play.Wait(10);
+    play.Tap("hud/idleIncome");
+    play.Wait(0.6);
+    marked();
+    play.Tap("office1/purse/collect");
+    play.Wait(1.5);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -427,6 +465,10 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 17, LiveInTheDecor, 3);
 }
 
+TEST(KillTrial, AFewKillsOnTheMapGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveOnTheMap, 3);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
@@ -437,6 +479,10 @@ TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(200, 23, LiveInTheShop, 3);
+}
+
+TEST(LongKillTrial, TwoHundredKillsOnTheMapGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveOnTheMap, 3);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
