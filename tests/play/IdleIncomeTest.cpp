@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/idle/PassiveIncomeController.h"
 #include "game/kernel/MapRecords.h"
@@ -46,6 +47,13 @@ void LookAtTokyo(Play& play) {
     }
     play.Release();
     play.Wait(1);
+}
+
+/// Taps the tower of a building halfway up, where no nearer tower hides it.
+void TapBuilding(Play& play, std::string_view name) {
+    const Vec3 middle = play.Find(fmt::format("offices/{}", name)).Position() + Vec3(0, 14, 0);
+    play.Tap(Vec2(Camera::Main()->WorldToScreen(middle)));
+    play.Wait(0.6);
 }
 
 TEST(IdleIncome, AnOfficeEarnsFromItsStoredTimeUpToItsCapacity) {
@@ -108,6 +116,12 @@ TEST(IdleIncome, TheMapsButtonShowsWhatWaitsCountsOnAndPaysItOnce) {
     play.Wait(10);
     EXPECT_EQ(play.TextOf("offices/tokyo/idle/collect"), std::to_string(5 * kStep));
 
+    TapBuilding(play, "tokyo");
+    EXPECT_TRUE(play.Sees("Its office opens soon. Until then it earns for you here."));
+    EXPECT_FALSE(play.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy());
+    play.Back();
+    play.Wait(0.5);
+
     play.Tap("offices/tokyo/idle/collect");
     play.Tap("offices/tokyo/idle/collect");
     EXPECT_EQ(play.TextOf("offices/tokyo/idle/collect"), "0");
@@ -141,8 +155,7 @@ TEST(IdleIncome, ABuildingsWindowRaisesItsIncomeForGemsATicketOrAnAdvertUpToTheT
     OpenTokyo(play);
     OpenTheMap(play);
     LookAtTokyo(play);
-    play.Tap("offices/tokyo");
-    play.Wait(0.6);
+    TapBuilding(play, "tokyo");
     ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp));
     const OfficeUpgradeController& ladder = OfficeMapData::Load().GetBuilding("tokyo")->upgradeController;
     const int gemPrice = ladder.Current().gemNum;

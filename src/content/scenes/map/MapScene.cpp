@@ -126,12 +126,15 @@ Object& AddBoard(Object& building, std::string name, float top, TextId words, To
 }
 
 Idlemoney& AddIdleButton(Object& building, float top) {
-    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 2, 0}, {220, 80});
+    // Seen from afar, so drawn large.
+    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 3, 0}, {320, 116});
     auto& idle = canvas.Self().Add<Idlemoney>();
-    const ButtonParts button = Kit::AddButton(canvas, "collect", Place::Fill(), "0", Tone::Yellow, Sprite("cash"));
-    button.button.onClickAuthored.Add(idle, &Idlemoney::TapToEarn);
-    idle.showAmount = button.label;
-    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -10, 150, 16), Tone::Green);
+    Image& face = AddShape(canvas, "collect", Place::Fill(), Theme::Get().ButtonShape(Tone::Yellow));
+    Kit::MakeButton(face).onClickAuthored.Add(idle, &Idlemoney::TapToEarn);
+    AddImage(face, "icon", Place::Left(16, 3, 84, 84), Sprite("cash"));
+    idle.showAmount =
+        AddText(face, "amount", Place::Fill(104, 8, 16, 14), "0", Theme::Get().LabelOn(Tone::Yellow).Sized(62));
+    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -16, 220, 24), Tone::Green);
     idle.timerFiller = timer.fill;
     canvas.Self().Hide();
     return idle;
@@ -230,7 +233,7 @@ void AddIdleIncomeButton(UiParent hud) {
     opener.button = button;
     opener.UIToShow = WindowType::PassiveIncomePopup;
     opener.UIShowType = WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING;
-    AddLocalizedText(button, "label", Place::Bottom(0, -26, 110, 24), "PassiveIncome", Theme::Get().tag);
+    AddLocalizedText(button, "label", Place::Bottom(-20, -26, 100, 24), "PassiveIncome", Theme::Get().tag);
 }
 
 void AddPractice(Object& root, UiParent hud, Object& camera) {
