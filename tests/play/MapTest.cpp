@@ -1,9 +1,45 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/MapRecords.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/Revenue.h"
+#include "game/kernel/messages/MoneyMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/map/MapCamera.h"
 #include "game/map/MapController.h"
+#include "game/map/MilestoneController.h"
+#include "game/player/PlayerMovementController.h"
+#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
 namespace Quillmont {
 namespace {
+
+const Store::Entries kOnBoarded{{"MapOnBoarding", 1}};
+
+bool Reaches(Play& play, std::string_view scene, double seconds) {
+    return play.RunUntil([scene] { return Scenes::CurrentName() == scene; }, seconds);
+}
+
+void TapBuilding(Play& play, std::string_view mapName) {
+    const Vec3 middle = play.Find("offices/" + std::string(mapName)).Position() + Vec3(0, 8, 0);
+    play.Tap(Vec2(Camera::Main()->WorldToScreen(middle)));
+}
+
+float CameraHeight(Play& play) {
+    return play.Find("cameraRig/camera").Position().y;
+}
+
+/// Holds the finger down, moves it by `by` pixels over `seconds`, and lets go.
+void Drag(Play& play, Vec2 by, double seconds) {
+    const Vec2 from{270, 480};
+    play.Press(from);
+    const int frames = std::max(1, int(seconds * Driver::kFramesPerSecond));
+    for (int frame = 1; frame <= frames; ++frame) play.Move(from + by * (float(frame) / float(frames)));
+    play.Release();
+}
 
 struct Progress {
     std::vector<std::string> owned;
@@ -50,6 +86,176 @@ TEST(MapMilestones, CountersCompleteTheirMilestonesAtTheirNumber) {
     Store::SetInt("BooksDeliveredToOutdoorTrucks", 200);
     EXPECT_TRUE(OfficeMapData::MileStoneIsDone(trucks));
     EXPECT_TRUE(OfficeMapData::MileStoneIsDone(books));
+}
+
+TEST(Map, TheCameraMovesOnlyUpAndDownWithinItsRangeAndATapMovesNothing) {
+    Play play{{.store = kOnBoarded, .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    const Vec3 start = play.Find("cameraRig/camera").Position();
+    EXPECT_NEAR(start.y, CameraMove::kLowest, 0.5) << "over newyork, which the map was opened from";
+    Drag(play, {0, 200}, 0.1);
+    play.Wait(0.5);
+    EXPECT_EQ(play.Find("cameraRig/camera").Position(), start) << "a short press is not a drag";
+
+    for (const float by : {900.0f, 300.0f, -2000.0f}) {
+        SCOPED_TRACE(by);
+        const float before = CameraHeight(play);
+        Drag(play, {120, by}, 1.5);
+        const Vec3 after = play.Find("cameraRig/camera").Position();
+        EXPECT_EQ(after.x, CameraMove::kX);
+        EXPECT_EQ(after.z, CameraMove::kZ);
+        EXPECT_GE(after.y, CameraMove::kLowest);
+        EXPECT_LE(after.y, CameraMove::kHighest);
+        if (by > 0) EXPECT_GT(after.y, before) << "dragging down raises the camera, and shows more of the city";
+    }
+    EXPECT_EQ(CameraHeight(play), CameraMove::kLowest);
+    Drag(play, {0, 3000}, 1.5);
+    EXPECT_EQ(CameraHeight(play), CameraMove::kHighest) << "london is in reach";
+}
+
+TEST(Map, TheFirstVisitFliesOverTheCityPresentsTheRoadAndEndsWhenThePlayerTravelsToTheFirstOffice) {
+    Play play{{.owned = {"hr"}, .mission = "OnBoardMap", .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    EXPECT_GT(CameraHeight(play), 95) << "the flight starts high";
+    EXPECT_FALSE(play.Find("hud/back").IsActive());
+    EXPECT_FALSE(play.Find("newyork/arrow").IsActive());
+    play.Wait(6);
+    EXPECT_NEAR(CameraHeight(play), CameraMove::kLowest, 0.5);
+    play.Wait(1);
+    EXPECT_TRUE(play.Find("hud/missionBack").IsActive());
+    EXPECT_TRUE(play.Find("hud/road").IsActive());
+    play.Wait(4);
+    EXPECT_FALSE(play.Find("hud/missionBack").IsActive());
+    EXPECT_TRUE(play.Find("newyork/arrow").IsActive());
+    EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 1.0f / 5) << "one of four done";
+    EXPECT_EQ(Store::GetInt("MapOnBoarding"), 0);
+    EXPECT_FALSE(play.Find("hud/practice").IsActive());
+
+    TapBuilding(play, "newyork");
+    EXPECT_TRUE(Reaches(play, "Office1", 10));
+    EXPECT_EQ(Store::GetInt("MapOnBoarding"), 1);
+    EXPECT_EQ(Store::GetInt("go_to_mapIsDone"), 1);
+    EXPECT_FALSE(Store::Has("CurrentOffice")) << "going back to an office writes no map name";
+
+    Scenes::Load("OfficeMap");
+    play.Wait(1);
+    EXPECT_NEAR(CameraHeight(play), CameraMove::kLowest, 0.5) << "no second flight";
+    EXPECT_TRUE(play.Find("hud/back").IsActive());
+    EXPECT_TRUE(play.Find("hud/practice").IsActive()) << "the practice of the mission that the map ended";
+}
+
+TEST(Map, TheHudsButtonLeadsThroughTheLoadingWindowToTheMapAndTheBackButtonHome) {
+    Play play{{.store = kOnBoarded}};
+    play.Wait(1);
+    MainPanel::ActiveMapBtns()(true);
+    play.Wait(0.5);
+    Store::SetString("CurrentOffice", "london");
+    play.Tap("buttons/map");
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::LoadingMap));
+    EXPECT_TRUE(Reaches(play, "OfficeMap", 10));
+    EXPECT_EQ(Store::GetString("CurrentOffice"), "newyork");
+    play.Wait(1);
+    EXPECT_TRUE(play.Find("newyork/here").IsActive());
+    EXPECT_FALSE(play.Find("newyork/closed").IsActive());
+    EXPECT_TRUE(play.Find("tokyo/closed").IsActive());
+    EXPECT_FALSE(play.Find("tokyo/here").IsActive());
+    EXPECT_TRUE(play.Find("london/closed").IsActive());
+
+    play.Tap("hud/back");
+    EXPECT_TRUE(Reaches(play, "Office1", 10));
+}
+
+TEST(Map, AClosedBuildingSaysWhyAndAnUnknownOfficeLeavesTheMapWhereItIs) {
+    Play play{{.store = {{"MapOnBoarding", 1}, {"CurrentOffice", "paris"}}, .scene = "OfficeMap"}};
+    play.Wait(1);
+    EXPECT_NEAR(CameraHeight(play), CameraMove::kLowest, 0.5);
+    EXPECT_FALSE(play.Find("newyork/here").IsActive());
+    EXPECT_FALSE(play.Find("hud/road").IsActive()) << "no road starts at an office that the map does not have";
+    play.Tap("hud/back");
+    play.Wait(2);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+
+    Drag(play, {0, 600}, 1.5);
+    TapBuilding(play, "tokyo");
+    play.Wait(0.5);
+    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::ClosedOfficePopup));
+    EXPECT_TRUE(play.Sees("Tokyo"));
+    play.Tap("ok");
+    play.Wait(1);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+    EXPECT_EQ(Scenes::CurrentName(), "OfficeMap");
+}
+
+TEST(Map, EachPointOfTheRoadSaysWhatItAsksForForAWhileAndShowsWhetherItIsDone) {
+    Play play{{.owned = {"hr", "bookPart"}, .store = kOnBoarded, .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    const std::vector<Object*> points = play.Find("road/points").Children();
+    ASSERT_EQ(points.size(), 4);
+    EXPECT_EQ(points[0]->FindChild("icon")->Get<Image>().sprite, Sprite("hire"));
+    EXPECT_EQ(points[1]->FindChild("icon")->Get<Image>().sprite, Sprite("lock"));
+    EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 2.0f / 5);
+
+    play.Tap("points/milestone/icon");
+    EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
+    EXPECT_TRUE(play.Sees("Unlock hr"));
+    play.Wait(3.8);
+    EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
+    play.Wait(0.4);
+    EXPECT_FALSE(points[0]->FindChild("tooltip")->IsActive());
+}
+
+TEST(Map, TheRevenueBoardShowsTheCompanysTotalAsItGrows) {
+    Play play{{.store = {{"MapOnBoarding", 1}, {"TotalRevenue", 12500}}, .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    EXPECT_EQ(play.TextOf("revenue/amount"), "12.50K");
+    Revenue::SetTotalRevenue(2'000'000);
+    Simulation::Schedule<RevenueUpdated>();
+    play.Frames(2);
+    EXPECT_EQ(play.TextOf("revenue/amount"), "2.01M");
+}
+
+TEST(Map, ThePracticeEndsOnlyOnceTheCameraIsRaisedHighEnough) {
+    Play play{{.store = {{"MapOnBoarding", 1}, {"go_to_mapIsDone", 1}}, .scene = "OfficeMap"}};
+    play.Wait(0.5);
+    ASSERT_TRUE(play.Find("hud/practice").IsActive());
+    while (CameraHeight(play) < MapToturial::kHeight - 8) Drag(play, {0, 60}, 0.5);
+    play.Wait(2);
+    EXPECT_TRUE(play.Find("hud/practice").IsActive());
+    EXPECT_EQ(Store::GetInt("MapToturial"), 0);
+    Drag(play, {0, 900}, 1);
+    play.Wait(1.5);
+    EXPECT_FALSE(play.Find("hud/practice").IsActive());
+    EXPECT_EQ(Store::GetInt("MapToturial"), 1);
+}
+
+TEST(Map, AQuitOnTheMapStartsAgainInTheOffice) {
+    Play play{{.store = kOnBoarded, .scene = "Loading"}};
+    ASSERT_TRUE(Reaches(play, "Office1", 40));
+    CurrentOffice().mainPanel->OpenMap();
+    ASSERT_TRUE(Reaches(play, "OfficeMap", 10));
+    play.Restart();
+    EXPECT_TRUE(Reaches(play, "Office1", 40));
+}
+
+TEST(NewBranch, EnteringHandsTheScreenToTheHomePageAndEitherButtonGivesThePlayerBack) {
+    for (const char* button : {"enter", "cancel"}) {
+        SCOPED_TRACE(button);
+        Play play;
+        play.Wait(0.5);
+        auto& home = Scenes::Root().AddChild("home").Add<HomepageController>();
+        home.homePageObject = home.Self().AddChild("page").Hide();
+        Simulation::Schedule<DisablePlayerInput>();
+        play.Frames(2);
+        WindowController::ShowDialogAsync(WindowType::NewBranchPopup, WindowShowType::OVER_CURRENT);
+        play.Wait(1);
+        play.Tap(std::string(button));
+        play.Wait(1);
+        const bool entered = std::string_view(button) == "enter";
+        EXPECT_FALSE(WindowController::IsDialogShowing(WindowType::NewBranchPopup));
+        EXPECT_EQ(home.homePageObject->IsActive(), entered);
+        EXPECT_EQ(CurrentOffice().mainPanel->Self().IsActive(), !entered);
+        EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+    }
 }
 
 } // namespace

@@ -20,6 +20,7 @@ namespace {
 /// Of the plane, square to the view, on which the finger grabs the city.
 constexpr float kGrabDistance = 60;
 constexpr float kPracticeDoneSeconds = 1;
+constexpr float kTapSlop = 12; ///< Pixels that a finger may stray in a tap.
 
 } // namespace
 
@@ -36,8 +37,13 @@ Vec3 CameraMove::PointerInWorld() const {
 }
 
 void CameraMove::OnLateUpdate() {
-    if (Input::PointerPressed()) holdDuration = holdDurationVal;
+    if (Input::PointerPressed()) {
+        holdDuration = holdDurationVal;
+        _pressedAt = Input::PointerPosition();
+        _moved = false;
+    }
     if (Input::PointerHeld()) {
+        _moved = _moved || glm::distance(Input::PointerPosition(), _pressedAt) > kTapSlop;
         holdDuration -= Time::Delta();
         Difference = PointerInWorld() - Self().LocalPosition();
         if (!drag) {

@@ -30,11 +30,17 @@ public:
     float cursorSensivity = 0.2f;
     std::array<Vec3, 3> officeCameraPoints{}; ///< Over newyork, tokyo and london.
 
+    /// The finger has moved since it was last pressed, so its release is no tap on a building.
+    bool HasDragged() const { return _moved; }
+
 private:
     void OnFirstFrame() override;
     void OnLateUpdate() override;
     /// Where the finger points at the height of the camera's look, which dragging moves the camera by.
     Vec3 PointerInWorld() const;
+
+    Vec2 _pressedAt{};
+    bool _moved = false;
 };
 
 class MapOnBoarding;

@@ -56,6 +56,7 @@ void OfficeBuilding::OnFirstFrame() {
 }
 
 void OfficeBuilding::OnTapped() {
+    if (const Ref<CameraMove> camera = Scenes::Find<CameraMove>(); camera && camera->HasDragged()) return;
     if (!properties->isUnlock) {
         WindowHelper::ShowClosedOfficeDialog(LocalizationManager::GetTranslatedText(properties->title),
                                              LocalizationManager::GetTranslatedText(properties->description),

@@ -23,6 +23,7 @@
 #include "game/map/MapCamera.h"
 #include "game/map/MapController.h"
 #include "game/map/MilestoneController.h"
+#include "game/map/NewBranchPopup.h"
 
 namespace Quillmont {
 namespace {
@@ -39,6 +40,7 @@ constexpr float kRoadWidth = 4;
 constexpr float kCityLength = 200;
 constexpr float kCarSeconds = 20; ///< To drive the length of the city.
 constexpr Vec2 kBoardSize{300, 84};
+constexpr Vec3 kBoardAt{0, 9, -6};
 constexpr float kBoardHeight = 27;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
@@ -117,9 +119,9 @@ void AddTraffic(Object& root) {
     }
 }
 
-/// A sign over the tower's top.
-Object& AddBoard(Object& building, std::string name, float top, TextId words, Tone tone) {
-    const Canvas& canvas = AddWorldCanvas(building, std::move(name), {0, top + 2, 0}, kBoardSize);
+/// A sign that hangs before the tower's face, where the tower in front of it does not hide it.
+Object& AddBoard(Object& building, std::string name, TextId words, Tone tone) {
+    const Canvas& canvas = AddWorldCanvas(building, std::move(name), kBoardAt, kBoardSize);
     const Image& face = AddShape(canvas, "face", Place::Fill(), Theme::Get().ButtonShape(tone));
     AddLocalizedText(face, "label", Place::Fill(8, 4, 8, 8), std::move(words), Theme::Get().title.Sized(40));
     return canvas.Self().Hide();
@@ -149,8 +151,8 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
     const float top = kTowerTops[index % kTowerTops.size()];
-    building.boards[0] = AddBoard(object, "here", top, "CaptionYouAreHere", Tone::Green);
-    building.boards[1] = AddBoard(object, "closed", top, "CaptionClosed", Tone::Grey);
+    building.boards[0] = AddBoard(object, "here", "CaptionYouAreHere", Tone::Green);
+    building.boards[1] = AddBoard(object, "closed", "CaptionClosed", Tone::Grey);
     Idlemoney& idle = AddIdleButton(object, top);
     idle.building = building;
     idle.officeIndex = index;
@@ -293,6 +295,17 @@ void BuildClosedOfficePopup(Object& root) {
         .button->onClickAuthored.Add(popup, &ClosedOfficePopup::ClosePanel);
 }
 
+void BuildNewBranchPopup(Object& root) {
+    auto& popup = root.Add<NewBranchPopup>();
+    const PopupFrame frame = AddPopupFrame(popup, "NewBranchTitle", 400, 460);
+    const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(4, 130, 20));
+    AddImage(stage, "picture", Place::Sized(110, 110), Sprite("map"));
+    AddLocalizedText(frame.body, "text", Place::Fill(24, 146, 24, 92), "NewBranchDesc", Theme::Get().body.Sized(23));
+    popup.CancelBtn = AddPlainButton(frame.body, "cancel", Place::BottomLeft(16, 4, 190, 68), "Cancel", Tone::Red);
+    popup.EnterBtn = AddPlainButton(frame.body, "enter", Place::BottomRight(16, 4, 190, 68), "NewBranchEnter");
+    popup.FillPopup();
+}
+
 } // namespace
 
 void BuildMapOnBoard(Object& root, MainPanel& hud) {
@@ -305,6 +318,7 @@ void BuildMapOnBoard(Object& root, MainPanel& hud) {
 
 void RegisterMapScene() {
     Scenes::Register(NameOf(SceneName::OfficeMap), BuildOfficeMap);
+    RegisterWindow(WindowType::NewBranchPopup, BuildNewBranchPopup);
     RegisterWindow<ClosedOfficePopup>(WindowType::ClosedOfficePopup, BuildClosedOfficePopup, [](auto& popup) {
         const Ref<OfficeBuildingProperties> tokyo = OfficeMapData::Load().GetBuilding("tokyo");
         popup.InitData(LocalizationManager::GetTranslatedText(tokyo->title),

@@ -26,10 +26,10 @@ struct ElevatorOpenEvent final : Message<ElevatorOpenEvent> {};   // Waits for t
 struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {}; // Waits for the map.
 
 /// The building view started.
-struct ShowFloorEvent final : Message<ShowFloorEvent> {}; // Waits for the map.
+struct ShowFloorEvent final : Message<ShowFloorEvent> {};
 
 /// The new-branch popup's enter button was pressed.
-struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> { // Waits for the map.
+struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> {
     bool active = false;
 };
 
