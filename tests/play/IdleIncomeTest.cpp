@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "game/idle/PassiveIncomeController.h"
 #include "game/kernel/MapRecords.h"
 #include "packages/windows/WindowController.h"
+#include "support/CityMap.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -13,19 +13,13 @@ namespace {
 constexpr int kTokyo = 1; ///< Its place among the offices.
 constexpr int kStep = 50; ///< Tokyo's income every 10 s at its first level.
 constexpr int kTokyoCapacity = 2500;
+constexpr float kAboveNewYork = 14; ///< How high up tokyo's tower a tap is not taken by the tower before it.
 
 /// Everything of the road to tokyo but the joy room, and a road that asks for no more. Stored idle time, levels or
 /// balances may be added.
 PlayOptions TokyoWithinReach(Store::Entries store = {}) {
     store.emplace("FullStorage", 4);
     return {.owned = {"hr", "bookPart"}, .store = std::move(store)};
-}
-
-/// Opens tokyo to the road as it stands, and starts the office again, as a restart would.
-void OpenTokyo(Play& play) {
-    OfficeMapData::Load().mileStoneList[0].ReachToMilestoneNum = 3;
-    Scenes::Load("Office1");
-    play.Frames(2);
 }
 
 PassiveIncomeController& Income() {
@@ -35,25 +29,6 @@ PassiveIncomeController& Income() {
 void OpenTheMap(Play& play) {
     Scenes::Load("OfficeMap");
     play.Frames(2);
-}
-
-/// Raises the camera along the city until tokyo's button is in view.
-void LookAtTokyo(Play& play) {
-    play.Press({40, 300});
-    play.Wait(0.3);
-    for (int y = 400; y <= 800; y += 100) {
-        play.Move({40, float(y)});
-        play.Wait(0.2);
-    }
-    play.Release();
-    play.Wait(1);
-}
-
-/// Taps the tower of a building halfway up, where no nearer tower hides it.
-void TapBuilding(Play& play, std::string_view name) {
-    const Vec3 middle = play.Find(fmt::format("offices/{}", name)).Position() + Vec3(0, 14, 0);
-    play.Tap(Vec2(Camera::Main()->WorldToScreen(middle)));
-    play.Wait(0.6);
 }
 
 TEST(IdleIncome, AnOfficeEarnsFromItsStoredTimeUpToItsCapacity) {
@@ -116,7 +91,8 @@ TEST(IdleIncome, TheMapsButtonShowsWhatWaitsCountsOnAndPaysItOnce) {
     play.Wait(10);
     EXPECT_EQ(play.TextOf("offices/tokyo/idle/collect"), std::to_string(5 * kStep));
 
-    TapBuilding(play, "tokyo");
+    TapBuilding(play, "tokyo", kAboveNewYork);
+    play.Wait(0.6);
     EXPECT_TRUE(play.Sees("Its office opens soon. Until then it earns for you here."));
     EXPECT_FALSE(play.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy());
     play.Back();
@@ -155,7 +131,8 @@ TEST(IdleIncome, ABuildingsWindowRaisesItsIncomeForGemsATicketOrAnAdvertUpToTheT
     OpenTokyo(play);
     OpenTheMap(play);
     LookAtTokyo(play);
-    TapBuilding(play, "tokyo");
+    TapBuilding(play, "tokyo", kAboveNewYork);
+    play.Wait(0.6);
     ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp));
     const OfficeUpgradeController& ladder = OfficeMapData::Load().GetBuilding("tokyo")->upgradeController;
     const int gemPrice = ladder.Current().gemNum;

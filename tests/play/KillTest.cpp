@@ -18,13 +18,12 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
-#include "engine/scene/Scenes.h"
 #include "game/custom/CustomePopup.h"
-#include "game/kernel/MapRecords.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "packages/windows/WindowController.h"
+#include "support/CityMap.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -186,19 +185,11 @@ void LiveOnTheMap(Driver& play, const std::function<void()>& marked) {
     Store::SetInt("bookPart", 1);
     Store::SetInt("FullStorage", 4);
     Store::SetInt("gemcurrency", 40);
-    OfficeMapData::Load().mileStoneList[0].ReachToMilestoneNum = 3;
-    Scenes::Load("Office1");
+    OpenTokyo(play);
     play.Wait(21);
     Scenes::Load("OfficeMap");
     play.Wait(1);
-    play.Press({40, 300});
-    play.Wait(0.3);
-    for (int y = 400; y <= 800; y += 100) {
-        play.Move({40, float(y)});
-        play.Wait(0.2);
-    }
-    play.Release();
-    play.Wait(1);
+    LookAtTokyo(play);
     marked();
     play.Tap("offices/tokyo/idle/collect");
     play.Wait(1.5);

@@ -64,9 +64,12 @@ void Bot::Step(DateTime deadline) {
     if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
 }
 
-/// Looks at the city for a moment, then taps the building that it came from.
+/// Looks at the city for a moment, then taps the building that it came from, and the trip in its window.
 void Bot::LeaveMap() {
     _driver.Wait(kReadingSeconds);
+    if (WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp)) {
+        return _driver.Tap("OfficePropertiesPopUp/panel/body/travel");
+    }
     const Ref<OfficeBuildingProperties> home =
         MapController::Instance() ? MapController::Instance()->GetCurrentBuilding() : nullptr;
     if (!home || WindowController::IsDialogShowing()) return;
