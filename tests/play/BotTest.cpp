@@ -20,7 +20,7 @@ PlayOptions NewGame(uint64_t seed) {
 }
 
 std::string Whereabouts() {
-    return "stuck at " + NameOf(Survey::Mission());
+    return "stuck at " + NameOf(Survey::Mission()) + " in " + Scenes::CurrentName();
 }
 
 std::vector<MissionID> MissionList() {

@@ -1,6 +1,7 @@
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
 #include "game/custom/CustomePopup.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -107,6 +108,7 @@ TEST(Decor, AMonkeyInTheWindowPaysOnceForEachPackThatItGets) {
         SCOPED_TRACE(seed);
         Decor play{{.cash = 3'000, .gems = 40, .tickets = 12, .runtime = {.seed = seed}}};
         AnalyticsRecords::Take();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
         Monkey monkey(play);
         // It shuts the window soon, so it is brought back for each round.
         for (int round = 0; round < 8; ++round) {

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MoneyMessages.h"
@@ -335,6 +336,7 @@ TEST(Shop, AMonkeyInItNeitherMakesNorLosesAGemOrATicket) {
         Shop play{{.cash = 150'000, .gems = 400, .tickets = 3, .runtime = {.seed = seed}}};
         Heard<PurchaseSuccessfulEvent> granted;
         const auto start = play.Balances();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
         Monkey monkey(play);
         for (int turn = 0; turn < 40; ++turn) {
             if (!WindowController::IsDialogShowing()) play.Open(turn % 3);

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiSystem.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/missions/MissionCreator.h"
@@ -362,7 +363,8 @@ void MonkeyOverTheList(uint64_t seed, double seconds) {
     }
     play.Wait(0.3);
     AnalyticsRecords::Take();
-    // The list is opened again whenever the monkey has left it.
+    // The list is opened again whenever the monkey has left it; the map would take it out of the office.
+    MainPanel::ActiveMapBtns()(false);
     Monkey monkey(play);
     for (double played = 0; played < seconds; played += kMonkeyStretch) {
         if (!WindowController::IsDialogShowing()) play.Tap("buttons/todo/button");

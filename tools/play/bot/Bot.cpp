@@ -64,16 +64,19 @@ void Bot::Step(DateTime deadline) {
     if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
 }
 
-/// Looks at the city for a moment, then taps the building that it came from, and the trip in its window.
+/// Looks at the city for a moment, puts away what another left open, and goes back: by the back button, or, on the
+/// first visit, which has none, by the trip in the window of the building that it came from.
 void Bot::LeaveMap() {
     _driver.Wait(kReadingSeconds);
-    if (WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp)) {
+    if (!MapController::Instance() || WindowController::IsDialogShowing(WindowType::LoadingMap)) return;
+    if (WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp) &&
+        _driver.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy()) {
         return _driver.Tap("OfficePropertiesPopUp/panel/body/travel");
     }
-    const Ref<OfficeBuildingProperties> home =
-        MapController::Instance() ? MapController::Instance()->GetCurrentBuilding() : nullptr;
-    if (!home || WindowController::IsDialogShowing()) return;
-    const Ref<Object> building = Scenes::Root().FindChild("offices/" + home->officeName);
+    if (WindowController::IsDialogShowing()) return _driver.Back();
+    if (_driver.Find("hud/back").IsActiveInHierarchy()) return _driver.Tap("hud/back");
+    const Ref<OfficeBuildingProperties> home = MapController::Instance()->GetCurrentBuilding();
+    const Ref<Object> building = Scenes::Root().FindChild("offices/" + (home ? home->officeName : "newyork"));
     const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
     _driver.Tap(Vec2(screen));
 }
