@@ -253,7 +253,13 @@ TEST(UnlockZone, AZoneThatWaitsForAnotherSaysSoWhileThePlayerStandsInIt) {
     EXPECT_LT(play.Cash(), 100'000);
 }
 
-TEST(UnlockZone, TheLockPopupLeadsToTheMap) {
+TEST(UnlockZone, TheLockPopupLeadsToTheMapOnceTheHudHasIt) {
+    {
+        Play early{{.mission = "UnlockDesk3"}};
+        early.StandIn("zones/printer3", 1);
+        ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::LockZonePopup));
+        EXPECT_FALSE(early.Find("LockZonePopup/panel/body/map").IsActive());
+    }
     Play play;
     play.StandIn("zones/printer3", 1);
     ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::LockZonePopup));

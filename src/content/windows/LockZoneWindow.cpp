@@ -22,8 +22,10 @@ void BuildLockZonePopup(Object& root) {
     AddImage(stage, "lock", Place::BottomRight(4, 4, 52, 52), Sprite("lock"));
     popup.description = AddLocalizedText(frame.body, "description", Place::Fill(166, 8, 6, 70), {},
                                          theme.body.Aligned(TextAlign::Start));
-    AddPlainButton(frame.body, "map", Place::BottomRight(6, 6, 180, 64), "LockZoneMap", Tone::Green, Sprite("map"))
-        .button->onClickAuthored.Add(popup, &LockZonePopup::BtnClick);
+    MyButton& map =
+        AddPlainButton(frame.body, "map", Place::BottomRight(6, 6, 180, 64), "LockZoneMap", Tone::Green, Sprite("map"));
+    map.button->onClickAuthored.Add(popup, &LockZonePopup::BtnClick);
+    popup.mapBtn = map.Self();
 }
 
 } // namespace

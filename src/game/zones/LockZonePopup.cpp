@@ -13,6 +13,8 @@ void LockZonePopup::FillPopup(const LockZoneSo& data) {
     icon->sprite = isModel ? Sprite::Portrait(data.icon) : Sprite(data.icon);
     title->ChangeID(data.title);
     description->ChangeID(data.decsription);
+    const Ref<MainPanel> hud = Simulation::GetModel<OfficeModel>().mainPanel;
+    mapBtn->SetActive(hud && hud->mapBtn && hud->mapBtn->IsActive());
 }
 
 void LockZonePopup::BtnClick() {

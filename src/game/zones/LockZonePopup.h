@@ -12,7 +12,7 @@ namespace Quillmont {
 
 class LocalizationTextMeshProComponent;
 
-/// What a zone that cannot be bought yet is waiting for. Its button opens the map.
+/// What a zone that cannot be bought yet is waiting for. Its button opens the map, as the HUD's does.
 class LockZonePopup final : public WindowWithResult<> {
 public:
     void FillPopup(const LockZoneSo& data);
@@ -21,6 +21,7 @@ public:
     Ref<Image> icon;
     Ref<LocalizationTextMeshProComponent> title;
     Ref<LocalizationTextMeshProComponent> description;
+    Ref<Object> mapBtn; ///< Offered once the HUD has its map button.
 };
 
 namespace WindowHelper {
