@@ -132,11 +132,15 @@ Object& AddBoard(Object& building, std::string name, TextId words, Tone tone) {
 }
 
 Idlemoney& AddIdleButton(Object& building, float top) {
-    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 2, 0}, {220, 80});
+    // Seen from afar, so drawn large.
+    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 3, 0}, {320, 116});
     auto& idle = canvas.Self().Add<Idlemoney>();
-    const ButtonParts button = Kit::AddButton(canvas, "collect", Place::Fill(), "0", Tone::Yellow, Sprite("cash"));
-    idle.showAmount = button.label;
-    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -10, 150, 16), Tone::Green);
+    Image& face = AddShape(canvas, "collect", Place::Fill(), Theme::Get().ButtonShape(Tone::Yellow));
+    Kit::MakeButton(face).onClickAuthored.Add(idle, &Idlemoney::TapToEarn);
+    AddImage(face, "icon", Place::Left(16, 3, 84, 84), Sprite("cash"));
+    idle.showAmount =
+        AddText(face, "amount", Place::Fill(104, 8, 16, 14), "0", Theme::Get().LabelOn(Tone::Yellow).Sized(62));
+    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -16, 220, 24), Tone::Green);
     idle.timerFiller = timer.fill;
     canvas.Self().Hide();
     return idle;
@@ -222,12 +226,23 @@ MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
                            }};
     panel.cashtarget = AddRect(hud, "cashTarget", Place::Top(-110, 50, 10, 10)).Self();
     panel.initPos = AddRect(hud, "cashStart", Place::Center(0, 0, 10, 10)).Self();
+    panel.cAnim = AddCurrencyAnim(hud);
 
     Button& back = Kit::AddIconButton(hud, "back", Place::TopLeft(12, 18, 64, 64), Sprite("chevron"));
     back.onClickAuthored.Add(panel, &MilestoneController::BackButton);
     back.Self().SetLocalEuler({0, 0, 180});
     panel.backBtn = back.Self();
     return panel;
+}
+
+/// Opens the window of every office's idle income.
+void AddIdleIncomeButton(UiParent hud) {
+    Button& button = Kit::AddIconButton(hud, "idleIncome", Place::TopRight(12, 18, 64, 64), Sprite("cash"));
+    auto& opener = button.Self().Add<ButtonShowWindow>();
+    opener.button = button;
+    opener.UIToShow = WindowType::PassiveIncomePopup;
+    opener.UIShowType = WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING;
+    AddLocalizedText(button, "label", Place::Bottom(-20, -26, 100, 24), "PassiveIncome", Theme::Get().tag);
 }
 
 void AddPractice(Object& root, UiParent hud, Object& camera) {
@@ -264,6 +279,7 @@ void BuildOfficeMap(Object& root) {
     AddScreenCanvas(hud);
     AddRevenueBoard(hud);
     AddMilestonePanel(root, hud);
+    AddIdleIncomeButton(hud);
     AddPractice(root, hud, camera);
 
     auto& onBoarding = root.AddChild("onBoarding").Add<MapOnBoarding>();
