@@ -130,6 +130,10 @@ void Object::Attach(Component* component) {
     Runtime::Get<World>().Admit(*component);
 }
 
+bool Object::IsExactly(const Component* component, const std::type_info& type) {
+    return typeid(*component) == type;
+}
+
 Object::Found Object::Match(Caster cast) const {
     for (Component* component : _components) {
         if (void* target = cast(component)) return {target, component->Life()};
