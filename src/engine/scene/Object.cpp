@@ -131,7 +131,10 @@ void Object::Attach(Component* component) {
 }
 
 bool Object::IsExactly(const Component* component, const std::type_info& type) {
-    return typeid(*component) == type;
+    // The game is linked into one program, which holds one name record for each class, so the records' places tell
+    // classes apart. The standard comparison reads the two names letter by letter wherever they differ, in case a
+    // class came twice from libraries loaded apart, and for most components they do.
+    return typeid(*component).name() == type.name();
 }
 
 Object::Found Object::Match(Caster cast) const {
