@@ -95,7 +95,9 @@ void NavMesh::Refresh() {
     AddTilesUnderMissing(before, _tiles->blocks, changed);
     AddTilesUnderMissing(_tiles->blocks, before, changed);
     if (!changed.empty()) ++_version;
-    for (const auto& [x, z] : changed) BakeTile(_tiles->mesh, {x, z}, _tiles->blocks);
+    std::vector<glm::ivec2> tiles;
+    for (const auto& [x, z] : changed) tiles.emplace_back(x, z);
+    BakeTiles(_tiles->mesh, tiles, _tiles->blocks);
 }
 
 std::optional<Vec3> NavMesh::Nearest(const Vec3& point, float range) {

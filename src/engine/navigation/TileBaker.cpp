@@ -6,7 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <future>
 #include <memory>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +32,9 @@ constexpr int kHeightCells = int(kWalkerHeight / kCellHeight);
 constexpr int kClimbCells = int(kWalkerClimb / kCellHeight);
 constexpr float kBorder = kBorderCells * kCell;
 constexpr unsigned char kBarrierArea = 1;
+/// Threads that bake tiles at once, the calling one among them: a whole scene bakes a hundred tiles or more.
+constexpr int kMostBakers = 4;
+constexpr size_t kTilesPerBaker = 16;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -89,7 +96,7 @@ void MarkFootprints(rcContext& context, std::span<const NavBlock> blocks, Layer 
     }
 }
 
-void AddTile(dtNavMesh& mesh, glm::ivec2 tile, rcPolyMesh& polygons) {
+BakedTile::Data TileData(glm::ivec2 tile, rcPolyMesh& polygons) {
     for (int i = 0; i < polygons.npolys; ++i)
         polygons.flags[i] = polygons.areas[i] == kBarrierArea ? kBarrierPolygon : kOpenPolygon;
 
@@ -114,9 +121,41 @@ void AddTile(dtNavMesh& mesh, glm::ivec2 tile, rcPolyMesh& polygons) {
     unsigned char* data = nullptr;
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size));
-    const bool added = dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr));
-    if (!added) dtFree(data);
-    Require(added);
+    return {data, size};
+}
+
+/// Bakes one tile; it touches nothing but its own, so tiles are baked side by side.
+BakedTile Bake(glm::ivec2 tile, std::span<const NavBlock> blocks) {
+    std::vector<NavBlock> nearby;
+    std::copy_if(blocks.begin(), blocks.end(), std::back_inserter(nearby), [&](const NavBlock& block) {
+        const TileRange range = TilesUnder(block);
+        return glm::clamp(tile, range.first, range.last) == tile;
+    });
+
+    rcContext context(false);
+    const Owned<rcCompactHeightfield> cells{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
+    if (!RasteriseGround(context, tile, nearby, *cells)) return {tile};
+    MarkFootprints(context, nearby, Layer::Barrier, kBarrierArea, *cells);
+    MarkFootprints(context, nearby, Layer::Default, RC_NULL_AREA, *cells);
+
+    const Owned<rcContourSet> outlines{rcAllocContourSet(), rcFreeContourSet};
+    const Owned<rcPolyMesh> polygons{rcAllocPolyMesh(), rcFreePolyMesh};
+    Require(rcBuildDistanceField(&context, *cells));
+    Require(rcBuildRegions(&context, *cells, kBorderCells, kSmallestRegion, kMergedRegion));
+    Require(rcBuildContours(&context, *cells, kOutlineError, 0, *outlines));
+    if (outlines->nconts == 0) return {tile};
+    Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
+    if (polygons->npolys == 0) return {tile};
+    return {tile, TileData(tile, *polygons)};
+}
+
+/// Replaces the tile in the mesh by its new bake, or leaves it out where nothing can be walked.
+void Lay(dtNavMesh& mesh, BakedTile baked) {
+    const glm::ivec2 tile = baked.tile;
+    if (const dtTileRef old = mesh.getTileRefAt(tile.x, tile.y, 0)) mesh.removeTile(old, nullptr, nullptr);
+    if (!baked.data.bytes) return;
+    Require(dtStatusSucceed(mesh.addTile(baked.data.bytes.get(), baked.data.size, DT_TILE_FREE_DATA, 0, nullptr)));
+    static_cast<void>(baked.data.bytes.release()); // The mesh frees it with the tile.
 }
 
 } // namespace
@@ -128,29 +167,27 @@ TileRange TilesUnder(const NavBlock& block) {
     return {tileAt(bounds.min - kReach), tileAt(bounds.max + kReach)};
 }
 
-void BakeTile(dtNavMesh& mesh, glm::ivec2 tile, std::span<const NavBlock> blocks) {
-    if (const dtTileRef old = mesh.getTileRefAt(tile.x, tile.y, 0)) mesh.removeTile(old, nullptr, nullptr);
-
-    std::vector<NavBlock> nearby;
-    std::copy_if(blocks.begin(), blocks.end(), std::back_inserter(nearby), [&](const NavBlock& block) {
-        const TileRange range = TilesUnder(block);
-        return glm::clamp(tile, range.first, range.last) == tile;
-    });
-
-    rcContext context(false);
-    const Owned<rcCompactHeightfield> cells{rcAllocCompactHeightfield(), rcFreeCompactHeightfield};
-    if (!RasteriseGround(context, tile, nearby, *cells)) return;
-    MarkFootprints(context, nearby, Layer::Barrier, kBarrierArea, *cells);
-    MarkFootprints(context, nearby, Layer::Default, RC_NULL_AREA, *cells);
-
-    const Owned<rcContourSet> outlines{rcAllocContourSet(), rcFreeContourSet};
-    const Owned<rcPolyMesh> polygons{rcAllocPolyMesh(), rcFreePolyMesh};
-    Require(rcBuildDistanceField(&context, *cells));
-    Require(rcBuildRegions(&context, *cells, kBorderCells, kSmallestRegion, kMergedRegion));
-    Require(rcBuildContours(&context, *cells, kOutlineError, 0, *outlines));
-    if (outlines->nconts == 0) return;
-    Require(rcBuildPolyMesh(&context, *outlines, DT_VERTS_PER_POLYGON, *polygons));
-    if (polygons->npolys > 0) AddTile(mesh, tile, *polygons);
+void BakeTiles(dtNavMesh& mesh, std::span<const glm::ivec2> tiles, std::span<const NavBlock> blocks) {
+    std::vector<BakedTile> baked(tiles.size());
+    std::atomic<size_t> next = 0;
+    const auto bakeTheRest = [&] {
+        for (size_t i; (i = next++) < tiles.size();) baked[i] = Bake(tiles[i], blocks);
+    };
+    // A thread is worth starting only for a whole scene's worth of tiles: most changes touch a few.
+    const size_t bakers =
+        std::min({tiles.size() / kTilesPerBaker, size_t(kMostBakers), size_t(std::thread::hardware_concurrency())});
+    std::vector<std::future<void>> helping;
+    for (size_t i = 1; i < bakers; ++i) {
+        try {
+            helping.push_back(std::async(std::launch::async, bakeTheRest));
+        } catch (const std::system_error&) {
+            break; // Short of threads, the calling one bakes the rest.
+        }
+    }
+    bakeTheRest();
+    for (std::future<void>& helper : helping) helper.get();
+    // In order, so that the mesh comes out the same whoever baked which tile.
+    for (BakedTile& tile : baked) Lay(mesh, std::move(tile));
 }
 
 } // namespace Engine

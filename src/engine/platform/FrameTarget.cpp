@@ -23,7 +23,9 @@ void main() {
 
 /// Finds an edge by the brightness of the four diagonal neighbours, and blends along it, never across: a flat area
 /// and a fine detail keep their pixels. The pixel and its neighbours are read whole, which a software rasteriser does
-/// faster than a filtered read; they are the same.
+/// faster than a filtered read; they are the same. The blend is of two filtered reads close by, one to either side
+/// along the edge: a software rasteriser runs every read for every pixel, flat or not, and two more reads further out
+/// cost a third of the pass while smoothing long, shallow edges only a little more.
 constexpr std::string_view kEdgeBlurFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -53,10 +55,7 @@ void main() {
     vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
     float damping = max((nw + ne + sw + se) * 0.25 * 0.125, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongestReach, kLongestReach);
-    vec4 near = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
-    vec4 far = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
-    float blurred = Brightness(far);
-    result = blurred < darkest || blurred > brightest ? near : far;
+    result = 0.5 * (At(along * (1.0 / 3.0 - 0.5)) + At(along * (2.0 / 3.0 - 0.5)));
 }
 )";
 

@@ -130,6 +130,13 @@ void Object::Attach(Component* component) {
     Runtime::Get<World>().Admit(*component);
 }
 
+bool Object::IsExactly(const Component* component, const std::type_info& type) {
+    // The game is linked into one program, which holds one name record for each class, so the records' places tell
+    // classes apart. The standard comparison reads the two names letter by letter wherever they differ, in case a
+    // class came twice from libraries loaded apart, and for most components they do.
+    return typeid(*component).name() == type.name();
+}
+
 Object::Found Object::Match(Caster cast) const {
     for (Component* component : _components) {
         if (void* target = cast(component)) return {target, component->Life()};

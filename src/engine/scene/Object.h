@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -142,9 +144,15 @@ private:
         Ticket life;
     };
     using Caster = void* (*)(Component*);
+    /// A class that nothing derives from is told by its exact type, which costs far less than a search of the
+    /// component's bases; most of the game's components are such.
     template <class T>
     static void* Cast(Component* component) {
-        return dynamic_cast<T*>(component);
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return IsExactly(component, typeid(T)) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
     }
     template <class T>
     static Ref<T> Typed(Found found) {
@@ -154,6 +162,7 @@ private:
     Object(std::string objectName, Object* parent);
 
     void Attach(Component* component);
+    static bool IsExactly(const Component* component, const std::type_info& type);
     Found Match(Caster cast) const;
     Found MatchBelow(Caster cast, Hidden hidden) const;
     Found MatchAbove(Caster cast) const;

@@ -1,8 +1,6 @@
 #include "engine/ui/EdgeMarker.h"
 
 #include <optional>
-#include <type_traits>
-#include <typeinfo>
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -57,16 +55,6 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const float length = glm::dot(along, along);
     const float share = length > 0 ? std::clamp(glm::dot(point - from, along) / length, 0.0f, 1.0f) : 0;
     return glm::distance(point, from + share * along);
-}
-
-/// The object's line, as `Find` gives it. As nothing derives from a line renderer, its type alone tells it, which
-/// costs far less than a search of every component's bases, and this runs for every obstacle of every marker.
-Ref<LineRenderer> LineOf(const Object& object) {
-    static_assert(std::is_final_v<LineRenderer>);
-    for (Component* component : object.Components()) {
-        if (typeid(*component) == typeid(LineRenderer)) return static_cast<LineRenderer*>(component);
-    }
-    return nullptr;
 }
 
 /// The pixels that a box covers, unless part of it lies behind the camera.
@@ -210,7 +198,7 @@ void EdgeMarker::FindTakenAreas() {
     _lines.clear();
     for (const Ref<MarkerObstacle>& obstacle : Edge().obstacles) {
         const Object& object = obstacle->Self();
-        if (const auto line = LineOf(object); line && camera) {
+        if (const auto line = object.Find<LineRenderer>(); line && camera) {
             AddLine(*camera, *line);
         } else if (const std::optional<Area> pixels = UiSystem::ScreenRectOf(object)) {
             _taken.push_back(fromPixels(*pixels));

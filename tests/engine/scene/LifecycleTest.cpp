@@ -162,5 +162,30 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPose) {
     EXPECT_THROW(parent.SetParent(child), Error);
 }
 
+struct Labelled {
+    virtual ~Labelled() = default;
+};
+struct Plain : Component {};
+struct Sign final : Plain, Labelled {};
+struct Marker final : Component, Labelled {};
+
+TEST_F(Lifecycle, FindsAComponentByItsOwnClassABaseOrAnInterface) {
+    Object& root = Scenes::Root().AddChild("root");
+    Object& hidden = root.AddChild("hidden").Hide();
+    const Plain& plain = root.Add<Plain>();
+    const Marker& marker = root.Add<Marker>();
+    const Sign& sign = hidden.Add<Sign>();
+
+    EXPECT_EQ(root.Find<Marker>().Get(), &marker);
+    EXPECT_EQ(root.Find<Plain>().Get(), &plain);
+    EXPECT_EQ(root.Find<Labelled>().Get(), &marker);
+    EXPECT_FALSE(root.Find<Sign>());
+    EXPECT_FALSE(root.FindInChildren<Sign>());
+    EXPECT_EQ(root.FindInChildren<Sign>(Hidden::Include).Get(), &sign);
+    EXPECT_EQ(hidden.FindInParents<Marker>().Get(), &marker);
+    EXPECT_EQ(hidden.Find<Plain>().Get(), &sign);
+    EXPECT_EQ(root.FindAllInChildren<Plain>(Hidden::Include).size(), 2u);
+    EXPECT_FALSE(hidden.Find<Marker>());
+}
 } // namespace
 } // namespace Engine
