@@ -10,6 +10,7 @@
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
+#include "content/windows/LockerWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/OfferWindows.h"
 #include "content/windows/QuestWindows.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterQuestWindows();
     RegisterShopWindow();
     RegisterDecorWindow();
+    RegisterLockerWindow();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

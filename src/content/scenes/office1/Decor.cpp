@@ -1,6 +1,8 @@
 #include "content/scenes/office1/Decor.h"
 
 #include "content/templates/Guides.h"
+#include "content/templates/Stacks.h"
+#include "content/templates/ZoneViews.h"
 #include "content/windows/Kit.h"
 #include "engine/core/Data.h"
 #include "engine/render/MeshRenderer.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "game/custom/CustomePopup.h"
 #include "game/hud/MainPanel.h"
+#include "game/offers/OfferPopupSo.h"
 #include "packages/economy/Configuration.h"
 
 namespace Quillmont {
@@ -62,6 +65,17 @@ Object& BuildDecor(Office1Scene& scene) {
     button.Self().Add<MarkerObstacle>();
     panel.customBtn = button.Self();
     button.Self().SetSiblingIndex(0);
+
+    // Its ring on the floor, which the decor's mission shows.
+    const Area area = scene.layout.Zone("decor", "window");
+    auto& zone = AddZone<ShowJoyPackZone>(scene.root, "decorZone", area);
+    zone.collidePermission = true;
+    zone.tabIndex = 0;
+    zone.filler = AddWindowRing(zone.Self(), area.size.x, "sofa")._borderFiller;
+    zone.Self().Hide();
+
+    if (const auto offers = scene.root.FindChild("upgradeOffers"))
+        offers->Get<OfferManager>().envSo = manager.environmentSO;
 
     Object& intro = scene.root.AddChild("decorOnBoard").Hide();
     auto& onBoard = intro.Add<CustomOnBoard>();
