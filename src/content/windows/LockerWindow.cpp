@@ -144,7 +144,7 @@ void BuildLockerroomPopup(Object& root) {
     all[0]->selected->Show();
 
     // The introduction's hands rest on the lower edges, below the words.
-    popup.hand2 = AddTutorialHand(AddRect(*popup.managerIcon, "spot", Place::Bottom(30, -10, 0, 0)), kHandOrder);
+    popup.hand2 = AddTutorialHand(AddRect(*popup.managerIcon, "spot", Place::Bottom(30, 8, 0, 0)), kHandOrder);
     popup.hand = AddTutorialHand(*popup.managerSkinList.at(0)->tutPoint, kHandOrder);
     popup.buyHand = AddTutorialHand(AddRect(*cash.button, "spot", Place::Bottom(50, 5, 0, 0)), kHandOrder);
 }

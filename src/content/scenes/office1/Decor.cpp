@@ -86,7 +86,7 @@ void AddDecorStand(Object& root, const Vec3& at) {
     }
     Object& plant = top.AddChild("plain").SetLocalScale(Vec3(0.9f));
     AddModel(plant, "props/plant");
-    pieces.defaultLevelObject = plant;
+    pieces.defaultLevelObject = pieces.currentObject = plant;
 
     auto& cue = corner.Add<PlayAudioClip>();
     cue.animator = stand.Self().Add<Animator>("turntable");
