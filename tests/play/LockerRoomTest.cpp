@@ -78,12 +78,12 @@ TEST(LockerRoom, IsShutUntilItsMissionWhoseIntroductionBuysTheFirstSuitThatStays
     play.Tap("pageManager/skin1");
     play.Wait(0.2);
     EXPECT_EQ(play.TextOf("stage/name/text"), "Sharp Suit");
-    EXPECT_EQ(play.TextOf("buyCash/label"), "5K");
+    EXPECT_EQ(play.TextOf("buyCash/label"), "1.50K");
     EXPECT_TRUE(play.Shows("buyCash/spot/hand"));
     play.Tap("buyCash");
     play.Wait(1);
     EXPECT_FALSE(Lockers::Open());
-    EXPECT_EQ(play.Cash(), 1'000);
+    EXPECT_EQ(play.Cash(), 4'500);
     EXPECT_TRUE(Economy::HasItemInInventory("skinmanager01"));
     EXPECT_TRUE(MissionCreator::Instance()->IsDone(MissionID::GetSkin));
     EXPECT_EQ(Lockers::ManagerLook(), "people/skins/manager01");
