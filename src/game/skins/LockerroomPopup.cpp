@@ -247,12 +247,17 @@ void LockerroomPopup::BuySkinBtnClick() {
         _decided = true;
         const std::string placement =
             fmt::format("{}__{}", Self().name, NameOf(CurrentOffice().officeInitData->officeName));
-        AdsController::ShowRewardVideo([this] { buySkin(); },
-                                       [this] {
-                                           _decided = false;
-                                           Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false;
-                                       },
-                                       placement);
+        // The advert pays for the skin even if the window has gone meanwhile.
+        AdsController::ShowRewardVideo(
+            [window = Ref<LockerroomPopup>(*this), pack] {
+                if (window) return window->buySkin();
+                if (const Ref<LockerRoomManager> manager = Manager()) manager->BuySkin(*pack);
+            },
+            [window = Ref<LockerroomPopup>(*this)] {
+                if (window) window->_decided = false;
+                Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false;
+            },
+            placement);
         return;
     }
     buySkin();
