@@ -58,7 +58,7 @@ void BuildUpgradeOfferPopup(Object& root) {
 /// The pack or skin, its words, and one button that says how it is paid.
 void BuildCustomOfferPopup(Object& root) {
     auto& popup = root.Add<OfferPopup_Custom>();
-    const PopupFrame frame = AddPopupFrame(popup, "NewEnvironment", 620);
+    const PopupFrame frame = AddPopupFrame(popup, "NewEnvironment", 560);
     frame.close.onClickAuthored.RemoveAllOf(popup);
     frame.close.onClickAuthored.Add(popup, &OfferPopup_Custom::ClosePopup);
     popup.cancelAnim = frame.close.Self();
@@ -79,6 +79,9 @@ void BuildCustomOfferPopup(Object& root) {
     popup.btnIcon = buy.icon;
     popup.priceTxt = buy.label;
     popup.btnSp = {Sprite("cash"), Sprite("ad"), Sprite("ticket"), Sprite("gem")};
+    popup.btnFace = buy.face;
+    popup.buyLook = theme.ButtonShape(Tone::Green);
+    popup.advertLook = theme.ButtonShape(Tone::Blue);
 }
 
 /// In the column of the HUD's further buttons, with its words on a pill below it.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/kernel/Rewards.h"
 #include "packages/economy/EconomyItems.h"
 #include "packages/windows/Popup.h"
@@ -45,6 +46,8 @@ public:
     Ref<Object> btn;
     Ref<Image> btnIcon;
     std::array<Sprite, 4> btnSp; ///< Cash, advert, ticket, gem.
+    Ref<Image> btnFace;
+    ShapeStyle buyLook, advertLook; ///< Of the button, as it pays or plays an advert.
     Ref<Object> titleAnim, iconAnim, buyAnim, cancelAnim;
 
 private:
