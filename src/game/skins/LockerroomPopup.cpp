@@ -195,13 +195,8 @@ void LockerroomPopup::Buttons(std::initializer_list<Ref<Button>> shown) {
 
 void LockerroomPopup::SelectPack(const SelectedSkinPackLockerRoom& picked) {
     if (!picked.skinItem || _decided) return;
+    // Rebuilding the cells takes the picked one's light away again; the stage shows what was picked.
     SetSkinPacks();
-    // The cells were rebuilt: the picked one is lit again.
-    for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
-        for (const Ref<LockerItem>& cell : Cells(type)) {
-            if (cell->Pack() == picked.skinItem) cell->SelectPack();
-        }
-    }
     const SkinPack& pack = *picked.skinItem;
     preview->sprite = Sprite(pack.Icon);
     const PurchaseData& price = pack.purchaseData;
