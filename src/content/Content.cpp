@@ -13,6 +13,7 @@
 #include "content/windows/IdleWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/LockZoneWindow.h"
+#include "content/windows/LockerWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/OfferWindows.h"
 #include "content/windows/QuestWindows.h"
@@ -52,6 +53,7 @@ void RegisterContent() {
     RegisterDecorWindow();
     RegisterLockZoneWindow();
     RegisterIdleWindows();
+    RegisterLockerWindow();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

@@ -1,7 +1,10 @@
+#include "engine/audio/Audio.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Button.h"
+#include "game/boosters/BoosterController.h"
 #include "game/custom/CustomePopup.h"
 #include "game/hud/MainPanel.h"
+#include "game/custom/DecorProps.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -167,6 +170,63 @@ TEST(Decor, TheIntroductionLeadsToTheFreePackAndLetsGoOfWhatItHeldWhenItsMission
     play.Wait(0.5);
     EXPECT_TRUE(play.Find("buttons/more/custom").IsActiveInHierarchy());
     EXPECT_NE(MissionCreator::Instance()->GetCurrentMission()->ID, MissionID::GetEnvironment);
+}
+
+TEST(Decor, ItsFloorRingOpensTheWindowAfterItsMissionAndNotDuringFever) {
+    {
+        Decor play{{.mission = "ShopBtnShowing"}};
+        EXPECT_FALSE(play.Find("decorZone").IsActiveInHierarchy()) << "before its mission";
+    }
+    for (const bool fever : {false, true}) {
+        SCOPED_TRACE(fever);
+        Decor play{{}};
+        CurrentOffice().boosterController->_IsActiveFeverMode = fever;
+        play.StandIn("decorZone");
+        EXPECT_EQ(WindowController::IsDialogShowing(WindowType::CustomPopup), !fever);
+    }
+    Decor play{{.mission = "FreeFeverMode"}};
+    play.Restart();
+    play.Wait(0.5);
+    EXPECT_TRUE(play.Find("decorZone").IsActiveInHierarchy());
+}
+
+TEST(Decor, TheStandTakesTheDecorsColourAndPieceAndFeversLook) {
+    struct Look {
+        const char* decor;
+        int material; ///< -1 for the default.
+        const char* piece;
+    };
+    const Look looks[] = {{"", -1, "plain"},           {"environment0.5", 0, "plain"}, {"environment1", 1, "piece1"},
+                          {"environment2", 2, "piece2"}, {"environment3", -1, "piece3"}};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.decor);
+        Decor play{{.store = {{"CurrentEnvironmentID", std::string(look.decor)}}}};
+        const LevelUpMaterial& colours = play.Find("decorStand").Get<LevelUpMaterial>();
+        const auto material = colours.mesh->GetMaterial();
+        EXPECT_EQ(material, look.material < 0 ? colours.defaultMaterial : colours.levelMaterials[size_t(look.material)]);
+        const LevelUpObjectInRoom& pieces = play.Find("decorStand").Get<LevelUpObjectInRoom>();
+        EXPECT_EQ(pieces.currentObject->name, look.piece);
+        for (const char* piece : {"plain", "piece1", "piece2", "piece3"}) {
+            EXPECT_EQ(play.Find(std::string("decorStand/stand/top/") + piece).IsActiveInHierarchy(),
+                      std::string_view(piece) == look.piece);
+        }
+        Simulation::Schedule<ActiveFeverModeEvent>();
+        play.Wait(0.1);
+        EXPECT_EQ(colours.mesh->GetMaterial(), colours.levelMaterials[2]);
+        EXPECT_EQ(pieces.currentObject->name, "piece3");
+        Simulation::Schedule<DeactiveFeverModeEvent>();
+        play.Wait(0.1);
+        EXPECT_EQ(colours.mesh->GetMaterial(), material);
+        EXPECT_EQ(pieces.currentObject->name, look.piece);
+    }
+}
+
+TEST(Decor, TheStandTicksOnceForEachTurn) {
+    Decor play{{}};
+    play.WalkTo(play.Find("decorStand").Position() + Vec3(0, 0, 2));
+    Audio::TakeLog();
+    play.Wait(24);
+    EXPECT_EQ(std::ranges::count(Audio::TakeLog(), "wheel_tick"), 3);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
+#include "game/skins/LockerroomPopup.h"
 #include "packages/windows/WindowController.h"
 #include "support/CityMap.h"
 #include "support/Play.h"
@@ -205,6 +206,21 @@ void LiveOnTheMap(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("office1/purse/collect");
     play.Wait(1.5);
+/// A life in the locker window: a helper suit bought for cash, another for tickets, and the first worn again.
+void LiveInTheLockers(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    for (const auto& [cell, button] :
+         {std::pair{"skin1", "buyCash"}, std::pair{"skin4", "buyTicket"}, std::pair{"skin1", "wear"}}) {
+        WindowHelper::ShowLockerRoomPopup(WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
+        play.Wait(0.6);
+        play.Tap("tabHelper");
+        play.Wait(0.2);
+        play.Tap(std::string("pageHelper/") + cell);
+        play.Wait(0.2);
+        marked();
+        play.Tap(button);
+        play.Wait(1.5);
+    }
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -458,6 +474,8 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
 
 TEST(KillTrial, AFewKillsOnTheMapGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveOnTheMap, 3);
+TEST(KillTrial, AFewKillsInTheLockerWindowGainAndLoseNothing) {
+    KillAtRandomMoments(9, 23, LiveInTheLockers, 3);
 }
 
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {

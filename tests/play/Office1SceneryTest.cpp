@@ -52,7 +52,7 @@ TEST_F(Office1Scenery, LetsOnlyVisitorsOutAndNobodyIntoShutRooms) {
         EXPECT_TRUE(Reaches(layout.Point(outside), Barriers::Cross)) << outside;
         EXPECT_FALSE(Reaches(layout.Point(outside), Barriers::Avoid)) << outside;
     }
-    for (const char* room : {"joy", "locker", "road"}) {
+    for (const char* room : {"joy", "road"}) {
         EXPECT_FALSE(Reaches(layout.Room(room).area.center, Barriers::Cross)) << room;
     }
 }

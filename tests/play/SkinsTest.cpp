@@ -88,9 +88,9 @@ TEST(Skins, ABoughtSkinIsChargedByItsTypeOwnedAndWorn) {
         const char* skin;
         int tickets, cashLeft, ticketsLeft;
     };
-    // skinmanager01 costs 5000 cash; skinmanager03 is an advert, which a ticket may stand in for.
+    // skinmanager01 costs 1500 cash; skinmanager03 is an advert, which a ticket may stand in for.
     for (const Case& c :
-         {Case{"skinmanager01", 3, 1000, 3}, Case{"skinmanager03", 3, 6000, 2}, Case{"skinmanager03", 0, 6000, 0}}) {
+         {Case{"skinmanager01", 3, 4500, 3}, Case{"skinmanager03", 3, 6000, 2}, Case{"skinmanager03", 0, 6000, 0}}) {
         Play play{{.cash = 6000, .tickets = c.tickets}};
         Heard<PurchasedSkinEvent> bought;
         Lockers().BuySkin(*Lockers().Find(SkinType::Manager, c.skin));

@@ -7,6 +7,7 @@
 #include "engine/ui/EdgeMarker.h"
 #include "game/hud/MainPanel.h"
 #include "game/offers/OfferPopupSo.h"
+#include "game/skins/Skins.h"
 
 namespace Quillmont {
 namespace {
@@ -54,6 +55,35 @@ void BuildUpgradeOfferPopup(Object& root) {
     popup.adBtn = advert.Self();
 }
 
+/// The pack or skin, its words, and one button that says how it is paid.
+void BuildCustomOfferPopup(Object& root) {
+    auto& popup = root.Add<OfferPopup_Custom>();
+    const PopupFrame frame = AddPopupFrame(popup, "NewEnvironment", 560);
+    frame.close.onClickAuthored.RemoveAllOf(popup);
+    frame.close.onClickAuthored.Add(popup, &OfferPopup_Custom::ClosePopup);
+    popup.cancelAnim = frame.close.Self();
+    popup.titleTxt = frame.title;
+    popup.titleAnim = frame.title.Self();
+
+    const Theme& theme = Theme::Get();
+    Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(4, kStageHeight));
+    popup.icon = AddImage(stage, "picture", Place::Center(0, 4, 210, 210));
+    popup.iconAnim = popup.icon->Self();
+    popup.description = AddLocalizedText(frame.body, "description", Place::TopBand(kStageHeight + 20, 120, 12), {},
+                                         theme.body.Sized(24).Wrapped());
+
+    const ButtonParts buy =
+        Kit::AddPriceButton(frame.body, "buy", Place::Bottom(0, 4, 220, 84), "", Tone::Green, Sprite("cash"));
+    buy.button.onClickAuthored.Add(popup, &OfferPopup_Custom::BuyClick);
+    popup.btn = popup.buyAnim = buy.button.Self();
+    popup.btnIcon = buy.icon;
+    popup.priceTxt = buy.label;
+    popup.btnSp = {Sprite("cash"), Sprite("ad"), Sprite("ticket"), Sprite("gem")};
+    popup.btnFace = buy.face;
+    popup.buyLook = theme.ButtonShape(Tone::Green);
+    popup.advertLook = theme.ButtonShape(Tone::Blue);
+}
+
 /// In the column of the HUD's further buttons, with its words on a pill below it.
 OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
     RectTransform& cell = AddRect(*hud.btns, "offer", Place::Sized(kTileSize, kTileSize + 2 + kPillSize.y));
@@ -76,6 +106,15 @@ OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
 
 void RegisterOfferWindows() {
     Templates::Register(UpgradeOfferPopup::kTemplate, BuildUpgradeOfferPopup);
+    RegisterWindow<OfferPopup_Custom>(WindowType::OfferPopup_Custom, BuildCustomOfferPopup,
+                                      [](OfferPopup_Custom& popup) {
+                                          popup.FillPopup({"NewSkin",
+                                                           Sprite("model:people/skins/helper4"),
+                                                           "SkinListenerText",
+                                                           {PurchaseType::Ticket, 2},
+                                                           nullptr,
+                                                           {}});
+                                      });
     RegisterWindowSample({UpgradeOfferPopup::kTemplate, [] {
                               auto& offers = *Scenes::Find<OfferManager>();
                               offers.ShowOffer(offers.offers->offerPopupList.at(1).type);
@@ -89,6 +128,7 @@ void BuildUpgradeOffers(OfficeScene& scene) {
     manager.button = AddOfferButton(*scene.model.mainPanel);
     manager.button->duration = data.Get<float>("duration");
     manager.button->Self().Hide();
+    manager.skinSo = DataAsset<SkinSO>("Skins");
 }
 
 } // namespace Quillmont

@@ -33,6 +33,7 @@ struct Office1Model {
     Ref<StorageManager> storageManager;
     Ref<CustomManager> customManager;    ///< Shows the decor and buys its packs.
     bool _IsTutorialEnvironment = false; ///< The decor's introduction runs, and leads through the window.
+    bool _IsSkinTutorial = false;        ///< The same for the first skin, in the locker room.
 
     // Each station adds itself when it is set up; staff and missions choose their targets here.
     std::vector<Ref<Printer>> printersZoneList;

@@ -60,6 +60,7 @@ struct OfficeModel {
     Ref<ShopManager> shopManager;
     Ref<LeaderBoardManager> leaderBoardManager;
     Ref<LockerRoomManager> lockerRoomManager;
+    Ref<Object> skinRoomCam; ///< Looks at the locker room while its window is open; absent without one.
 
     // The HUD
     Ref<MainPanel> mainPanel;

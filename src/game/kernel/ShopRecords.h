@@ -75,7 +75,7 @@ struct ShopSpecialPack {
     int AmountOf(RewardType reward) const;
 };
 
-/// Waits for the custom offers.
+/// Waits for a window that sells offer packs.
 struct InAppOfferPack {
     std::string title;
     OfferType type{};
@@ -97,7 +97,7 @@ struct BoosterPack {
     ShopSpecialItemData itemsData;
 };
 
-/// A cosmetic item on offer. Waits for the custom offers.
+/// A cosmetic item on offer. Waits for a user: the custom offers are made from `CustomOffer`.
 struct Custom_Offer {
     std::string Title;
     std::string Icon;
@@ -106,13 +106,13 @@ struct Custom_Offer {
     Ref<PlayerInventoryItem> InventoryItem;
 };
 
-/// One offer: a pack or a cosmetic item. Waits for the custom offers.
+/// One offer: a pack or a cosmetic item. Waits for a user.
 struct offerItemData {
     ShopSpecialPack item;
     Custom_Offer esItem;
 };
 
-/// Waits for the custom offers.
+/// Waits for a user.
 struct OfferSO {
     std::vector<ShopSpecialPack> inAppItem;
     std::vector<Custom_Offer> customItem;

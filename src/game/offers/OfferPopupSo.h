@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Sprite.h"
+#include "game/offers/CustomOffer.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/windows/Popup.h"
 
@@ -17,6 +18,8 @@ class Text;
 namespace Quillmont {
 
 class LocalizationTextMeshProComponent;
+struct EnvironmentSO;
+struct SkinSO;
 
 /// One offer.
 struct OfferPopupData {
@@ -99,12 +102,23 @@ public:
     std::optional<UpgradableItem> PickOffer() const;
     void ShowOffer(UpgradableItem type);
 
+    // The cosmetic offers of the first office: the first pack or skin of its list that the player lacks, if any.
+    void ShowEnvironment();
+    void ShowSkin();
+    void SetCustomOfferData(const std::string& title, Sprite sprite, const std::string& description,
+                            const PurchaseData& price, Ref<PlayerInventoryItem> item, std::function<void()> action);
+
     Ref<OfferPopupSo> offers;
     Ref<OfferPopupBtnObject> button;
+    std::shared_ptr<EnvironmentSO> envSo; ///< None outside the first office.
+    Ref<SkinSO> skinSo;
 
 private:
+    void OnEnabled() override;
     void OnFirstFrame() override;
     Routine MakeOffer();
+
+    CustomOffer _customOffer; ///< The one last made.
 };
 
 } // namespace Quillmont

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "game/custom/CosmeticPurchase.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/sound/AudioManager.h"
@@ -103,6 +104,13 @@ const std::vector<std::shared_ptr<SkinPack>>& SkinSO::List(SkinType type) const 
 
 void LockerRoomManager::OnEnabled() {
     WhileEnabled(SelectedSkinPackLockerRoom::OnExecute(), &LockerRoomManager::SelectPackLocker);
+    WhileEnabled(EndMissionEvent::OnExecute(), &LockerRoomManager::EndIntroduction);
+}
+
+void LockerRoomManager::EndIntroduction(const EndMissionEvent& message) {
+    if (message.ID != MissionID::GetSkin) return;
+    Simulation::GetModel<Office1Model>()._IsSkinTutorial = false;
+    CurrentOffice()._DontShowInterstatial = false;
 }
 
 void LockerRoomManager::SelectPackLocker(const SelectedSkinPackLockerRoom& picked) {

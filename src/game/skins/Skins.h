@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/Quillmont.h"
 #include "game/kernel/Rewards.h"
+#include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "packages/economy/EconomyItems.h"
 #include "packages/utility/NamedEnum.h"
@@ -86,6 +87,8 @@ public:
 private:
     void OnEnabled() override;
     void SelectPackLocker(const SelectedSkinPackLockerRoom& picked);
+    /// However the first skin's mission ends, its introduction lets go of the adverts.
+    void EndIntroduction(const EndMissionEvent& message);
 };
 
 /// Puts its role's current skin on a staff figure: when enabled, and on every change.

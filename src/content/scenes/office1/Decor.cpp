@@ -1,14 +1,21 @@
 #include "content/scenes/office1/Decor.h"
 
 #include "content/templates/Guides.h"
+#include "content/templates/Stacks.h"
+#include "content/templates/ZoneViews.h"
 #include "content/windows/Kit.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Data.h"
+#include "engine/motion/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EdgeMarker.h"
 #include "engine/ui/LayoutGroup.h"
 #include "game/custom/CustomePopup.h"
+#include "game/custom/DecorProps.h"
 #include "game/hud/MainPanel.h"
+#include "game/offers/OfferPopupSo.h"
 #include "packages/economy/Configuration.h"
 
 namespace Quillmont {
@@ -48,6 +55,48 @@ std::shared_ptr<EnvironmentSO> LoadPacks() {
     return packs;
 }
 
+std::shared_ptr<Material> Tint(uint32_t colour) {
+    return std::make_shared<Material>(Material{.color = Color::Hex(colour)});
+}
+
+/// A rug that takes the decor's colour, and on it a slowly turning stand with the decor's piece, which ticks once a
+/// turn.
+void AddDecorStand(Object& root, const Vec3& at) {
+    constexpr float kRugScale = 0.55f;
+    constexpr float kHearing = 8;
+    Object& corner = root.AddChild("decorStand", at);
+    MeshRenderer& rug =
+        AddModel(corner.AddChild("rug").SetLocalScale({kRugScale, 1, kRugScale}), "props/round_rug",
+                 {{"edge", Color::Hex(0xFFFFFF)}, {"rug", Color::Hex(0xF4F4F4)}, {"middle", Color::Hex(0xFFFFFF)}});
+    auto& colours = corner.Add<LevelUpMaterial>();
+    colours.mesh = rug;
+    colours.defaultMaterial = Tint(0xFFE2B8);
+    colours.levelMaterials = {Tint(0x9BE39A), Tint(0xFFB27A), Tint(0x8FD3F5)};
+
+    AddSolid(corner, {1.9f, 3, 1.9f});
+    MeshRenderer& stand = AddModel(corner.AddChild("stand"), "props/decor_stand");
+    Object& top = stand.Part("top");
+    auto& pieces = corner.Add<LevelUpObjectInRoom>();
+    const std::pair<const char*, float> models[] = {
+        {"props/floor_lamp", 0.8f}, {"props/aquarium", 0.42f}, {"props/crown", 1}};
+    for (size_t i = 0; i < std::size(models); ++i) {
+        Object& piece = top.AddChild(fmt::format("piece{}", i + 1)).SetLocalScale(Vec3(models[i].second));
+        AddModel(piece, models[i].first);
+        pieces.levelObjects[i] = piece;
+    }
+    Object& plant = top.AddChild("plain").SetLocalScale(Vec3(0.9f));
+    AddModel(plant, "props/plant");
+    pieces.defaultLevelObject = pieces.currentObject = plant;
+
+    auto& cue = corner.Add<PlayAudioClip>();
+    cue.animator = stand.Self().Add<Animator>("turntable");
+    cue.state = "Turn";
+    cue.modulus = 1;
+    cue.clip = AudioClip("wheel_tick");
+    cue.source = corner.Add<AudioSource>();
+    cue.source->range = kHearing;
+}
+
 } // namespace
 
 Object& BuildDecor(Office1Scene& scene) {
@@ -62,6 +111,18 @@ Object& BuildDecor(Office1Scene& scene) {
     button.Self().Add<MarkerObstacle>();
     panel.customBtn = button.Self();
     button.Self().SetSiblingIndex(0);
+
+    // Its ring on the floor, which the decor's mission shows.
+    const Area area = scene.layout.Zone("decor", "window");
+    auto& zone = AddZone<ShowJoyPackZone>(scene.root, "decorZone", area);
+    zone.collidePermission = true;
+    zone.tabIndex = 0;
+    zone.filler = AddWindowRing(zone.Self(), area.size.x, "sofa")._borderFiller;
+    zone.Self().Hide();
+    AddDecorStand(scene.root, scene.layout.Prop("decorStand").center);
+
+    if (const auto offers = scene.root.FindChild("upgradeOffers"))
+        offers->Get<OfferManager>().envSo = manager.environmentSO;
 
     Object& intro = scene.root.AddChild("decorOnBoard").Hide();
     auto& onBoard = intro.Add<CustomOnBoard>();

@@ -99,6 +99,12 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     justIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
     RevealButton(mission(GetEnvironment), GuideActions::CustomBtnState);
     justIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
+    lasting(GetEnvironment, [zone = scene.root.FindChild("decorZone")] { zone->Show(); });
+    lasting(GetSkin, [room = scene.root.FindChild("lockerRoom")] {
+        room->FindChild("shut")->Hide();
+        room->FindChild("swing_door")->Show();
+        room->FindChild("zone")->Show();
+    });
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));

@@ -1,6 +1,7 @@
 #include "content/scenes/office1/Rooms.h"
 
 #include "content/layout/Scenery.h"
+#include "content/layout/Surfaces.h"
 #include "content/templates/Blockers.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Stacks.h"
@@ -8,6 +9,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/skins/LockerroomPopup.h"
 #include "game/zones/AdUpgradeZones.h"
 #include "game/zones/DialogZones.h"
 #include "game/zones/Props.h"
@@ -62,6 +64,25 @@ void AddVipRing(OfficeScene& scene) {
     scene.model.VIPHelperZone = zone;
 }
 
+/// Shut until its mission comes; then its door swings open for the player, and its ring opens the window.
+void AddLockerRoom(OfficeScene& scene) {
+    const RoomLayout room = scene.layout.Room("locker");
+    Object& root = scene.root.AddChild("lockerRoom");
+    const DoorLayout& door = room.doors.at(0);
+    Object& shut = root.AddChild("shut", door.position).SetLocalEuler(kUp * door.turn);
+    AddSolid(shut, {door.width, 3, kWallThickness});
+    AddModel(shut.AddChild("leaves").SetLocalScale({door.width / 4, 1, 1}), "stations/door");
+    AddSwingDoor(root, door);
+    root.FindChild("swing_door")->Hide();
+
+    const Area area = scene.layout.Zone("locker", "window");
+    auto& zone = AddZone<ShowSkinZone>(root, "zone", area);
+    AddWindowRing(zone.Self(), area.size.x, "shirt");
+    zone.targetPoint = zone.Self().AddChild("target");
+    zone.Self().Hide();
+    scene.model.skinRoomCam = AddRoomCamera(root, "lockerCam", room.area.center);
+}
+
 void AddCat(Object& root, const std::vector<Vec3>& round) {
     auto& system = root.Add<CatMouseSystem>();
     system.pointParent = root.AddChild("points");
@@ -81,6 +102,7 @@ void BuildRooms(Office1Scene& scene) {
     AddFurniture(scene.root, scene.layout.Station("supply"), "stations/supply_shelf");
     AddDialogRings(scene);
     AddVipRing(scene);
+    AddLockerRoom(scene);
     AddCat(scene.root.AddChild("cat_round"), scene.layout.Points("cat"));
 }
 

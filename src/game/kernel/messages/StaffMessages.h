@@ -93,12 +93,12 @@ struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> {
 };
 
 /// A skin was chosen.
-struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for the locker room.
+struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for a sender.
     Ref<SkinItem> skinItem;
 };
 
 /// A skin pack was chosen in the locker room.
-struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> { // Waits for the locker room.
+struct SelectedSkinPackLockerRoom final : Message<SelectedSkinPackLockerRoom> {
     std::shared_ptr<SkinPack> skinItem;
 };
 

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavMesh.h"
+#include "engine/ui/Button.h"
+#include "game/custom/CosmeticPurchase.h"
+#include "game/hud/MainPanel.h"
+#include "game/kernel/Balance.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/ShopRecords.h"
+#include "game/missions/MissionCreator.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/shop/ShopPopup.h"
+#include "game/skins/LockerroomPopup.h"
+#include "packages/analytics/AnalyticsRecords.h"
+#include "packages/economy/Economy.h"
+#include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
+#include "play/Walker.h"
+#include "support/Payments.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr double kAdvertSeconds = 40;
+
+struct Lockers : Play {
+    explicit Lockers(PlayOptions options) : Play(std::move(options)) { Wait(0.5); }
+
+    static Ref<LockerroomPopup> Window() { return Scenes::Find<LockerroomPopup>(); }
+    static bool Open() { return WindowController::IsDialogShowing(WindowType::LockerRoomPopUp); }
+    static PlayerMovementController& Player() { return *CurrentOffice().player; }
+
+    /// Walks into the ring, which takes the player over on the way; from outside it, if he stands in it.
+    void Enter(double wait = 1.5) {
+        const Vec3 ring = Find("lockerRoom/zone").Position();
+        if (Distance(Flat(Find("player").Position()), ring) < 2.5f) WalkTo(ring + Vec3(3, 0, 2));
+        Walker(*this).WalkTo(ring, 60, [] { return !Player().canControllByUser; });
+        Wait(wait);
+    }
+    void Pick(const std::string& tab, const std::string& cell) {
+        Tap("tab" + tab);
+        Wait(0.2);
+        Tap("page" + tab + "/" + cell);
+        Wait(0.2);
+    }
+    bool Shows(std::string_view path) const { return Find(path).IsActiveInHierarchy(); }
+    static std::string ManagerLook() { return Scenes::FindAll<ManagerSkin>().at(0)->mesh->ModelKey(); }
+};
+
+TEST(LockerRoom, IsShutUntilItsMissionWhoseIntroductionBuysTheFirstSuitThatStaysOnAfterARestart) {
+    {
+        Lockers play{{.cash = 6'000, .mission = "EarnCashForSkin"}};
+        EXPECT_FALSE(play.Shows("lockerRoom/zone"));
+        std::vector<Vec3> path;
+        NavMesh::Current().FindPath(play.Find("player").Position(), play.Find("lockerRoom/zone").Position(), path);
+        EXPECT_TRUE(path.empty() || Distance(Flat(path.back()), play.Find("lockerRoom/zone").Position()) > 1);
+    }
+    Lockers play{{.cash = 6'000, .mission = "GetSkin"}};
+    play.Enter();
+    ASSERT_TRUE(Lockers::Open());
+    EXPECT_FALSE(Lockers::Player().canControllByUser);
+    EXPECT_TRUE(CurrentOffice().skinRoomCam->IsActiveInHierarchy());
+    EXPECT_FALSE(CurrentOffice().mainPanel->allBtns->IsActiveInHierarchy());
+    for (const char* tab : {"tabManager", "tabHelper", "tabWaiter"}) EXPECT_TRUE(play.Shows(tab)) << tab;
+    EXPECT_TRUE(play.Shows("tabManager/spot/hand"));
+    EXPECT_FALSE(play.Find("tabHelper").Get<Button>().interactable);
+    play.Back();
+    play.Tap("LockerRoomPopUp/panel/close");
+    play.Wait(0.5);
+    ASSERT_TRUE(Lockers::Open());
+
+    play.Tap("tabManager");
+    play.Wait(0.2);
+    EXPECT_TRUE(play.Shows("pageManager/skin1/icon/tutPoint/hand"));
+    EXPECT_FALSE(play.Find("pageManager/skin2").Get<Button>().interactable);
+    play.Tap("pageManager/skin1");
+    play.Wait(0.2);
+    EXPECT_EQ(play.TextOf("stage/name/text"), "Sharp Suit");
+    EXPECT_EQ(play.TextOf("buyCash/label"), "1.50K");
+    EXPECT_TRUE(play.Shows("buyCash/spot/hand"));
+    play.Tap("buyCash");
+    play.Wait(1);
+    EXPECT_FALSE(Lockers::Open());
+    EXPECT_EQ(play.Cash(), 4'500);
+    EXPECT_TRUE(Economy::HasItemInInventory("skinmanager01"));
+    EXPECT_TRUE(MissionCreator::Instance()->IsDone(MissionID::GetSkin));
+    EXPECT_EQ(Lockers::ManagerLook(), "people/skins/manager01");
+    EXPECT_TRUE(Lockers::Player().canControllByUser);
+    EXPECT_FALSE(CurrentOffice().skinRoomCam->IsActiveInHierarchy());
+    EXPECT_TRUE(CurrentOffice().mainPanel->allBtns->IsActiveInHierarchy());
+    play.Restart();
+    play.Wait(0.5);
+    EXPECT_EQ(Lockers::ManagerLook(), "people/skins/manager01");
+    EXPECT_TRUE(play.Shows("lockerRoom/zone"));
+    EXPECT_NE(MissionCreator::Instance()->GetCurrentMission()->ID, MissionID::GetSkin);
+}
+
+TEST(LockerRoom, ARestartWithTheWindowOpenKeepsTheMissionAndGivesThePlayerBack) {
+    Lockers play{{.cash = 6'000, .mission = "GetSkin"}};
+    play.Enter();
+    ASSERT_TRUE(Lockers::Open());
+    play.Restart();
+    play.Wait(1);
+    EXPECT_TRUE(Lockers::Player().canControllByUser);
+    EXPECT_EQ(MissionCreator::Instance()->GetCurrentMission()->ID, MissionID::GetSkin);
+    play.Enter();
+    EXPECT_TRUE(Lockers::Open());
+}
+
+TEST(LockerRoom, AWindowThatCannotOpenLeavesThePlayerHisControlsHudAndView) {
+    Lockers play{{.owned = {"skinmanager01"}}};
+    play.Enter(0);
+    ASSERT_FALSE(Lockers::Player().canControllByUser);
+    // Another window comes in the second before the locker window would open.
+    WindowHelper::ShowShopPopup(WindowShowType::REPLACE_CURRENT, 0);
+    play.Wait(1.5);
+    EXPECT_FALSE(Lockers::Open());
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::ShopPopup));
+    EXPECT_TRUE(Lockers::Player().canControllByUser);
+    EXPECT_FALSE(CurrentOffice().skinRoomCam->IsActiveInHierarchy());
+    EXPECT_TRUE(CurrentOffice().mainPanel->allBtns->IsActiveInHierarchy());
+}
+
+TEST(LockerRoom, EachChestClaimedOpensOneMoreOfTheMiddleManagerSkins) {
+    Lockers play{{.owned = {"skinmanager01"}, .store = {{"QuestGetChestAmount", 1}}}};
+    play.Enter();
+    ASSERT_TRUE(Lockers::Open());
+    const bool locked[] = {false, false, false, true, true, false};
+    for (size_t i = 0; i < std::size(locked); ++i) {
+        EXPECT_EQ(play.Shows(fmt::format("pageManager/skin{}/lock", i + 1)), locked[i]) << i;
+    }
+    AnalyticsRecords::Take();
+    play.Tap("pageManager/skin4");
+    play.Wait(0.2);
+    EXPECT_EQ(play.TextOf("stage/name/text"), "Classic Manager");
+    for (const char* button : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) EXPECT_FALSE(play.Shows(button));
+}
+
+struct PriceCase {
+    const char* tab;
+    const char* cell;
+    const char* item;
+    int tickets;
+    const char* button;
+    const char* label; ///< Of the button, or empty when it keeps its own.
+    int ticketsAfter;
+};
+
+TEST(LockerRoom, ATicketOrAdvertSkinTakesTicketsWhenTheyCoverItAndOtherwiseAnAdvert) {
+    const PriceCase cases[] = {
+        {"Manager", "skin3", "skinmanager03", 3, "buyTicket", "1", 2},
+        {"Manager", "skin3", "skinmanager03", 0, "buyAdvert", "", 0},
+        {"Helper", "skin4", "helperSkin4", 2, "buyTicket", "2", 0},
+        {"Helper", "skin4", "helperSkin4", 1, "buyAdvert", "", 1},
+    };
+    for (const PriceCase& c : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} tickets", c.item, c.tickets));
+        Lockers play{{.tickets = c.tickets, .owned = {"skinmanager01"}, .store = {{"QuestGetChestAmount", 1}}}};
+        play.Enter();
+        ASSERT_TRUE(Lockers::Open());
+        play.Pick(c.tab, c.cell);
+        ASSERT_TRUE(play.Shows(c.button));
+        if (*c.label) EXPECT_EQ(play.TextOf(std::string(c.button) + "/label"), c.label);
+        play.Tap(c.button);
+        play.Tap(c.button);
+        ASSERT_TRUE(play.RunUntil([] { return !Lockers::Open(); }, kAdvertSeconds));
+        play.Wait(1);
+        EXPECT_TRUE(Economy::HasItemInInventory(c.item));
+        EXPECT_EQ(play.Tickets(), c.ticketsAfter);
+    }
+}
+
+TEST(LockerRoom, ACashSkinThatCannotBePaidOnlyFlashesItsButton) {
+    Lockers play{{.cash = 2'000, .owned = {"skinmanager01"}}};
+    play.Enter();
+    play.Pick("Helper", "skin2");
+    play.Tap("buyCash");
+    play.Wait(1);
+    EXPECT_TRUE(Lockers::Open());
+    EXPECT_FALSE(Economy::HasItemInInventory("helperSkin2"));
+    EXPECT_EQ(play.Cash(), 2'000);
+}
+
+TEST(LockerRoom, APressOnAWindowThatIsClosingChargesNothingMore) {
+    Lockers play{{.cash = 20'000, .owned = {"skinmanager01"}}};
+    play.Enter();
+    play.Pick("Helper", "skin2");
+    Lockers::Window()->BuySkinBtnClick();
+    Lockers::Window()->BuySkinBtnClick();
+    Lockers::Window()->ChangeSkin();
+    play.Wait(1);
+    EXPECT_EQ(play.Cash(), 14'000);
+}
+
+TEST(LockerRoom, OwnedSkinsOfEveryRoleAreWornForNothing) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"Helper", "skin2", "helperSkin2", "CurrentHelperSkin"},
+        {"Waiter", "skin1", "waiterSkin1", "CurrentWaiterSkin"},
+        {"Waiter", "skin3", "maidSkin2", "CurrentMadeSkin"},
+    };
+    for (const auto& [tab, cell, item, key] : cases) {
+        SCOPED_TRACE(item);
+        Lockers play{{.cash = 100, .owned = {"skinmanager01", item}}};
+        play.Enter();
+        play.Tap(std::string("tab") + tab);
+        play.Wait(0.2);
+        EXPECT_TRUE(play.Shows(fmt::format("page{}/{}/owned", tab, cell)));
+        play.Pick(tab, cell);
+        play.Tap("wear");
+        play.Wait(1);
+        EXPECT_EQ(Store::GetString(key), item);
+        EXPECT_EQ(play.Cash(), 100);
+        EXPECT_TRUE(Lockers::Player().canControllByUser);
+    }
+}
+
+TEST(LockerRoom, TheWaiterAndMaidTabNamesTheWaitersLookOrItsDefault) {
+    for (const auto& [stored, name] : {std::pair{"", "Classic Waiter"}, std::pair{"waiterSkin1", "Captain"}}) {
+        Lockers play{{.owned = {"skinmanager01"}, .store = {{"CurrentWaiterSkin", std::string(stored)}}}};
+        play.Enter();
+        play.Tap("tabWaiter");
+        play.Wait(0.2);
+        EXPECT_EQ(play.TextOf("stage/name/text"), name);
+    }
+}
+
+TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
+    Lockers play{{.cash = 100, .mission = "GetSkin"}};
+    CurrentOffice()._DontShowInterstatial = Simulation::GetModel<Office1Model>()._IsSkinTutorial = true;
+    play.Enter();
+    play.Tap("tabManager");
+    play.Wait(0.2);
+    play.Tap("pageManager/skin1");
+    play.Wait(0.2);
+    // The press ends the mission even though the cash falls short.
+    play.Tap("buyCash");
+    play.Wait(1);
+    EXPECT_TRUE(MissionCreator::Instance()->IsDone(MissionID::GetSkin));
+    EXPECT_FALSE(Economy::HasItemInInventory("skinmanager01"));
+    EXPECT_FALSE(CurrentOffice()._DontShowInterstatial);
+    EXPECT_FALSE(Simulation::GetModel<Office1Model>()._IsSkinTutorial);
+}
+
+TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {
+    int bought = 0;
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        // With no tickets, a ticket or advert skin is paid by an advert.
+        Lockers play{{.cash = 12'000, .gems = 40, .tickets = 0, .owned = {"skinmanager01"}, .runtime = {.seed = seed}}};
+        AnalyticsRecords::Take();
+        Monkey monkey(play);
+        // It shuts the window soon, so it is brought back for each round.
+        for (int round = 0; round < 10; ++round) {
+            if (!WindowController::IsDialogShowing())
+                WindowHelper::ShowLockerRoomPopup(WindowShowType::REPLACE_CURRENT);
+            play.Wait(0.4);
+            monkey.PlayFor(2);
+        }
+        play.Wait(1);
+        std::map<std::string, int> owed;
+        for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
+            for (const auto& skin : CurrentOffice().lockerRoomManager->lockerRoomSo->List(type)) {
+                if (skin->InventoryItem->Id == "skinmanager01" || !CosmeticPurchase::IsOwned(*skin->InventoryItem))
+                    continue;
+                ++bought;
+                const PurchaseData& price = skin->purchaseData;
+                if (price.Type != PurchaseType::Cash && price.Type != PurchaseType::Gem) continue;
+                owed[Balance::GetCurrencyDefinition(*CurrencyOf(price.Type)).Id] += int(price.price);
+            }
+        }
+        EXPECT_EQ(PaidUnder("Sink", "Purchase "), owed);
+    }
+    EXPECT_GT(bought, 0) << "the monkey never bought a skin";
+}
+
+} // namespace
+} // namespace Quillmont
