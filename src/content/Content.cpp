@@ -6,6 +6,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/BossWindows.h"
+#include "content/windows/DayWindows.h"
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterQuestWindows();
     RegisterShopWindow();
     RegisterDecorWindow();
+    RegisterDayWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

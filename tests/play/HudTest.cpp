@@ -144,8 +144,8 @@ TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
     play.Wait(1);
     std::vector<float> gaps;
     std::optional<Area> above;
-    for (const char* button :
-         {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "more/custom", "offer/tile"}) {
+    for (const char* button : {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop",
+                               "buttons/daily", "more/custom", "offer/tile"}) {
         const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
         if (above) gaps.push_back(rect.min.y - above->max.y);
         above = rect;
