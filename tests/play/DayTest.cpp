@@ -101,22 +101,27 @@ TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     EXPECT_TRUE(DailyWindowShows());
 }
 
-// Whatever ends the window or the game while a claim's icons fly, the day is paid once, in full.
+// Whatever ends the window or the game while a claim's icons fly, the day is paid once, in full. Day 7 gives two
+// currencies, one after the other.
 TEST(Day, AClaimPaysInFullOnceWhenTheGameIsKilledDuringItsGrant) {
-    for (const int frames : {1, 20, 59, 61, 100, 200}) {
+    for (const int frames : {1, 30, 59, 61, 100, 121, 150, 200}) {
         SCOPED_TRACE(frames);
-        Play play{{.store = NearlyPlayed(1)}};
+        Store::Entries store = NearlyPlayed(1);
+        store["days"] = 7;
+        Play play{{.store = store}};
         ASSERT_TRUE(play.RunUntil(DailyWindowShows, 5));
         play.Wait(0.5);
         play.Tap("claim");
         play.Frames(frames);
         play.KillAndRestart();
         play.Wait(1);
-        EXPECT_EQ(play.Cash(), kDayOneCash);
-        EXPECT_EQ(PlayerprefManager::GetDays(), 2);
+        EXPECT_EQ(play.Cash(), 1000);
+        EXPECT_EQ(play.Gems(), 5);
+        EXPECT_EQ(PlayerprefManager::GetDays(), 8);
         EXPECT_TRUE(Rests()) << "claimed, so it rests again at once";
         play.Wait(3);
-        EXPECT_EQ(play.Cash(), kDayOneCash);
+        EXPECT_EQ(play.Cash(), 1000);
+        EXPECT_EQ(play.Gems(), 5);
     }
 }
 
