@@ -122,6 +122,8 @@ void BuildDailyRewardsPopup(Object& root) {
 /// The clouds drift together over the day that has ended, and part on the next one.
 void AddClouds(UiParent parent, DayFinisherPopup& view) {
     RectTransform& clouds = AddRect(parent, "clouds", Place::Top(0, 92, 340, 150));
+    // The clip moves them towards each other, whichever way the card reads.
+    clouds.SetMirroring(Mirroring::Never);
     clouds.Self().SetActive(true);
     for (const auto& [name, place] : {std::pair("cloudLeft", Place::Left(-60, 10, 150, 118)),
                                       std::pair("cloudRight", Place::Right(-60, -8, 150, 118))}) {
@@ -196,12 +198,13 @@ void AddDailyStatus(Object& sceneRoot, MainPanel& hud, const Place& place) {
     auto& status = button.Self().Add<DailyRewardsStatus>();
     button.onClickAuthored.Add(status, &DailyRewardsStatus::DailyRewardButton);
 
-    Image& day = AddShape(button, "dayPill", Place::Bottom(0, -10, 66, 24), theme.counter);
+    // Beside the button, on the world's side, where the column leaves room.
+    Image& day = AddShape(button, "dayPill", Place::Left(-84, 14, 80, 28), theme.counter);
     day.blocksPointer = false;
-    status.dayNumtxt = AddText(day, "day", Place::Fill(3, 1, 3, 1), "", theme.tag.Sized(16).Fitted());
-    Image& ready = AddShape(button, "ready", Place::Left(-92, 0, 88, 34), theme.counter);
+    status.dayNumtxt = AddText(day, "day", Place::Fill(4, 1, 4, 1), "", theme.tag.Sized(18).Fitted());
+    Image& ready = AddShape(button, "ready", Place::Left(-84, -16, 80, 28), theme.counter);
     ready.blocksPointer = false;
-    status.timerText = AddText(ready, "text", Place::Fill(4, 2, 4, 2), "", theme.price.Sized(20).Fitted());
+    status.timerText = AddText(ready, "text", Place::Fill(4, 1, 4, 1), "", theme.price.Sized(18).Fitted());
     status.timerPill = ready.Self().Hide();
 
     Object& lead = sceneRoot.AddChild("dailyIntroduction");
