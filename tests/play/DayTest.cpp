@@ -50,6 +50,30 @@ std::string RestTimer() {
     return DayController::instance()->DayFinisherPopup->timer->GetText();
 }
 
+TEST(Day, WritesARestAsHoursMinutesAndSecondsUntilTheNextMidnight) {
+    for (const auto& [seconds, text] : {std::pair(3725.0f, "1:02:05"),
+                                        {59.9f, "0:00:59"},
+                                        {0.0f, "0:00:00"},
+                                        {-12.0f, "0:00:00"},
+                                        {86399.0f, "23:59:59"}}) {
+        EXPECT_EQ(DateTimeFromPhone::GetReadableTime(seconds), text) << seconds;
+    }
+    for (const auto& [clock, left] :
+         {std::pair(kMidnight, 86400.0f), {kMidnight - 1, 1.0f}, {kTenInTheMorning, 50400.0f}}) {
+        EXPECT_EQ(DayTimeData::GetSecondsLeftTillMidnight({double(clock)}), left) << clock;
+    }
+}
+
+TEST(Day, TheIntroAndTheLoadingScreenCountNoPlayTime) {
+    Play play{{.mission = "", .store = {{"PlayTime", 100.0f}}, .scene = ""}};
+    play.Wait(3);
+    ASSERT_EQ(Scenes::CurrentName(), "IntroLevel");
+    EXPECT_EQ(PlayerprefManager::GetPlayTime(), 100);
+    ASSERT_TRUE(play.RunUntil([] { return Scenes::CurrentName() == "Loading"; }, 10));
+    play.Wait(3);
+    EXPECT_EQ(PlayerprefManager::GetPlayTime(), 100);
+}
+
 TEST(Day, WhenThePlayTimeRunsOutTheGameStandsStillUntilTheRewardIsClaimedAndTheRestSkipped) {
     Play play{{.store = NearlyPlayed()}};
     play.Wait(1.5);
