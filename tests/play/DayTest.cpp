@@ -9,6 +9,7 @@
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/player/PlayerMovementController.h"
+#include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
 #include "play/bot/Bot.h"
 #include "support/Play.h"
@@ -172,6 +173,27 @@ TEST(Day, APressWhileAnEarlyGrantRunsPaysNothingMore) {
     play.Wait(3);
     EXPECT_EQ(play.Tickets(), 1) << "once it has paid, the next day can be taken";
     EXPECT_EQ(PlayerprefManager::GetDays(), 3);
+}
+
+TEST(Day, OnceTheStarterRewardIsTakenEveryOfficeStartOffersTheNextDayForAnAdvert) {
+    Play play{{.store = {{"FirstTime", std::string("false")}}}};
+    play.Wait(1);
+    EXPECT_FALSE(DailyWindowShows()) << "this start only learns that the starter reward is taken";
+    play.Restart();
+    play.Wait(1);
+    ASSERT_TRUE(DailyWindowShows());
+    EXPECT_TRUE(play.Find("DailyRewardsPopup/panel/close").IsActiveInHierarchy());
+    AnalyticsRecords::Take();
+    play.Tap("early/next/advert");
+    play.Wait(6);
+    EXPECT_EQ(play.Cash(), kDayOneCash);
+    EXPECT_EQ(PlayerprefManager::GetDays(), 2);
+    std::vector<std::string> names;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+    EXPECT_THAT(names, testing::Contains("GetDailyReward:Day 1:Ad"));
+    play.Restart();
+    play.Wait(1);
+    EXPECT_TRUE(DailyWindowShows()) << "and again at the next start";
 }
 
 TEST(Day, AShortDayKeepsItsPlayTimeAcrossStartsAfterARestHasEnded) {
