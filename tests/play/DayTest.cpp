@@ -75,6 +75,19 @@ TEST(Day, TheIntroAndTheLoadingScreenCountNoPlayTime) {
     EXPECT_EQ(PlayerprefManager::GetPlayTime(), 100);
 }
 
+TEST(Day, ARestWhoseMidnightHasPassedEndsAtAStartThroughTheLoadingScreen) {
+    Play play{{.mission = "", .store = Resting("2027-01-04 20:00:00"), .scene = ""}};
+    ASSERT_TRUE(play.RunUntil([] { return Scenes::CurrentName() == "Office1"; }, 60));
+    play.Wait(1);
+    EXPECT_FALSE(Rests());
+    EXPECT_EQ(PlayerprefManager::GetStateOfResting(), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    std::vector<std::string> names;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+    EXPECT_THAT(names, testing::Contains("RestTime:NextDayWithSpendTime"));
+    EXPECT_THAT(names, testing::Not(testing::Contains("RestTime:ShowPopup_NextTime"))) << "the ended rest never shows";
+}
+
 TEST(Day, WhenThePlayTimeRunsOutTheGameStandsStillUntilTheRewardIsClaimedAndTheRestSkipped) {
     Play play{{.store = NearlyPlayed()}};
     play.Wait(1.5);
@@ -124,6 +137,18 @@ TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     EXPECT_FALSE(play.Find("dailyIntroduction").IsActiveInHierarchy());
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(DailyWindowShows());
+}
+
+TEST(Day, AForcedWindowThatSomethingElseClosesBeforeTheClaimComesBack) {
+    Play play{{.store = NearlyPlayed(1)}};
+    ASSERT_TRUE(play.RunUntil(DailyWindowShows, 5));
+    play.Wait(0.5);
+    WindowController::CloseDialog(WindowType::DailyRewardsPopup);
+    ASSERT_TRUE(play.RunUntil([] { return !DailyWindowShows(); }, 1));
+    ASSERT_TRUE(play.RunUntil(DailyWindowShows, 1)) << "or the frozen day would have no way on";
+    play.Wait(0.5);
+    play.Tap("claim");
+    EXPECT_TRUE(play.RunUntil(Rests, 1));
 }
 
 // Whatever ends the window or the game while a claim's icons fly, the day is paid once, in full. Day 7 gives two

@@ -161,7 +161,7 @@ void DayController::OnCreated() {
 
 void DayController::OnFirstFrame() {
     SetActive(Scenes::CurrentName());
-    if (!_active) return;
+    // Whichever scene the run starts in: after the loading screen, no first frame comes again.
     if (_dayTimeData->GetRestRemainingTime() <= 0) {
         if (PlayerprefManager::GetStateOfResting() == 1) SendEvent("NextDayWithSpendTime");
         RestartVariablesToStartDay();
@@ -203,6 +203,10 @@ void DayController::UpdatePlayTime() {
         PlayerprefManager::SetPlayTimeStopped(1);
         PlayerprefManager::SetLastPlayDateTime();
     }
+    // A window that something else closed before the claim leaves the frozen day no way on.
+    if (isDailyRewardGenerated && !DailyRewardPopUp && PlayerprefManager::HasClaimedDailyReward() == 0) {
+        isDailyRewardGenerated = false;
+    }
     if (MustOpenRewardView()) GenerateRewardView();
     if (MustOpenFinisherView()) GenerateRestView();
     Time::SetScale(0);
@@ -220,7 +224,7 @@ bool DayController::MustOpenFinisherView() const {
 
 void DayController::GenerateRewardView() {
     isDailyRewardGenerated = true;
-    DailyRewardPopUp = WindowHelper::ShowDayilyRewardPopup(WindowShowType::STACK);
+    DailyRewardPopUp = WindowHelper::ShowDayilyRewardPopup(WindowHelper::Interrupting(WindowShowType::STACK));
     if (!DailyRewardPopUp) return;
     DailyRewardPopUp->DisableCloseBtn();
     DailyRewardPopUp->AddListenerToClaimButton();
