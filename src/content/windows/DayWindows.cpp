@@ -142,7 +142,9 @@ void BuildRestView(Object& root) {
     view.enableEscape = false;
     const Theme& theme = Theme::Get();
     // The whole screen, so nothing behind it takes a tap.
-    AddShape(root, "night", Place::Fill(-2), {.face = kNight.WithAlpha(0.9f)});
+    Image& night = AddShape(root, "night", Place::Fill(-2), {.face = kNight.WithAlpha(0.9f)});
+    view.night = night.Self().Add<DayNightChanger>();
+    view.night->_lightingPanel = night;
 
     Image& card = Kit::AddPanel(root, "card", Place::Center(0, 30, 440, 560));
     view.panel = card.Self();

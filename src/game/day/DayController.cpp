@@ -5,7 +5,9 @@
 #include "engine/motion/Animator.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTween.h"
 #include "game/day/DailyRewards.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/PlayerMessages.h"
@@ -97,7 +99,19 @@ void DayFinisherPopup::OnCreated() {
     counter = 0;
 }
 
+void DayNightChanger::StartDay() {
+    UiTween::Tint(*_lightingPanel, _dayColor, _druation).Unscaled();
+}
+
+void DayNightChanger::StartNight() {
+    UiTween::Tint(*_lightingPanel, _nightColor, _druation).Unscaled();
+}
+
 void DayFinisherPopup::OnEnabled() {
+    if (night) {
+        night->_lightingPanel->color = night->_dayColor;
+        night->StartNight();
+    }
     _TickImage->Hide();
     title->SetText(std::to_string(DayBefore(PlayerprefManager::GetDays())));
 }

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class Button;
+class Image;
 class Text;
 } // namespace Engine
 
@@ -43,6 +44,18 @@ private:
     void OnFirstFrame() override;
 };
 
+/// Tints a panel towards the day's light or the night's, in real time.
+class DayNightChanger final : public Component {
+public:
+    void StartDay();
+    void StartNight();
+
+    Ref<Image> _lightingPanel;
+    Color _dayColor{1, 1, 1, 0};
+    Color _nightColor{1, 1, 1, 1};
+    float _druation = 0.6f; ///< Seconds.
+};
+
 /// The rest view: how long until the day starts again, and a way to start it now. It is a child of the day controller,
 /// so it outlives scenes, and stands over everything.
 class DayFinisherPopup final : public WindowWithResult<> {
@@ -61,7 +74,8 @@ public:
     Ref<Text> timer;
     Ref<Button> adBtn;
     Ref<Object> _timerBorder;
-    int counter = 0; ///< Presses of the skip button with no advert ready.
+    Ref<DayNightChanger> night; ///< Darkens the game behind it as it comes.
+    int counter = 0;            ///< Presses of the skip button with no advert ready.
 
 private:
     void OnCreated() override;
