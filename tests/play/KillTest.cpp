@@ -19,6 +19,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
 #include "game/custom/CustomePopup.h"
+#include "game/day/DayController.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
@@ -176,6 +178,27 @@ void LiveInTheDecor(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+}
+
+/// A life in the day: its play time runs out, its reward is claimed, the rest is skipped by an advert, and the next
+/// day is taken early for a ticket.
+void LiveInTheDay(Driver& play, const std::function<void()>& marked) {
+    PlayerprefManager::SetFirstTimeDailyTut("false");
+    DayController& day = *DayController::instance();
+    day._dayTimeData->PlayTimeCurrentDec = day.PlayTimeAllowed - 1;
+    Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::DailyRewardsPopup); }, 5),
+            "the day's play time did not run out");
+    play.Wait(0.6);
+    marked();
+    play.Tap("claim");
+    play.Wait(3);
+    play.Tap("rest/card/skip");
+    play.Wait(5);
+    play.Tap("buttons/daily");
+    play.Wait(0.6);
+    marked();
+    play.Tap("early/next/ticket");
+    play.Wait(3);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -427,6 +450,10 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 17, LiveInTheDecor, 3);
 }
 
+TEST(KillTrial, AFewKillsInTheDayGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveInTheDay, 2);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
@@ -437,6 +464,10 @@ TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(200, 23, LiveInTheShop, 3);
+}
+
+TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveInTheDay, 2);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
