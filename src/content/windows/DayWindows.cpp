@@ -21,7 +21,7 @@ constexpr size_t kColumns = 5;
 constexpr Vec2 kSlot{88, 86};
 constexpr float kSlotGap = 5;
 constexpr float kGridHeight = 6 * kSlot.y + 5 * kSlotGap;
-constexpr float kFooter = 84;
+constexpr float kFooter = 108; ///< A caption over the buttons.
 constexpr float kDailyHeight = Kit::kWindowTrim.y + kGridHeight + Kit::kGap + kFooter;
 constexpr int kRestOrder = 40; ///< Over every window and the flying icons; under the notices and adverts.
 constexpr Color kNight = Color::Hex(0x1F1B45);
@@ -91,7 +91,7 @@ void BuildDailyRewardsPopup(Object& root) {
     if (day != kDays) Raise("the calendar has {} days, not {}", day, kDays);
 
     const Place footer = Place::BottomBand(0, kFooter);
-    const ButtonParts claim = Kit::AddButton(frame.body, "claim", Place::Bottom(0, 4, 260, 76), "", Tone::Green);
+    const ButtonParts claim = Kit::AddButton(frame.body, "claim", Place::Bottom(0, 12, 280, 80), "", Tone::Green);
     Localize(claim.label, WordIDs::Claim);
     claim.button.onClickAuthored.Add(calendar, &DailyRewardController::ClaimReward);
     popup.ClaimBtn = claim.button;
@@ -99,12 +99,16 @@ void BuildDailyRewardsPopup(Object& root) {
 
     RectTransform& early = AddRect(frame.body, "early", footer);
     early.SetMirroring(Mirroring::WithLanguage);
-    const Image& left = AddShape(early, "playLeft", Place::Left(0, 0, 190, 64), Theme::Get().counter);
+    const TextStyle caption = Theme::Get().note.Sized(17).Fitted();
+    const Image& left = AddShape(early, "playLeft", Place::BottomLeft(0, 6, 190, 64), Theme::Get().counter);
+    // Each caption goes with what it speaks of, which only the early mode shows.
+    AddLocalizedText(left, "readyIn", Place::Top(0, -32, 190, 24), "DailyReadyIn", caption);
     AddImage(left, "clock", Place::Left(4, 0, 40, 40), Sprite("clock"));
     auto& remaining = left.Self().Add<ShowRemainingTime>();
     remaining.timerText = AddText(left, "time", Place::Fill(48, 4, 8, 4), "", Theme::Get().price.Fitted());
     calendar.showTime = remaining;
-    RectTransform& buttons = AddRect(early, "next", Place::Right(0, 0, 262, 76));
+    RectTransform& buttons = AddRect(early, "next", Place::BottomRight(0, 0, 262, 76));
+    AddLocalizedText(buttons, "now", Place::Top(0, -26, 262, 24), "DailyTakeNow", caption);
     MyButton& advert = AddAdButton(buttons, "advert", Place::Left(0, 0, 126, 76));
     advert.button->onClickAuthored.Add(calendar, &DailyRewardController::NextRewardByAds);
     MyButton& ticket = AddTicketButton(buttons, "ticket", Place::Right(0, 0, 126, 76));
