@@ -76,6 +76,7 @@ void DayTimeData::ResetDay() {
     PlayerprefManager::SetPlayTime(0);
     PlayerprefManager::SetRestingState(0);
     PlayerprefManager::SetPlayTimeStopped(0);
+    // Waits for the book store: its thief manager's own count of the day is reset here too.
     PlayerprefManager::SetLastThiefTimeInSeconds(0);
     // Left behind, the rest's midnight would pass again at every start and wipe each later day's play time.
     Store::Delete("LastPlayDate");
