@@ -7,6 +7,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/BossWindows.h"
+#include "content/windows/DayWindows.h"
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
@@ -54,6 +55,7 @@ void RegisterContent() {
     RegisterLockZoneWindow();
     RegisterIdleWindows();
     RegisterLockerWindow();
+    RegisterDayWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

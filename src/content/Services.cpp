@@ -1,6 +1,7 @@
 #include "content/Services.h"
 
 #include "content/windows/AdvertScreen.h"
+#include "content/windows/DayWindows.h"
 #include "content/windows/NoticeWindows.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -28,6 +29,7 @@ void BuildServices(Object& root) {
     root.AddChild("shopWarmUp").Add<DevFriend>();
     AddUpdateNotice(root);
     root.AddChild("idleIncome").Add<PassiveIncomeController>();
+    AddDay(root);
 }
 
 } // namespace

@@ -5,7 +5,8 @@ namespace Quillmont {
 /// Reads each setting of the services, which they would read only once they start or are used.
 void ReadServiceSettings();
 
-/// Starts the advert and analytics services, which then outlive every scene. Calling it again does nothing.
+/// Starts the services that outlive every scene: adverts, analytics and the day. Calling it again does nothing.
+/// Whatever else must live across scenes and be made once goes here too.
 void StartServices();
 
 } // namespace Quillmont

@@ -146,7 +146,7 @@ TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
     std::vector<float> gaps;
     std::optional<Area> above;
     for (const char* button : {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "buttons/map",
-                               "more/custom", "offer/tile"}) {
+                               "buttons/daily", "more/custom", "offer/tile"}) {
         const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
         if (above) gaps.push_back(rect.min.y - above->max.y);
         above = rect;

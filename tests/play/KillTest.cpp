@@ -19,6 +19,8 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
 #include "game/custom/CustomePopup.h"
+#include "game/day/DayController.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
@@ -221,6 +223,25 @@ void LiveInTheLockers(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+/// A life in the day: its play time runs out, its reward is claimed, the rest is skipped by an advert, and the next
+/// day is taken early for a ticket.
+void LiveInTheDay(Driver& play, const std::function<void()>& marked) {
+    PlayerprefManager::SetFirstTimeDailyTut("false");
+    DayController& day = *DayController::instance();
+    day._dayTimeData->PlayTimeCurrentDec = day.PlayTimeAllowed - 1;
+    Require(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::DailyRewardsPopup); }, 5),
+            "the day's play time did not run out");
+    play.Wait(0.6);
+    marked();
+    play.Tap("claim");
+    play.Wait(3);
+    play.Tap("rest/card/skip");
+    play.Wait(5);
+    play.Tap("buttons/daily");
+    play.Wait(0.6);
+    marked();
+    play.Tap("early/next/ticket");
+    play.Wait(3);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -476,6 +497,8 @@ TEST(KillTrial, AFewKillsOnTheMapGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveOnTheMap, 3);
 TEST(KillTrial, AFewKillsInTheLockerWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 23, LiveInTheLockers, 3);
+TEST(KillTrial, AFewKillsInTheDayGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveInTheDay, 2);
 }
 
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
@@ -492,6 +515,8 @@ TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsOnTheMapGainAndLoseNothing) {
     KillAtRandomMoments(200, 29, LiveOnTheMap, 3);
+TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveInTheDay, 2);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

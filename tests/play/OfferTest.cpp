@@ -133,8 +133,9 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         SCOPED_TRACE(seed);
         Play play({.cash = 0, .tickets = 2, .runtime = {.seed = seed}});
         play.Wait(1);
-        // A paid spin of the wheel takes its ticket under the offer's label.
+        // A paid spin of the wheel takes its ticket under the offer's label, and so does the next day of the calendar.
         play.Find("prizeWheel/ring").Hide();
+        play.Find("buttons/daily").Hide();
         const int level = HireLevel();
         play.Tap("hud/offer");
         ASSERT_TRUE(play.RunUntil(OfferShows, 2));

@@ -334,6 +334,8 @@ TEST(Shop, AMonkeyInItNeitherMakesNorLosesAGemOrATicket) {
     for (uint64_t seed = 1; seed <= 12; ++seed) {
         SCOPED_TRACE(seed);
         Shop play{{.cash = 150'000, .gems = 400, .tickets = 3, .runtime = {.seed = seed}}};
+        // The calendar gives its next day for a ticket, which is no purchase in the shop.
+        play.Find("buttons/daily").Hide();
         Heard<PurchaseSuccessfulEvent> granted;
         const auto start = play.Balances();
         MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.

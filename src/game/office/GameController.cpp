@@ -11,6 +11,7 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/upgrades/UpgradeSystem.h"
+#include "packages/windows/WindowController.h"
 
 namespace Quillmont {
 
@@ -37,6 +38,9 @@ void GameController::OnFirstFrame() {
     DataManager::Record().lastPlayedOfficeIndex = model->officeInitData->officeData.officeIndex;
     DataManager::Save();
     Simulation::Schedule<PlayerSpawn>();
+    if (PlayerprefManager::GetDailyReward() == "true") {
+        WindowController::ShowDialogAsync(WindowType::DailyRewardsPopup, WindowShowType::OVER_CURRENT);
+    }
     if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
     if (const Ref<QuestManager>& quests = QuestManager::Instance()) quests->Initialized();
     LocalizationManager::Initialized();

@@ -36,7 +36,8 @@ void Thumb::Answer() {
     for (const std::string_view row : Wishes::Rows()) {
         if (Tap("cash", row)) return;
     }
-    if (!Tap("close")) _driver.Back();
+    // A rest is skipped only when there is nothing else to do, as it costs an advert.
+    if (!Tap("close") && !Tap("skip")) _driver.Back();
 }
 
 bool Thumb::BuyStationUpgrade() {

@@ -2,10 +2,12 @@
 
 #include "content/scenes/office/Quests.h"
 #include "content/scenes/office/Shop.h"
+#include "content/windows/DayWindows.h"
 #include "content/windows/Kit.h"
 #include "content/windows/OfferWindows.h"
 #include "content/windows/QuestWindows.h"
 #include "engine/render/Light.h"
+#include "game/day/DailyRewards.h"
 #include "game/hud/CurrencyBarsCanvas.h"
 #include "game/hud/MainPanel.h"
 #include "game/notices/InternetConnectionChecker.h"
@@ -25,7 +27,7 @@ constexpr float kPlusSize = 44;
 
 /// The places down the right side, from the top. Buttons without one, which come and go, are lined up below them
 /// with no gap.
-enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, FirstFree };
+enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, Daily, FirstFree };
 
 Place PlaceOf(Cell cell) {
     return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
@@ -90,6 +92,9 @@ void BuildHud(OfficeScene& scene) {
     AddToDoButton(panel);
     panel.shopBtn = AddMenuButton(panel, "shop", Cell::Shop, "shop", &MainPanel::OpenShop).Hide();
     panel.mapBtn = AddMenuButton(panel, "map", Cell::Map, "map", &MainPanel::OpenMap).Hide();
+    // Shown from the start: the day counts from the first minute.
+    AddDailyStatus(scene.root, panel, PlaceOf(Cell::Daily));
+    scene.root.AddChild("dailyRewards").Add<DailyRewardsManager>();
     panel.btns =
         AddColumn(panel.allBtns, "more", PlaceOf(Cell::FirstFree), {.spacing = kButtonGap, .alignment{0.5f, 1}});
     BuildShop(scene);

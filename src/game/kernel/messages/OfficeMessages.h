@@ -34,10 +34,10 @@ struct HomePageButtonClickEvent final : Message<HomePageButtonClickEvent> {
 };
 
 /// A daily reward was claimed.
-struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {}; // Waits for the daily rewards.
+struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {};
 
 /// The daily reward became ready.
-struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {}; // Waits for the daily rewards.
+struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {};
 
 /// The restoration of an ancient book started, and ended.
 struct EditAncientBook final : Message<EditAncientBook> {};               // Waits for the library.
