@@ -49,8 +49,11 @@ void JoyroomZone::OnTriggerEnter(Collider& body) {
 }
 
 Routine JoyroomZone::Fill() {
+    // A step waits at least its 0.02 s, often a whole frame more: the ring counts the time that has passed.
+    double last = Time::Now();
     while (ADtimeCounter < 1) {
-        ADtimeCounter += Time::Delta();
+        ADtimeCounter += float(Time::Now() - last);
+        last = Time::Now();
         if (view && view->_borderFiller) UiTween::Fill(*view->_borderFiller, ADtimeCounter, kFillSeconds);
         co_await Seconds(kStepSeconds);
     }
