@@ -1,3 +1,5 @@
+#include <iostream>
+
 #include "engine/motion/Animator.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
@@ -10,13 +12,17 @@
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/ServiceMessages.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/stacks/ItemPools.h"
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Worker.h"
+#include "packages/analytics/AnalyticsRecords.h"
 #include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
 #include "support/Heard.h"
+#include "support/Payments.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -67,18 +73,20 @@ void Deliver(PaperToMoneyTable& desk, int sheets) {
 
 /// An office with two desks and the packs whose saved ids are given.
 struct JoyPlay : Play {
-    explicit JoyPlay(Store::Entries packs = {{"CurrentBarListID", std::string("bar")}}, int tickets = 0)
-        : Play(Options(std::move(packs), tickets)) {
+    explicit JoyPlay(Store::Entries packs = {{"CurrentBarListID", std::string("bar")}}, int tickets = 0,
+                     uint64_t seed = 1)
+        : Play(Options(std::move(packs), tickets, seed)) {
         Wait(1);
     }
 
-    static PlayOptions Options(Store::Entries packs, int tickets) {
+    static PlayOptions Options(Store::Entries packs, int tickets, uint64_t seed) {
         packs.emplace("UnlockJoyRoomPartOne", 1);
         packs.emplace("MoodUI", 1);
         packs.emplace("JoyRoomTutorialChangeCamera", 1);
         return {.tickets = tickets,
                 .owned = {"printer_100", "desk1", "desk2", "bar", "joypack2", "joypack3", "joypack4"},
-                .store = std::move(packs)};
+                .store = std::move(packs),
+                .runtime = {.seed = seed}};
     }
 
     /// Fills the zone, and leaves it.
@@ -282,6 +290,34 @@ TEST(JoyRoom, TheGateSpendsOneTicketOnceAndNothingWhenTheTicketsAreGone) {
     play.Wait(1);
     EXPECT_EQ(passed, 1);
     EXPECT_EQ(play.Tickets(), 0);
+}
+
+TEST(JoyRoom, AMonkeyAtTheGatePaysOnceForEachVisitThatItCalls) {
+    size_t called = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        JoyPlay play{{{"CurrentBarListID", std::string("bar")}}, 4, seed};
+        JoyRoomManager& room = Room();
+        Heard<GoJoyroomEvent> visits;
+        Heard<ADSuccessfulEvent> adverts;
+        AnalyticsRecords::Take();
+        Monkey monkey(play);
+        for (int round = 0; round < 8; ++round) {
+            // Only the gate may call a visit here: whenever none runs, the room is cooling down.
+            if (!room.activeGoJoyroomEvent && !room.activeFeverAfterJoy) room.activeTimer = true;
+            if (!WindowController::IsDialogShowing()) room.MakeDecision();
+            play.Wait(0.4);
+            monkey.PlayFor(2);
+        }
+        play.Wait(2);
+        int spent = 0;
+        for (const auto& [currency, amount] : PaidUnder("Sink", "JoyroomAD__")) spent += amount;
+        EXPECT_EQ(size_t(spent) + adverts.messages.size(), visits.messages.size());
+        EXPECT_EQ(play.Tickets(), 4 - spent);
+        called += visits.messages.size();
+    }
+    std::cout << called << " visits called at the gate\n";
+    EXPECT_GT(called, 0u);
 }
 
 TEST(Mood, TheBarOpensNearlyEmptyAndItsFirstLowMoodCallsTheTutorialOnce) {
