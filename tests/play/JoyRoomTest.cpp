@@ -124,6 +124,8 @@ TEST(JoyRoom, TheLastPlacedPackSetsTheVisitAndHowLongTheMoodLasts) {
         JoyPlay play{c.saved};
         EXPECT_EQ(Room().JoyTime, c.joyTime);
         EXPECT_EQ(Office().moodController->initTimeValue, c.drainSeconds);
+        // The room starts before the bar's first drain, which takes the pack's time.
+        EXPECT_EQ(CurrentOffice().mainPanel->moodStatus->xpMood, float(c.drainSeconds));
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Room().currentJoyPackList[size_t(i)].isUnlock, c.placed[size_t(i)]) << i;
     }
 }
