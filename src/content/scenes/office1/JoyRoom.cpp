@@ -88,11 +88,15 @@ void AddClips(JoyRoomManager& manager, const Data& clips) {
 void AddPackZones(Office1Scene& scene, JoyRoomManager& manager) {
     Roster roster(scene);
     using Icon = UnlockZoneIcon;
+    constexpr std::array kIcons{Icon::Bar, Icon::Arcade, Icon::Dance, Icon::Spa};
     const std::array<Ref<PlayerInventoryItem>, 4> items{manager.bar, manager.arcade, manager.dance, manager.spa};
     std::array<Ref<Unlockzone>, 4> zones;
     for (int i = 0; i < 4; ++i) {
-        auto& zone = roster.Other<JoypackUnlockzone>(
-            {kPlots[size_t(i)], Icon::None, i == 0 ? MissionID::UnlockBar : MissionID::None, {}, items[size_t(i)]->Id});
+        auto& zone = roster.Other<JoypackUnlockzone>({kPlots[size_t(i)],
+                                                      kIcons[size_t(i)],
+                                                      i == 0 ? MissionID::UnlockBar : MissionID::None,
+                                                      {},
+                                                      items[size_t(i)]->Id});
         zone.jpypackType = i;
         zones[size_t(i)] = zone;
         // The later packs wait for the bar, whose zone shows the next one.
