@@ -12,6 +12,7 @@
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/IdleWindows.h"
+#include "content/windows/JoyRoomWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/LockZoneWindow.h"
 #include "content/windows/LockerWindow.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterUpgradeWindows();
     RegisterStationUpgradeWindows();
     RegisterExchangeWindows();
+    RegisterJoyRoomWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

@@ -20,11 +20,14 @@
 #include "engine/platform/Store.h"
 #include "game/custom/CustomePopup.h"
 #include "game/day/DayController.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/skins/LockerroomPopup.h"
+#include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "support/CityMap.h"
 #include "support/Play.h"
@@ -208,6 +211,8 @@ void LiveOnTheMap(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("office1/purse/collect");
     play.Wait(1.5);
+}
+
 /// A life in the locker window: a helper suit bought for cash, another for tickets, and the first worn again.
 void LiveInTheLockers(Driver& play, const std::function<void()>& marked) {
     play.Wait(1);
@@ -223,6 +228,8 @@ void LiveInTheLockers(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+}
+
 /// A life in the day: its play time runs out, its reward is claimed, the rest is skipped by an advert, and the next
 /// day is taken early for a ticket.
 void LiveInTheDay(Driver& play, const std::function<void()>& marked) {
@@ -241,6 +248,30 @@ void LiveInTheDay(Driver& play, const std::function<void()>& marked) {
     play.Wait(0.6);
     marked();
     play.Tap("early/next/ticket");
+    play.Wait(3);
+}
+
+/// A life in the joy room: the bar bought in its zone, a visit, and the next one called early for a ticket.
+void LiveInTheJoyRoom(Driver& play, const std::function<void()>& marked) {
+    constexpr Vec3 kBar{-30, 0, -32};
+    constexpr Vec3 kAway{-16, 0, -20};
+    play.Wait(1);
+    marked();
+    play.WalkTo(kBar);
+    Require(play.RunUntil([] { return Economy::HasItemInInventory("bar"); }, 10), "the bar was not bought");
+    play.Wait(2);
+    play.StandIn("joyVisit/ready/zone", 3.5);
+    play.WalkTo(kAway);
+    const JoyRoomManager& room = *Simulation::GetModel<Office1Model>().joyRoomManager;
+    const auto coolingDown = [&] {
+        return room.activeTimer && !room.activeGoJoyroomEvent && !room.activeFeverAfterJoy;
+    };
+    Require(play.RunUntil(coolingDown, 120), "no cool-down");
+    play.StandIn("joyVisit/ready/zone", 1.5);
+    marked();
+    play.Tap("JoyroomShowADPopup/panel/body/ticket");
+    play.WalkTo(kAway);
+    Require(play.RunUntil([&] { return room.activeGoJoyroomEvent; }, 2), "the ticket called no visit");
     play.Wait(3);
 }
 
@@ -495,10 +526,18 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
 
 TEST(KillTrial, AFewKillsOnTheMapGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveOnTheMap, 3);
+}
+
 TEST(KillTrial, AFewKillsInTheLockerWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 23, LiveInTheLockers, 3);
+}
+
 TEST(KillTrial, AFewKillsInTheDayGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveInTheDay, 2);
+}
+
+TEST(KillTrial, AFewKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(9, 23, LiveInTheJoyRoom, 2);
 }
 
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
@@ -515,8 +554,14 @@ TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsOnTheMapGainAndLoseNothing) {
     KillAtRandomMoments(200, 29, LiveOnTheMap, 3);
+}
+
 TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
     KillAtRandomMoments(200, 29, LiveInTheDay, 2);
+}
+
+TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

@@ -89,6 +89,9 @@ struct TutorialModel;
 class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
+class JoyRoomManager;
+class MoodController;
+class MoodStatus;
 class SkinItem;
 struct SkinPack;
 
