@@ -37,9 +37,19 @@ RectTransform& AddBossFrame(Popup& popup, TextId title, float height) {
 void BuildCeoPopup(Object& root) {
     auto& popup = root.Add<CEOPopup>();
     const RectTransform& body = AddBossFrame(popup, "Boss", 384);
-    AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossBookZoneNarration");
+    popup.narrations = {"BossJoyRoomNarration", "BossBookZoneNarration"};
+    popup.words = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossBookZoneNarration");
     AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay")
         .button->onClickAuthored.Add(popup, &CEOPopup::OnCloseNaration);
+}
+
+void BuildJoyRoomOnBoardPopup(Object& root) {
+    auto& popup = root.Add<JoyRoomOnBoardPopUp>();
+    const RectTransform& body = AddBossFrame(popup, "Boss", 384);
+    AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossTiredStaff");
+    Button& go = *AddPlainButton(body, "go", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
+    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::BossOnBoardJoyRoom);
+    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::OnClickOK);
 }
 
 StarterBossRewardPopup::Row AddRewardTile(UiParent row, size_t index) {
@@ -111,6 +121,7 @@ void RegisterBossWindows() {
     RegisterWindow<StarterBossRewardPopup>(
         WindowType::BossRewardPopup, BuildRewardPopup,
         [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
+    RegisterWindow<JoyRoomOnBoardPopUp>(WindowType::BossOnboardPopUp, BuildJoyRoomOnBoardPopup);
     RegisterFixedReward<BossGemRewardPopup>("BossJoyRoomGift", "gem");
     RegisterFixedReward<HRBossRewardPopup>("BossRewardDesc02", "cash");
 }

@@ -89,6 +89,7 @@ struct TutorialModel;
 class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
+class JoyRoomTutorial;
 class SkinItem;
 struct SkinPack;
 
