@@ -9,6 +9,8 @@ class LayoutGroup;
 
 namespace Quillmont {
 
+class MoodStatus;
+
 /// The HUD of an office: the menu buttons, which missions reveal one by one, and the mission bar.
 class MainPanel final : public Window {
 public:
@@ -47,6 +49,7 @@ public:
     Ref<Object> mapBtn;
     Ref<Object> shopBtn;
     Ref<Object> customBtn;
+    Ref<MoodStatus> moodStatus; ///< The staff's mood, shown once the joy room opens.
     Ref<Object> dailyBtn;
     Ref<Object> rewardsCollectionBtn;
     Ref<Object> missionBar;

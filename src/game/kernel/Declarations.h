@@ -89,7 +89,10 @@ struct TutorialModel;
 class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
+class JoyRoomManager;
 class JoyRoomTutorial;
+class MoodController;
+class MoodStatus;
 class SkinItem;
 struct SkinPack;
 

@@ -34,6 +34,8 @@ struct Office1Model {
     Ref<StorageManager> storageManager;
     Ref<CustomManager> customManager;    ///< Shows the decor and buys its packs.
     bool _IsTutorialEnvironment = false; ///< The decor's introduction runs, and leads through the window.
+    Ref<JoyRoomManager> joyRoomManager;  ///< The staff joy room.
+    Ref<MoodController> moodController;  ///< How long the staff's mood lasts.
 
     // Each station adds itself when it is set up; staff and missions choose their targets here.
     std::vector<Ref<Printer>> printersZoneList;

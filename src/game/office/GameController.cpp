@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "game/joyroom/JoyRoom.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -37,6 +38,7 @@ void GameController::OnFirstFrame() {
     DataManager::Record().lastPlayedOfficeIndex = model->officeInitData->officeData.officeIndex;
     DataManager::Save();
     Simulation::Schedule<PlayerSpawn>();
+    if (const Ref<JoyRoomManager> joyRoom = office1Model->joyRoomManager) joyRoom->Initialized();
     if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
     if (const Ref<QuestManager>& quests = QuestManager::Instance()) quests->Initialized();
     LocalizationManager::Initialized();

@@ -67,4 +67,12 @@ void Worker::OnDeactiveFeverMode() {
     if (_paperToMoneyTable->upgradeZoneView) _paperToMoneyTable->upgradeZoneView->Show();
 }
 
+void Worker::NextAction() {}
+void Worker::CallAction(JoyroomActionType) {}
+void Worker::StopMoving() {}
+void Worker::GoJoyroom() {}
+void Worker::BackToWork() {}
+void Worker::ArriveAt(JoyroomActionType) {}
+void Worker::OnUpdate() {}
+
 } // namespace Quillmont

@@ -8,9 +8,13 @@
 namespace Engine {
 class Animator;
 class MeshRenderer;
+class NavAgent;
 } // namespace Engine
 
 namespace Quillmont {
+
+class Joypack;
+enum class JoyroomActionType;
 
 /// Sits at a desk and shows its state: typing, dozing for want of paper, or fuming at broken equipment.
 class Worker final : public Component {
@@ -27,6 +31,21 @@ public:
     int seat = 0;                      ///< Its place at the desk, from 0.
     bool activeGoJoyroomEvent = false; ///< Away from the desk.
 
+    // The joy room
+    float initSpeed = 0;          ///< The agent's speed as placed.
+    bool goToJoyroom = false;     ///< On the way through the pack's steps.
+    bool goBackToWork = false;    ///< Walking back to the seat.
+    Ref<Object> currentPoint;     ///< The point it heads for or acts at.
+    Ref<Object> initPoint;        ///< Its seat.
+    Ref<NavAgent> agent;          ///< Off while seated.
+    int moveActionCounter = 0;    ///< The next step of the pack.
+    Ref<Joypack> selectedJoypack; ///< Of the running visit.
+
+    /// Starts the next step of the pack, or waits at the last one until the visit ends.
+    void NextAction();
+    void CallAction(JoyroomActionType type);
+    void StopMoving();
+
 private:
     void OnEnabled() override;
     void OnFirstFrame() override;
@@ -35,6 +54,10 @@ private:
     void Idle();
     void GetAngry(bool canWork);
     void OnDeactiveFeverMode();
+    void GoJoyroom();
+    void BackToWork();
+    void ArriveAt(JoyroomActionType type);
+    void OnUpdate() override;
 };
 
 } // namespace Quillmont
