@@ -9,6 +9,7 @@
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Decor.h"
 #include "content/scenes/office1/Goods.h"
+#include "content/scenes/office1/JoyCast.h"
 #include "content/scenes/office1/JoyRoom.h"
 #include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/Office1Scenery.h"
@@ -101,7 +102,7 @@ void BuildOffice1(Object& root) {
     missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
     BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
     missions.envNaraton = BuildDecor(scene);
-    BuildJoyRoom(scene);
+    BuildJoyCast(scene, BuildJoyRoom(scene));
     BuildOffice1Missions(scene, missions);
 }
 
