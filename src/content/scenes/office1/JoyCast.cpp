@@ -122,7 +122,7 @@ void AddSeat(Object& cast, const Data& data) {
     auto& seat = AddZone<BarSitZone>(root, "zone", {kZero, kSeatTrigger, kSeatTrigger});
     seat.lookAtPos = cast.AddChild("barSeatFaces", Floor(data["lookAt"]));
     Canvas& sign = AddWorldCanvas(root, "sign", kSeatSignPlace, {56, 56});
-    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("cup"));
+    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("sofa"));
     seat.interactImg = sign.Self();
 }
 
