@@ -146,6 +146,8 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
     AddDoor(*manager.room, room.doors.at(0), data["door"]["trigger"]);
 
     Object& look = AddRoomCamera(*manager.room, "view", Floor(data["view"]));
+    // The whole room, which is larger than the rooms that the other such cameras show.
+    look.Get<CameraRig>().offset = data.Get<Vec3>("viewOffset");
     auto& inside = AddZone<JoyRoomCameraChanger>(*manager.room, "cameraZone", room.area);
     inside.cameraJoyroom = look;
 
