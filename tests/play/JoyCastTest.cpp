@@ -2,6 +2,7 @@
 
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
@@ -17,6 +18,7 @@
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/skins/Skins.h"
 #include "game/tutorial/Tutorial.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
@@ -48,6 +50,37 @@ JoyRoomTutorial& Tutorial() {
 
 bool Showing(WindowType kind) {
     return WindowController::IsDialogShowing(kind);
+}
+
+// Whatever they hold hangs from their arm and stays through the change.
+TEST(JoyCast, TheWaiterAndTheMaidWearTheirRolesSkinAcrossARestartAndKeepWhatTheyHold) {
+    struct Case {
+        SkinType type;
+        const char* id;
+        const char* look;
+        const char* held;
+    };
+    for (const Case& c : {Case{SkinType::Waiter, "waiterSkin1", "people/skins/waiter1", "waiter/figure/armRight/beer"},
+                          Case{SkinType::Maide, "maidSkin2", "people/skins/maid2", "maid/figure/armRight/broom"}}) {
+        SCOPED_TRACE(c.id);
+        Play play;
+        play.Wait(1);
+        const auto look = [&] {
+            const RoleSkin* skin = c.type == SkinType::Waiter ? static_cast<RoleSkin*>(Scenes::Find<WaiterSkin>().Get())
+                                                              : Scenes::Find<MaideSkin>().Get();
+            return skin->mesh->ModelKey();
+        };
+        const std::string own = look();
+        EXPECT_NE(own, c.look);
+        LockerRoomManager& lockers = *CurrentOffice().lockerRoomManager;
+        lockers.ChangeSkin(c.type, *lockers.Find(c.type, c.id));
+        play.Wait(0.6);
+        EXPECT_EQ(look(), c.look);
+        EXPECT_TRUE(play.Find(c.held).Parent());
+        play.Restart();
+        play.Wait(1);
+        EXPECT_EQ(look(), c.look);
+    }
 }
 
 TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
@@ -204,11 +237,12 @@ TEST(JoyCast, TheBossLeadsThePlayerToTheJoyRoomAndThenGivesHisReward) {
     EXPECT_EQ(play.Gems(), gems + 3);
 }
 
-TEST(JoyCast, ARestartAtEitherOfTheBossMissionsPlaysItAgainAndPaysTheRewardOnce) {
-    for (const double seconds : {1.0, 6.0, 14.0}) {
-        SCOPED_TRACE(seconds);
+// At each moment the boss's visit is played again; a kill at a moment of the claim pays the reward once.
+TEST(JoyCast, ARestartAtEitherOfTheBossMissionsPlaysItAgainAndAKillPaysTheRewardOnce) {
+    for (const auto& [restartAt, killAt] : {std::pair{1.0, 0.05}, {6.0, 1.2}, {14.0, 2.6}}) {
+        SCOPED_TRACE(restartAt);
         Play play{{.mission = "ComeBossJoyroom"}};
-        play.Wait(seconds);
+        play.Wait(restartAt);
         play.Restart();
         ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossPopup); }, 20));
         play.Wait(1);
@@ -216,13 +250,14 @@ TEST(JoyCast, ARestartAtEitherOfTheBossMissionsPlaysItAgainAndPaysTheRewardOnce)
         ASSERT_TRUE(Reaches(play, GetJoyroomReward, 30));
         play.Restart();
         ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossRewardPopup); }, 5));
-        const int cash = play.Cash();
+        const int cash = play.Cash(), gems = play.Gems();
         play.Wait(1);
         play.Tap("claim");
-        play.Wait(1.2);
+        play.Wait(killAt);
         play.KillAndRestart();
         ASSERT_TRUE(Reaches(play, UnlockBar, 10));
         EXPECT_EQ(play.Cash(), cash + 500);
+        EXPECT_EQ(play.Gems(), gems + 3);
         play.Restart();
         play.Wait(2);
         EXPECT_EQ(play.Cash(), cash + 500);

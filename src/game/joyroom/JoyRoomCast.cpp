@@ -102,29 +102,19 @@ void Waiter::Initialized() {
 
 void Waiter::Walk(WaiterPointType type) {
     agent->isStopped = false;
+    const Object* target = nullptr;
     switch (type) {
-        case WaiterPointType::GetBeer:
-            BeerState(false);
-            agent->SetDestination(GetBeerPoint().Position());
-            SetAnim(WaiterAnimationType::Walk);
-            break;
-        case WaiterPointType::AngrySpeek:
-            BeerState(false);
-            agent->SetDestination(GetAngryPoint().Position());
-            SetAnim(WaiterAnimationType::Walk);
-            break;
-        case WaiterPointType::HappySpeek:
-            BeerState(true);
-            agent->SetDestination(GetHappyPoint().Position());
-            SetAnim(WaiterAnimationType::WalkWithBeer);
-            break;
-        case WaiterPointType::Massage:
-            BeerState(true);
-            agent->SetDestination(GetMassagePoint().Position());
-            SetAnim(WaiterAnimationType::WalkWithBeer);
-            break;
-        case WaiterPointType::Idle: break;
+        case WaiterPointType::GetBeer: target = &GetBeerPoint(); break;
+        case WaiterPointType::AngrySpeek: target = &GetAngryPoint(); break;
+        case WaiterPointType::HappySpeek: target = &GetHappyPoint(); break;
+        case WaiterPointType::Massage: target = &GetMassagePoint(); break;
+        case WaiterPointType::Idle: return;
     }
+    // The beer goes to a happy guest and to the spa; a grumpy one gets only a word.
+    const bool withBeer = type == WaiterPointType::HappySpeek || type == WaiterPointType::Massage;
+    BeerState(withBeer);
+    agent->SetDestination(target->Position());
+    SetAnim(withBeer ? WaiterAnimationType::WalkWithBeer : WaiterAnimationType::Walk);
 }
 
 void Waiter::OnTriggerEnter(Collider& other) {

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Object.h"
 #include "game/Quillmont.h"
-#include "game/stacks/Zone.h"
 
 namespace Engine {
 class Animator;
@@ -58,7 +58,7 @@ private:
 };
 
 /// Looks into the joy room while the manager is inside.
-class JoyRoomCameraChanger final : public Zone {
+class JoyRoomCameraChanger final : public Component, public ContactListener {
 public:
     Ref<Object> cameraJoyroom;
     bool _IsEnter = false;
@@ -70,7 +70,7 @@ private:
 
 /// Opens for the first body that stands in its way, and closes when that one has gone. It knows the body itself, not
 /// by its name, which figures made from one template share.
-class SlidingDoor final : public Zone {
+class SlidingDoor final : public Component, public ContactListener {
 public:
     void Open();
     void Close();

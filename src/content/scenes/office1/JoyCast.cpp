@@ -129,7 +129,9 @@ void AddSeat(Object& cast, const Data& data) {
 void AddDoor(Object& room, const DoorLayout& doorway, const Data& data) {
     Object& root = room.AddChild("slidingDoor", doorway.position).SetLocalEuler(kUp * doorway.turn);
     AddModel(root, "stations/sliding_door");
-    auto& door = AddZone<SlidingDoor>(root, "zone", {kZero, data[0].As<float>(), data[1].As<float>()});
+    Object& way = root.AddChild("way");
+    AddTrigger(way, {data[0].As<float>(), 3, data[1].As<float>()});
+    auto& door = way.Add<SlidingDoor>();
     door.anim = root.Add<Animator>("sliding_door");
 }
 
@@ -148,8 +150,9 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
     Object& look = AddRoomCamera(*manager.room, "view", Floor(data["view"]));
     // The whole room, which is larger than the rooms that the other such cameras show.
     look.Get<CameraRig>().offset = data.Get<Vec3>("viewOffset");
-    auto& inside = AddZone<JoyRoomCameraChanger>(*manager.room, "cameraZone", room.area);
-    inside.cameraJoyroom = look;
+    Object& inside = manager.room->AddChild("inside", room.area.center);
+    AddTrigger(inside, room.area.Size(3));
+    inside.Add<JoyRoomCameraChanger>().cameraJoyroom = look;
 
     BuildJoyRoomTutorial(scene, manager, look);
 }
