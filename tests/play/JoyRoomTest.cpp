@@ -1,6 +1,9 @@
 #include <iostream>
 
+#include <gmock/gmock.h>
+
 #include "engine/motion/Animator.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/platform/Store.h"
 #include "engine/ui/Image.h"
 #include "game/boosters/BoosterController.h"
@@ -24,6 +27,7 @@
 #include "support/Heard.h"
 #include "support/Payments.h"
 #include "support/Play.h"
+#include "support/Soak.h"
 
 namespace Quillmont {
 namespace {
@@ -120,6 +124,8 @@ TEST(JoyRoom, TheLastPlacedPackSetsTheVisitAndHowLongTheMoodLasts) {
         JoyPlay play{c.saved};
         EXPECT_EQ(Room().JoyTime, c.joyTime);
         EXPECT_EQ(Office().moodController->initTimeValue, c.drainSeconds);
+        // The room starts before the bar's first drain, which takes the pack's time.
+        EXPECT_EQ(CurrentOffice().mainPanel->moodStatus->xpMood, float(c.drainSeconds));
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Room().currentJoyPackList[size_t(i)].isUnlock, c.placed[size_t(i)]) << i;
     }
 }
@@ -342,6 +348,46 @@ TEST(Mood, TheBarOpensNearlyEmptyAndItsFirstLowMoodCallsTheTutorialOnce) {
     mood.filler->SetFill(0.04f);
     ASSERT_TRUE(play.RunUntil([&] { return low.messages.size() == 2; }, 2));
     EXPECT_EQ(firstSleep.messages.size(), 1u);
+}
+
+TEST(LongJoyRoom, VisitAfterVisitInABusyOfficeLeavesNobodyStuckAndNothingGrowing) {
+    constexpr int kVisits = 30; // About two and a half hours of play.
+    Soak soak(2, {{"CurrentBarListID", std::string("bar")},
+                  {"CurrentArcadeListID", std::string("joypack2")},
+                  {"CurrentDanceListID", std::string("joypack3")},
+                  {"CurrentMassajListID", std::string("joypack4")},
+                  {"UnlockJoyRoomPartOne", 1},
+                  {"MoodUI", 1},
+                  {"JoyRoomTutorialChangeCamera", 1}});
+    JoyRoomManager& room = Room();
+    ASSERT_EQ(room.JoyTime, 90);
+    ASSERT_GE(Workers().size(), 8u);
+    Heard<BackToWorkEvent> back;
+    // Each stretch holds a whole visit, its return and its fever, among breakages, boosters and upgrades.
+    const auto visitDuring = [&](int seconds) {
+        // A fever from a booster prolongs the visit's own, and no visit starts before it ends.
+        for (int wait = 0; room.activeFeverAfterJoy && wait < 30; ++wait) soak.Run(10);
+        room.activeTimer = false;
+        room.GoToJoyroom();
+        const Soak::Stretch stretch = soak.Run(seconds);
+        EXPECT_TRUE(AllSeated());
+        for (const Worker* one : Workers()) EXPECT_FALSE(one->agent->IsEnabled()) << one->Self().Path();
+        return stretch;
+    };
+    const Soak::Stretch first = visitDuring(240);
+    Soak::Stretch last = first;
+    for (int visit = 1; visit < kVisits; ++visit) last = visitDuring(240);
+    EXPECT_EQ(back.messages.size(), size_t(kVisits));
+    EXPECT_THAT(last.stalled, testing::IsEmpty());
+    // Paper waits on the desks while their workers are away, so only the goods may pile up.
+    EXPECT_LE(last.least.objects, first.least.objects + 200);
+    EXPECT_LE(last.least.routines, first.least.routines + 50);
+    EXPECT_LE(last.least.subscriptions, first.least.subscriptions + 60);
+    std::cout << "objects " << first.least.objects << " to " << last.least.objects << ", routines "
+              << first.least.routines << " to " << last.least.routines << ", subscriptions "
+              << first.least.subscriptions << " to " << last.least.subscriptions << ", goods " << first.least.goods
+              << " to " << last.least.goods << ", tallest pile " << last.tallestPile << " at " << last.tallestPileAt
+              << '\n';
 }
 
 } // namespace

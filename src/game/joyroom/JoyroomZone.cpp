@@ -6,7 +6,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTween.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyroomPopups.h"
 #include "game/kernel/Office1Model.h"
@@ -25,7 +24,6 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStepSeconds = 0.02f;
-constexpr float kFillSeconds = 0.2f;
 
 bool IsPlayer(const Collider& body) {
     return body.Self().Find<Player>() != nullptr;
@@ -54,7 +52,7 @@ Routine JoyroomZone::Fill() {
     while (ADtimeCounter < 1) {
         ADtimeCounter += float(Time::Now() - last);
         last = Time::Now();
-        if (view && view->_borderFiller) UiTween::Fill(*view->_borderFiller, ADtimeCounter, kFillSeconds);
+        if (view) view->ResetFillVisual(ADtimeCounter, 1);
         co_await Seconds(kStepSeconds);
     }
     if (const Ref<JoyRoomManager> manager = Manager()) manager->MakeDecision();
@@ -64,7 +62,7 @@ void JoyroomZone::OnTriggerExit(Collider& body) {
     if (!collidePermission || !IsPlayer(body)) return;
     unlockroueine.Stop();
     ADtimeCounter = 0;
-    if (view && view->_borderFiller) UiTween::Fill(*view->_borderFiller, 0, kFillSeconds);
+    if (view) view->ResetFillVisual(0, 1);
 }
 
 void JoyroomZoneObject::OnEnabled() {
