@@ -183,7 +183,7 @@ TEST(JoyCast, TheBossWordOnTiredStaffWalksTheManagerToTheRoomOnlyTheFirstTime) {
         Tutorial().ShowPopup();
         play.Wait(1.5);
         ASSERT_TRUE(Showing(WindowType::BossOnboardPopUp));
-        play.Tap("go");
+        play.Tap("follow");
         play.Wait(1);
         EXPECT_FALSE(Showing(WindowType::BossOnboardPopUp));
         if (first) {

@@ -47,7 +47,7 @@ void BuildJoyRoomOnBoardPopup(Object& root) {
     auto& popup = root.Add<JoyRoomOnBoardPopUp>();
     const RectTransform& body = AddBossFrame(popup, "Boss", 384);
     AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossTiredStaff");
-    Button& go = *AddPlainButton(body, "go", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
+    Button& go = *AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
     go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::BossOnBoardJoyRoom);
     go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::OnClickOK);
 }

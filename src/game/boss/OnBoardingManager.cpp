@@ -6,6 +6,7 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 
 namespace Quillmont {
@@ -76,7 +77,12 @@ void OnBoardingManager::PlayerTowardTarget(int targetIndex) {
             walker->PlayerCanControll();
         });
         if (targetIndex == kJoyRoomInsideTarget) {
-            After(kIntroductionSeconds, [] { EndMissionEvent::Raise(MissionID::OnBoardMood); });
+            // The first visit may have ended it already; a second end would report it twice.
+            After(kIntroductionSeconds, [] {
+                if (MissionCreator::Instance()->IsCurrent(MissionID::OnBoardMood)) {
+                    EndMissionEvent::Raise(MissionID::OnBoardMood);
+                }
+            });
         }
     });
 }

@@ -150,6 +150,11 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
     Object& look = AddRoomCamera(*manager.room, "view", Floor(data["view"]));
     // The whole room, which is larger than the rooms that the other such cameras show.
     look.Get<CameraRig>().offset = data.Get<Vec3>("viewOffset");
+    // The first visit shows the room from there too, before the manager is walked in.
+    if (!manager.camCallToJoy) {
+        manager.camCallToJoy = AddRoomCamera(*manager.room, "callView", Floor(data["view"]));
+        manager.camCallToJoy->Get<CameraRig>().offset = look.Get<CameraRig>().offset;
+    }
     Object& inside = manager.room->AddChild("inside", room.area.center);
     AddTrigger(inside, room.area.Size(3));
     inside.Add<JoyRoomCameraChanger>().cameraJoyroom = look;
