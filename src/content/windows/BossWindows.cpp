@@ -45,7 +45,8 @@ void BuildCeoPopup(Object& root) {
 
 void BuildJoyRoomOnBoardPopup(Object& root) {
     auto& popup = root.Add<JoyRoomOnBoardPopUp>();
-    const RectTransform& body = AddBossFrame(popup, "Boss", 384);
+    // No mission waits on it, so it may be closed as any window is; the pointer still shows the way.
+    const RectTransform& body = AddPopupFrame(popup, "Boss", 384).body;
     AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossTiredStaff");
     Button& go = *AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
     go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::BossOnBoardJoyRoom);
