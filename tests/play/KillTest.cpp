@@ -470,6 +470,10 @@ TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(200, 23, LiveInTheShop, 3);
 }
 
+TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
+}
+
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(500, 22);
 }
