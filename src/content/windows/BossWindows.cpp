@@ -37,9 +37,20 @@ RectTransform& AddBossFrame(Popup& popup, TextId title, float height) {
 void BuildCeoPopup(Object& root) {
     auto& popup = root.Add<CEOPopup>();
     const RectTransform& body = AddBossFrame(popup, "Boss", 384);
-    AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossBookZoneNarration");
+    popup.narrations = {"BossJoyRoomNarration", "BossBookZoneNarration"};
+    popup.words = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossBookZoneNarration");
     AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay")
         .button->onClickAuthored.Add(popup, &CEOPopup::OnCloseNaration);
+}
+
+void BuildJoyRoomOnBoardPopup(Object& root) {
+    auto& popup = root.Add<JoyRoomOnBoardPopUp>();
+    // No mission waits on it, so it may be closed as any window is; the pointer still shows the way.
+    const RectTransform& body = AddPopupFrame(popup, "Boss", 384).body;
+    AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossTiredStaff");
+    Button& go = *AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
+    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::BossOnBoardJoyRoom);
+    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::OnClickOK);
 }
 
 StarterBossRewardPopup::Row AddRewardTile(UiParent row, size_t index) {
@@ -111,6 +122,7 @@ void RegisterBossWindows() {
     RegisterWindow<StarterBossRewardPopup>(
         WindowType::BossRewardPopup, BuildRewardPopup,
         [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
+    RegisterWindow<JoyRoomOnBoardPopUp>(WindowType::BossOnboardPopUp, BuildJoyRoomOnBoardPopup);
     RegisterFixedReward<BossGemRewardPopup>("BossJoyRoomGift", "gem");
     RegisterFixedReward<HRBossRewardPopup>("BossRewardDesc02", "cash");
 }

@@ -10,8 +10,9 @@ namespace Quillmont {
 class LocalizationTextMeshProComponent;
 class TokenCreator_BossGift;
 
-/// Where a visit of the boss leads. The number is stored.
-enum BossTarget { kJoyRoomTarget, kBookZoneTarget };
+/// Where a visit of the boss leads. The number is stored. The player alone is also walked to the joy room's door, and
+/// in through it on his first visit with the staff.
+enum BossTarget { kJoyRoomTarget, kBookZoneTarget, kJoyRoomWalkTarget, kJoyRoomInsideTarget };
 
 /// The boss of the boss room, who comes for the player, shows him a new part of the office, and goes back.
 class BossController final : public BossFigure {

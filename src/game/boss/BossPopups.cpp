@@ -4,7 +4,9 @@
 #include "engine/ui/Text.h"
 #include "game/boss/BossController.h"
 #include "game/hud/CurrencyAnim.h"
+#include "game/joyroom/JoyRoomTutorial.h"
 #include "game/kernel/Balance.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/OwedPay.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -62,6 +64,22 @@ void CEOPopup::OnCloseNaration() {
     } else {
         Simulation::Schedule<MoveTowardTargetEvent>().targetIndex = target;
     }
+}
+
+void CEOPopup::OnEnabled() {
+    const bool toBookZone = PlayerprefManager::GetBossTargetIndex() == kBookZoneTarget;
+    words->ChangeID(narrations[toBookZone ? kBookZoneTarget : kJoyRoomTarget]);
+}
+
+void JoyRoomOnBoardPopUp::BossOnBoardJoyRoom() {
+    if (PlayerprefManager::GetCommandIndex(kWalkedKey) != 0) {
+        if (const Ref<JoyRoomTutorial> tutorial = Simulation::GetModel<Office1Model>().joyroomTutorial) {
+            tutorial->ShowPointer(false);
+        }
+        return;
+    }
+    Simulation::Schedule<PlayerMoveTowardTargetEvent>().targetIndex = kJoyRoomWalkTarget;
+    PlayerprefManager::SetCommandIndex(kWalkedKey, 1);
 }
 
 void GiftPopup::Claim() {
@@ -145,6 +163,10 @@ Routine FixedRewardPopup::PayOut() {
 
 void WindowHelper::ShowBossPopup(WindowShowType rule) {
     Show<CEOPopup>(WindowType::BossPopup, rule);
+}
+
+void WindowHelper::ShowBossOnboardPopUp(WindowShowType rule) {
+    Show<JoyRoomOnBoardPopUp>(WindowType::BossOnboardPopUp, rule);
 }
 
 void WindowHelper::ShowBossRewardPopup(WindowShowType rule, BossRewardType type) {

@@ -2,8 +2,10 @@
 
 #include "game/kernel/Kinds.h"
 #include "game/kernel/Rewards.h"
+#include "game/localization/LocalizationManager.h"
 #include "packages/windows/Popup.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -20,6 +22,22 @@ class CEOPopup final : public WindowWithResult<> {
 public:
     /// Sends both on their way.
     void OnCloseNaration();
+
+    Ref<LocalizationTextMeshProComponent> words;
+    std::array<TextId, 2> narrations; ///< By where he leads.
+
+private:
+    void OnEnabled() override;
+};
+
+/// The boss's word on the tired staff, as a window of the kind `BossOnboardPopUp`. The first time, the manager is
+/// walked to the joy room. (His word on the shop, over the HUD, is `BossOnBoardPopUp`.)
+class JoyRoomOnBoardPopUp final : public WindowWithResult<> {
+public:
+    static constexpr const char* kWalkedKey = "BossOnBoardJoyRoom";
+
+    void OnClickOK() { ShrinkPanel(); }
+    void BossOnBoardJoyRoom();
 };
 
 /// A window with a gift that can be claimed once.
@@ -106,6 +124,7 @@ public:
 namespace WindowHelper {
 void ShowBossPopup(WindowShowType rule);
 void ShowBossRewardPopup(WindowShowType rule, BossRewardType type);
+void ShowBossOnboardPopUp(WindowShowType rule);
 } // namespace WindowHelper
 
 } // namespace Quillmont

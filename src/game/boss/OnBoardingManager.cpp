@@ -5,6 +5,8 @@
 #include "game/boss/BossRoom.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 
 namespace Quillmont {
@@ -12,6 +14,8 @@ namespace {
 
 constexpr float kCallSeconds = 3;
 constexpr float kHeadStart = 0.5f;
+/// From the start of the walk into the joy room to the end of the staff's introduction.
+constexpr float kIntroductionSeconds = 3;
 
 } // namespace
 
@@ -21,6 +25,8 @@ void OnBoardingManager::OnEnabled() {
     WhileEnabled(MoveTowardStorageEvent::OnExecute(), &OnBoardingManager::MovePlayerTowardStorage);
     WhileEnabled(MoveTowardTargetEvent::OnExecute(),
                  [this](const MoveTowardTargetEvent& move) { MovePlayerTowardTarget(move.targetIndex); });
+    WhileEnabled(PlayerMoveTowardTargetEvent::OnExecute(),
+                 [this](const PlayerMoveTowardTargetEvent& move) { PlayerTowardTarget(move.targetIndex); });
 }
 
 void OnBoardingManager::StartOnboarding() {
@@ -59,6 +65,25 @@ void OnBoardingManager::MovePlayerTowardTarget(int targetIndex) {
     After(kHeadStart, [this, target = playerTargetPosition.at(size_t(targetIndex))] {
         player->SwitchToAIMode();
         player->MovePlayerToTarget(target, [walker = player] { walker->SwitchToManualMode(); });
+    });
+}
+
+void OnBoardingManager::PlayerTowardTarget(int targetIndex) {
+    After(kHeadStart, [this, targetIndex] {
+        player->PlayerCantControll();
+        player->SwitchToAIMode();
+        player->MovePlayerToTarget(playerTargetPosition.at(size_t(targetIndex)), [walker = player] {
+            walker->SwitchToManualMode();
+            walker->PlayerCanControll();
+        });
+        if (targetIndex == kJoyRoomInsideTarget) {
+            // The first visit may have ended it already; a second end would report it twice.
+            After(kIntroductionSeconds, [] {
+                if (MissionCreator::Instance()->IsCurrent(MissionID::OnBoardMood)) {
+                    EndMissionEvent::Raise(MissionID::OnBoardMood);
+                }
+            });
+        }
     });
 }
 

@@ -30,6 +30,8 @@ private:
     void MoveBossToPlayer();
     void MovePlayerTowardStorage();
     void MovePlayerTowardTarget(int targetIndex);
+    /// Walks the player alone to an onboarding target; into the room, that ends the staff's introduction.
+    void PlayerTowardTarget(int targetIndex);
     /// Other windows send the messages that end the narration too.
     bool NarrationRuns() const;
 

@@ -6,6 +6,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "game/boosters/BoosterController.h"
+#include "game/joyroom/JoyRoomCast.h"
 #include "game/joyroom/JoyroomPopups.h"
 #include "game/joyroom/JoyroomZone.h"
 #include "game/joyroom/Mood.h"
@@ -144,6 +145,7 @@ void JoyRoomManager::OnEnabled() {
 }
 
 void JoyRoomManager::Initialized() {
+    if (_maide) _maide->Initialized(*maidePointsParent);
     InstantiatJoyroom();
     if (joyroomZoneObj) joyroomZoneObj->SetZone(Store::GetInt(kPacks[0].unlockKey) != 1);
 }

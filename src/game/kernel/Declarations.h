@@ -90,6 +90,7 @@ class CustomManager;
 class EnvironmentItem;
 class JoyroomtItem;
 class JoyRoomManager;
+class JoyRoomTutorial;
 class MoodController;
 class MoodStatus;
 class SkinItem;

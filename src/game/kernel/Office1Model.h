@@ -28,8 +28,9 @@ struct Office1Model {
     Template bookPartPrefab;
 
     // Scene objects
-    Ref<Object> helperCam;  ///< Shown while the player stands in the helper upgrade zone.
-    Ref<Object> managerCam; ///< The same for the manager upgrade zone.
+    Ref<Object> helperCam;                ///< Shown while the player stands in the helper upgrade zone.
+    Ref<Object> managerCam;               ///< The same for the manager upgrade zone.
+    Ref<JoyRoomTutorial> joyroomTutorial; ///< Shows the way to the joy room.
     Ref<StorageManager> storageManager;
     Ref<CustomManager> customManager;    ///< Shows the decor and buys its packs.
     bool _IsTutorialEnvironment = false; ///< The decor's introduction runs, and leads through the window.

@@ -49,6 +49,15 @@ void GuideActions::GetRewardAfterUnlockHr() {
     WindowHelper::ShowBossRewardPopup(WindowShowType::REPLACE_CURRENT, BossRewardType::AfterHrReward);
 }
 
+void GuideActions::GiveJoyRoomRewardTut() {
+    WindowHelper::ShowBossRewardPopup(WindowShowType::REPLACE_CURRENT, BossRewardType::JoyroomReward);
+}
+
+void GuideActions::ComeBossForJoyroom() {
+    Simulation::Schedule<CallingBossEvent>();
+    PlayerprefManager::SetBossTargetIndex(kJoyRoomTarget);
+}
+
 void GuideActions::ComeBossForBookZone() {
     Simulation::Schedule<CallingBossEvent>();
     PlayerprefManager::SetBossTargetIndex(kBookZoneTarget);

@@ -17,6 +17,8 @@ struct GuideActions {
     static void GetStartedReward();
     static void GetRewardAfterUnlockDesk2();
     static void GetRewardAfterUnlockHr();
+    static void GiveJoyRoomRewardTut();
+    static void ComeBossForJoyroom();
     static void ComeBossForBookZone();
 
     /// Starts the rotation of offers.

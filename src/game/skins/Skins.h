@@ -127,7 +127,7 @@ private:
     void OnEnabled() override;
 };
 
-/// Waits for the joy room, whose waiter and maid wear these.
+/// On the joy room's waiter and maid.
 class WaiterSkin final : public RoleSkin {
 public:
     WaiterSkin() : RoleSkin(SkinType::Waiter) {}

@@ -33,7 +33,7 @@ Object& AddBody(BossFigure& boss, std::string_view words) {
 
 void BuildVisitingBoss(Object& root) {
     auto& boss = root.Add<BossController>();
-    boss.dialogs = {"FollowMe", "BossBookZoneLine"};
+    boss.dialogs = {"BossJoyRoomLine", "BossBookZoneLine"};
     boss.dialogCanvas = AddBody(boss, "FollowMe");
     boss.dialogText = boss.dialogCanvas->FindInChildren<LocalizationTextMeshProComponent>(Hidden::Include);
     auto& gifts = root.Add<TokenCreator_BossGift>();

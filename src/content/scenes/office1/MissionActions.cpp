@@ -77,6 +77,8 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     justIn(GetStartReward, GuideActions::GetStartedReward);
     justIn(GetRewardAfterUnlockHr, GuideActions::GetRewardAfterUnlockHr);
     justIn(GetRewardAfterUnlockDesk2, GuideActions::GetRewardAfterUnlockDesk2);
+    justIn(ComeBossJoyroom, GuideActions::ComeBossForJoyroom);
+    justIn(GetJoyroomReward, GuideActions::GiveJoyRoomRewardTut);
     justIn(ComeBossBookzone, GuideActions::ComeBossForBookZone);
     justIn(FreeSkate, GuideActions::ShowSkateBooster);
     lasting(FreeSkate, GuideActions::ShowBoosetr);

@@ -10,6 +10,7 @@
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Decor.h"
 #include "content/scenes/office1/Goods.h"
+#include "content/scenes/office1/JoyCast.h"
 #include "content/scenes/office1/JoyRoom.h"
 #include "content/scenes/office1/MissionActions.h"
 #include "content/scenes/office1/Office1Scenery.h"
@@ -106,7 +107,7 @@ void BuildOffice1(Object& root) {
     missions.envNaraton = BuildDecor(scene);
     missions.mapNaration = scene.root.AddChild("mapOnBoard").Hide();
     BuildMapOnBoard(*missions.mapNaration, *scene.model.mainPanel);
-    BuildJoyRoom(scene);
+    BuildJoyCast(scene, BuildJoyRoom(scene));
     BuildOffice1Missions(scene, missions);
 }
 

@@ -20,7 +20,7 @@ struct DisablePlayerInput final : Message<DisablePlayerInput> {
     void Execute() override;
 };
 
-/// The player is to walk to a numbered onboarding target. Waits for the decor and joy-room tutorials.
+/// The player is to walk, by himself, to a numbered onboarding target.
 struct PlayerMoveTowardTargetEvent final : Message<PlayerMoveTowardTargetEvent> {
     int targetIndex = 0;
 };

@@ -14,7 +14,7 @@ struct GoIdle final : Message<GoIdle> {};
 struct MoveToTrashBook final : Message<MoveToTrashBook> {};
 struct RestartMoveToSendDiffrentBookType final : Message<RestartMoveToSendDiffrentBookType> {};
 
-/// A worker's massage began. Waits for the joy room's masseuse.
+/// A worker's massage began.
 struct StartMassageEvent final : Message<StartMassageEvent> {};
 
 /// The workers leave for the joy room.
@@ -26,11 +26,11 @@ struct BackToWorkEvent final : Message<BackToWorkEvent> {};
 /// The mood bar is all but empty.
 struct NegativeMoodEvent final : Message<NegativeMoodEvent> {};
 
-/// A worker stopped working for the first time ever. Waits for the joy room's tutorial.
+/// A worker stopped working for the first time ever.
 struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {};
 
 /// The joy room is being presented. Its tutorial listens; nothing raises it.
-struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {}; // Waits for the joy room's tutorial.
+struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {};
 
 /// The first part of the joy room was unlocked. Reports it to analytics.
 struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> {

@@ -1,0 +1,275 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "engine/ui/Button.h"
+#include "game/boss/BossController.h"
+#include "game/boss/BossPopups.h"
+#include "game/hud/MainPanel.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/joyroom/JoyRoomCast.h"
+#include "game/joyroom/JoyRoomTutorial.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StaffMessages.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/missions/MissionCreator.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerMovementController.h"
+#include "game/skins/Skins.h"
+#include "game/tutorial/Tutorial.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum MissionID;
+
+MissionCreator& Missions() {
+    return *MissionCreator::Instance();
+}
+
+bool Reaches(Play& play, MissionID id, double seconds = 10) {
+    return play.RunUntil([id] { return Missions().IsCurrent(id); }, seconds);
+}
+
+bool HasControl() {
+    return CurrentOffice().player->canControllByUser;
+}
+
+Vec3 PlayerAt() {
+    return CurrentOffice().player->Self().Position();
+}
+
+JoyRoomTutorial& Tutorial() {
+    return *Simulation::GetModel<Office1Model>().joyroomTutorial;
+}
+
+bool Showing(WindowType kind) {
+    return WindowController::IsDialogShowing(kind);
+}
+
+// Whatever they hold hangs from their arm and stays through the change.
+TEST(JoyCast, TheWaiterAndTheMaidWearTheirRolesSkinAcrossARestartAndKeepWhatTheyHold) {
+    struct Case {
+        SkinType type;
+        const char* id;
+        const char* look;
+        const char* held;
+    };
+    for (const Case& c : {Case{SkinType::Waiter, "waiterSkin1", "people/skins/waiter1", "waiter/figure/armRight/beer"},
+                          Case{SkinType::Maide, "maidSkin2", "people/skins/maid2", "maid/figure/armRight/broom"}}) {
+        SCOPED_TRACE(c.id);
+        Play play;
+        play.Wait(1);
+        const auto look = [&] {
+            const RoleSkin* skin = c.type == SkinType::Waiter ? static_cast<RoleSkin*>(Scenes::Find<WaiterSkin>().Get())
+                                                              : Scenes::Find<MaideSkin>().Get();
+            return skin->mesh->ModelKey();
+        };
+        const std::string own = look();
+        EXPECT_NE(own, c.look);
+        LockerRoomManager& lockers = *CurrentOffice().lockerRoomManager;
+        lockers.ChangeSkin(c.type, *lockers.Find(c.type, c.id));
+        play.Wait(0.6);
+        EXPECT_EQ(look(), c.look);
+        EXPECT_TRUE(play.Find(c.held).Parent());
+        play.Restart();
+        play.Wait(1);
+        EXPECT_EQ(look(), c.look);
+    }
+}
+
+TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
+    Play play;
+    const Vec3 seat = play.Find("barSeat").Position();
+    Player& player = CurrentOffice().player->Self().Get<Player>();
+    play.WalkTo(seat + Vec3{2, 0, 2});
+    play.Wait(0.5);
+    play.WalkTo(seat);
+    play.Wait(0.5);
+    EXPECT_FALSE(HasControl());
+    EXPECT_LT(Distance(Flat(PlayerAt()), Flat(seat)), 0.01f);
+    EXPECT_FALSE(player._paperHolder->Self().IsActive());
+    EXPECT_FALSE(play.Find("barSeat/sign").IsActive());
+    play.Wait(7);
+    EXPECT_FALSE(HasControl());
+    play.Wait(1);
+    EXPECT_TRUE(HasControl());
+    EXPECT_LT(Distance(PlayerAt(), Vec3{seat.x - 2, 0, seat.z}), 0.1f);
+    EXPECT_TRUE(player._paperHolder->Self().IsActive());
+    EXPECT_TRUE(play.Find("barSeat/sign").IsActive());
+    play.Wait(2);
+    EXPECT_TRUE(HasControl()) << "standing beside the seat does not sit him down again";
+    play.WalkTo(seat);
+    play.Wait(0.5);
+    EXPECT_FALSE(HasControl()) << "the seat is free again";
+}
+
+TEST(JoyCast, TheRoomsCameraLooksInWhileTheManagerIsInside) {
+    Play play;
+    const Object& look = play.Find("joyRoom/view/rig");
+    play.WalkTo({-24, 0, -20});
+    EXPECT_FALSE(look.IsActive());
+    play.WalkTo({-24, 0, -30});
+    EXPECT_TRUE(look.IsActive());
+    play.WalkTo({-24, 0, -20});
+    EXPECT_FALSE(look.IsActive());
+}
+
+TEST(JoyCast, TheFirstTiredStaffShowTheWayToTheRoomAndTheFramingEndsAfterFourSeconds) {
+    Play play;
+    const Object& pointer = Tutorial().tutorialFlashPoint->Self();
+    const Object& framing = Tutorial().tutorialFlashPoint->_cameraBlender->Self();
+    EXPECT_FALSE(pointer.IsActiveInHierarchy());
+    Simulation::Schedule<FirstSleepModeEvent>();
+    play.Wait(3.9);
+    EXPECT_TRUE(pointer.IsActiveInHierarchy());
+    EXPECT_TRUE(framing.IsActiveInHierarchy());
+    play.Wait(0.2);
+    EXPECT_TRUE(pointer.IsActiveInHierarchy());
+    EXPECT_FALSE(framing.IsActiveInHierarchy());
+}
+
+// Nothing in the game starts it; a row of the HUD's buttons shows that it leads the finger over them to the end.
+TEST(JoyCast, TheButtonWalkThroughLeadsOverItsTargetsSkipsOneThatIsGoneAndEndsWithALookIntoTheRoom) {
+    Play play;
+    play.Wait(1);
+    JoyRoomTutorial& tutorial = Tutorial();
+    const MainPanel& hud = *CurrentOffice().mainPanel;
+    tutorial.targetBtn = {hud.settingBtn->Get<Button>(), hud.shopBtn->Get<Button>(), nullptr,
+                          hud.customBtn->Get<Button>()};
+    Simulation::Schedule<JoyRoomPresentEvent>();
+    play.Frames(2);
+    EXPECT_TRUE(CurrentOffice()._DontShowInterstatial);
+    EXPECT_FALSE(HasControl());
+    EXPECT_TRUE(tutorial.blocker->IsActive());
+    EXPECT_EQ(tutorial.hand->Parent().Get(), hud.settingBtn.Get());
+    ASSERT_TRUE(tutorial.customBtnCopy);
+    EXPECT_EQ(tutorial.customBtnCopy->Self().Parent().Get(), tutorial.parentCustomBtn.Get());
+
+    tutorial.customBtnCopy->onClick();
+    EXPECT_FALSE(tutorial.customBtnCopy->Self().IsActive());
+    EXPECT_FALSE(tutorial.hand->IsActive());
+    play.Wait(0.6);
+    EXPECT_TRUE(tutorial.hand->IsActive());
+    EXPECT_EQ(tutorial.hand->Parent().Get(), hud.shopBtn.Get());
+
+    tutorial.NextStep();
+    EXPECT_EQ(tutorial.hand->Parent().Get(), hud.shopBtn.Get()) << "the missing one is passed over";
+    tutorial.NextStep();
+    EXPECT_EQ(tutorial.hand->Parent().Get(), hud.customBtn.Get());
+    EXPECT_TRUE(tutorial.blocker->IsActive());
+    tutorial.NextStep();
+    EXPECT_FALSE(tutorial.blocker->IsActive());
+    EXPECT_FALSE(tutorial.hand->IsActive());
+    EXPECT_FALSE(CurrentOffice()._DontShowInterstatial);
+    EXPECT_TRUE(tutorial.joyCam->IsActive());
+    play.Wait(3.1);
+    EXPECT_FALSE(tutorial.joyCam->IsActive());
+    EXPECT_EQ(play.TakeErrors(), 0);
+}
+
+TEST(JoyCast, TheBossWordOnTiredStaffWalksTheManagerToTheRoomOnlyTheFirstTime) {
+    Play play;
+    play.Wait(1);
+    const Vec3 door = play.Find("bossRoom/playerTargets[3]").Position();
+    Tutorial().ShowPointer(true);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first);
+        Tutorial().ShowPopup();
+        play.Wait(1.5);
+        ASSERT_TRUE(Showing(WindowType::BossOnboardPopUp));
+        play.Tap("follow");
+        play.Wait(1);
+        EXPECT_FALSE(Showing(WindowType::BossOnboardPopUp));
+        if (first) {
+            EXPECT_FALSE(HasControl());
+            ASSERT_TRUE(play.RunUntil([&] { return Distance(Flat(PlayerAt()), Flat(door)) < 1.5f; }, 20));
+            play.Wait(0.5);
+            EXPECT_TRUE(HasControl());
+            EXPECT_EQ(Store::GetInt(JoyRoomOnBoardPopUp::kWalkedKey), 1);
+            play.WalkTo({0, 0, 0});
+        } else {
+            EXPECT_TRUE(HasControl());
+            play.Wait(2);
+            EXPECT_LT(Distance(PlayerAt(), kZero), 1);
+            EXPECT_FALSE(Tutorial().tutorialFlashPoint->Self().IsActive());
+            EXPECT_FALSE(Tutorial().tutorialFlashPoint->_cameraBlender->Self().IsActive());
+        }
+    }
+}
+
+TEST(JoyCast, TheFirstWalkIntoTheRoomEndsTheMoodsIntroductionThreeSecondsAfterItSetsOff) {
+    Play play{{.mission = "OnBoardMood"}};
+    play.Wait(1);
+    ASSERT_TRUE(Missions().IsCurrent(OnBoardMood));
+    Simulation::Schedule<PlayerMoveTowardTargetEvent>().targetIndex = kJoyRoomInsideTarget;
+    play.Wait(0.5 + 2.9);
+    EXPECT_TRUE(Missions().IsCurrent(OnBoardMood));
+    play.Wait(0.5);
+    EXPECT_FALSE(Missions().IsCurrent(OnBoardMood));
+    ASSERT_TRUE(play.RunUntil(HasControl, 20));
+    EXPECT_LT(Distance(Flat(PlayerAt()), Flat(play.Find("bossRoom/playerTargets[4]").Position())), 1.5f);
+}
+
+TEST(JoyCast, TheBossLeadsThePlayerToTheJoyRoomAndThenGivesHisReward) {
+    Play play{{.mission = "ComeBossJoyroom"}};
+    ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossPopup); }, 20));
+    EXPECT_TRUE(play.Sees(LocalizationManager::GetTranslatedText("BossJoyRoomNarration")));
+    play.Wait(1);
+    play.Tap("follow");
+    const Vec3 door = play.Find("bossRoom/playerTargets").Position();
+    ASSERT_TRUE(play.RunUntil([&] { return Distance(Flat(PlayerAt()), Flat(door)) < 1.5f; }, 20));
+    EXPECT_TRUE(
+        play.RunUntil([&] { return play.Sees(LocalizationManager::GetTranslatedText("BossJoyRoomLine")); }, 10));
+    ASSERT_TRUE(Reaches(play, GetJoyroomReward, 10));
+    EXPECT_TRUE(HasControl());
+    ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossRewardPopup); }, 3));
+    const int cash = play.Cash(), gems = play.Gems();
+    play.Wait(1);
+    play.Tap("claim");
+    ASSERT_TRUE(Reaches(play, UnlockBar, 10));
+    EXPECT_EQ(play.Cash(), cash + 500);
+    EXPECT_EQ(play.Gems(), gems + 3);
+}
+
+// At each moment the boss's visit is played again; a kill at a moment of the claim pays the reward once.
+TEST(JoyCast, ARestartAtEitherOfTheBossMissionsPlaysItAgainAndAKillPaysTheRewardOnce) {
+    for (const auto& [restartAt, killAt] : {std::pair{1.0, 0.05}, {6.0, 1.2}, {14.0, 2.6}}) {
+        SCOPED_TRACE(restartAt);
+        Play play{{.mission = "ComeBossJoyroom"}};
+        play.Wait(restartAt);
+        play.Restart();
+        ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossPopup); }, 20));
+        play.Wait(1);
+        play.Tap("follow");
+        ASSERT_TRUE(Reaches(play, GetJoyroomReward, 30));
+        play.Restart();
+        ASSERT_TRUE(play.RunUntil([] { return Showing(WindowType::BossRewardPopup); }, 5));
+        const int cash = play.Cash(), gems = play.Gems();
+        play.Wait(1);
+        play.Tap("claim");
+        play.Wait(killAt);
+        play.KillAndRestart();
+        ASSERT_TRUE(Reaches(play, UnlockBar, 10));
+        EXPECT_EQ(play.Cash(), cash + 500);
+        EXPECT_EQ(play.Gems(), gems + 3);
+        play.Restart();
+        play.Wait(2);
+        EXPECT_EQ(play.Cash(), cash + 500);
+        EXPECT_FALSE(Showing(WindowType::BossRewardPopup));
+    }
+}
+
+TEST(JoyCast, APlayerWhoOwnsTheBarPassesTheBossesJoyRoomMissions) {
+    Play play{{.owned = {"bar"}, .mission = "ComeBossJoyroom"}};
+    ASSERT_TRUE(Reaches(play, UnlockBar, 5));
+    EXPECT_FALSE(Showing(WindowType::BossPopup));
+}
+
+} // namespace
+} // namespace Quillmont
