@@ -5,6 +5,7 @@
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
 #include "content/scenes/office/PrizeWheel.h"
+#include "content/scenes/office1/BarGame.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Decor.h"
@@ -28,6 +29,7 @@
 #include "content/windows/ShopWindow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
+#include "game/joyroom/JoyRoom.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/GameTheme.h"
 #include "game/kernel/Revenue.h"
@@ -101,7 +103,7 @@ void BuildOffice1(Object& root) {
     missions.shopNaration = scene.root.AddChild("shopOnBoard").Hide();
     BuildShopOnBoard(*missions.shopNaration, *scene.model.mainPanel);
     missions.envNaraton = BuildDecor(scene);
-    BuildJoyRoom(scene);
+    BuildBarGame(scene, *BuildJoyRoom(scene).minigame);
     BuildOffice1Missions(scene, missions);
 }
 

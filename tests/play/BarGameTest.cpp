@@ -1,0 +1,230 @@
+#include <algorithm>
+
+#include "engine/audio/Audio.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Store.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/PlayerprefManager.h"
+#include "game/kernel/messages/StaffMessages.h"
+#include "game/minigame/BarMinigame.h"
+#include "game/minigame/MinigameBar.h"
+#include "game/player/PlayerMovementController.h"
+#include "support/Heard.h"
+#include "support/Play.h"
+#include "support/Reports.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr Vec2 kAnywhere{270, 640};  ///< A tap on the game, clear of every button.
+constexpr double kTurnSeconds = 3.4; ///< A bullet's load, pull-back and flight, with a little to spare.
+constexpr const char* kClaim = "joyRoom/minigame/screen/reward/card/claim";
+
+struct BarGame : Play {
+    explicit BarGame(PlayOptions options = {.store = {{"TotalRevenue", 12345}}}) : Play(std::move(options)) {
+        OpenRoom();
+        Wait(1.5);
+    }
+
+    static BarMinigameManager& Game() { return *Scenes::Find<BarMinigameManager>(); }
+    static MinigameBar& Screen() { return *Game().minigameBar; }
+    static bool InControl() { return CurrentOffice().player->canControllByUser; }
+
+    /// The room's door stands shut until the room has been bought; these games begin past it.
+    void OpenRoom() {
+        if (const auto door = Find("scenery").FindChild("joy/door")) door->Hide();
+        Frames(2);
+    }
+    /// Sends the staff off, which opens the spot, and walks the player onto it.
+    void StartVisit() {
+        Simulation::Schedule<GoJoyroomEvent>();
+        Frames(2);
+    }
+    void EnterSpot() {
+        WalkTo("joyRoom/minigame/spot");
+        Frames(2);
+    }
+    void LeaveSpot() { WalkTo(Game().zone->Self().Position() + Vec3(0, 0, -3.5f)); }
+    /// Waits for the next bullet, then taps as the aim passes that x.
+    void ShootAt(float x) {
+        Wait(1.1);
+        for (int frame = 0; frame < 600 && std::abs(Game().aim->Position().x - x) > 0.08f; ++frame) Frames(1);
+        Tap(kAnywhere);
+        Wait(kTurnSeconds - 1.1);
+    }
+    static float GlassX(int index) { return Game().bottleParent->Child(size_t(index)).Position().x; }
+    /// Past the end glass, where the aim turns.
+    static float Aside() { return Game().lookAtPos->Position().x - Game().aimReach + 0.05f; }
+    /// How many glasses stand where they were put.
+    static int GlassesOnTheShelf() {
+        int standing = 0;
+        for (const Object* glass : Game().bottleParent->Children()) {
+            if (glass->IsActive() && glass->Position().y > Game().bottleParent->Children()[0]->Position().y - 0.2f)
+                ++standing;
+        }
+        return standing;
+    }
+    static int Count(const Reports& reports, std::string_view event) {
+        return int(std::ranges::count(reports.events, event));
+    }
+};
+
+TEST(BarGame, TheGiftsAreOneAndTwoHundredthsOfTheLifetimeRevenue) {
+    BarGame play;
+    EXPECT_EQ(BarGame::Game().GetFirstReward(), 123);
+    EXPECT_EQ(BarGame::Game().GetSecendReward(), 246);
+    EXPECT_EQ(BarGame::Screen().gift1->GetText(), "123");
+    EXPECT_EQ(BarGame::Screen().gift2->GetText(), "246");
+}
+
+TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
+    BarGame play;
+    const Heard<MinigameBarEvent> heard;
+    play.EnterSpot();
+    EXPECT_FALSE(BarGame::Game().Playing()) << "the spot is shut outside a visit";
+    play.LeaveSpot();
+
+    play.StartVisit();
+    EXPECT_TRUE(BarGame::Game().zone->IsOpen());
+    play.EnterSpot();
+    ASSERT_TRUE(BarGame::Game().Playing());
+    EXPECT_FALSE(BarGame::InControl());
+    EXPECT_TRUE(BarGame::Game().cam->IsActive());
+    EXPECT_TRUE(BarGame::Game().tapToPlay->IsActive());
+    EXPECT_EQ(PlayerprefManager::GetBarMinigameCount(), 1);
+    ASSERT_EQ(heard.messages.size(), 1u);
+    EXPECT_TRUE(heard.messages[0].start);
+
+    // The workers come back: the game is put away and the player walks again.
+    Simulation::Schedule<BackToWorkEvent>();
+    play.Frames(2);
+    EXPECT_FALSE(BarGame::Game().Playing());
+    EXPECT_TRUE(BarGame::InControl());
+    EXPECT_FALSE(BarGame::Game().cam->IsActive());
+    ASSERT_EQ(heard.messages.size(), 2u);
+    EXPECT_FALSE(heard.messages[1].start);
+    EXPECT_TRUE(BarGame::Game().zone->IsOpen()) << "before its introduction is done, the spot stays open";
+}
+
+TEST(BarGame, ATapBeforeTheBulletWaitsFiresNothing) {
+    BarGame play;
+    play.StartVisit();
+    play.EnterSpot();
+    ASSERT_TRUE(BarGame::Game().Playing());
+    play.Tap(kAnywhere);
+    play.Wait(kTurnSeconds);
+    EXPECT_EQ(BarGame::Game().UsedBullets(), 0);
+    EXPECT_TRUE(BarGame::Game()._bullet->Self().IsActive()) << "the first bullet waits for its tap";
+    EXPECT_TRUE(BarGame::Game().tapToPlay->IsActive());
+}
+
+TEST(BarGame, AShotStillInTheAirWhenTheGameIsPutAwayCountsInNoLaterGame) {
+    BarGame play;
+    play.StartVisit();
+    play.EnterSpot();
+    play.Wait(1.1);
+    play.Tap(kAnywhere);
+    play.Wait(0.5);
+    Simulation::Schedule<BackToWorkEvent>();
+    play.Frames(2);
+    play.LeaveSpot();
+    play.StartVisit();
+    play.EnterSpot();
+    ASSERT_TRUE(BarGame::Game().Playing());
+    play.Wait(2.5);
+    EXPECT_EQ(BarGame::Game().UsedBullets(), 0);
+    EXPECT_EQ(BarGame::Screen().bullet[0]->sprite, BarGame::Screen().bulletSp[0]);
+}
+
+TEST(BarGame, TheEndIsReportedOnceAlsoWhenAGlassBreaksAsTheLastShotIsCounted) {
+    BarGame play;
+    const Reports reports;
+    play.StartVisit();
+    play.EnterSpot();
+    BarMinigameManager& game = BarGame::Game();
+    for (int i = 0; i < game.glassCount; ++i) game.Break(kZero);
+    game.CheckEndGame(); // as a shot's timed end would, within the popup's delay
+    play.Wait(0.6);
+    EXPECT_EQ(BarGame::Count(reports, "GetMinigameSecondReward_BottleGame"), 1);
+    EXPECT_EQ(BarGame::Count(reports, "GetMinigameFirstReward_BottleGame"), 0);
+    EXPECT_TRUE(BarGame::Screen().RewardShown());
+    EXPECT_EQ(BarGame::Screen().rewardAmount, 246);
+}
+
+TEST(BarGame, AGameEndsWithTheGiftThatItsBrokenGlassesEarn) {
+    struct Case {
+        int hits;
+        int paid;
+        const char* report;
+        int shots; ///< That the game lasts.
+    };
+    for (const Case& c :
+         {Case{2, 0, "EndMinigameWithoutReward_BottleGame", 8}, Case{3, 123, "GetMinigameFirstReward_BottleGame", 8},
+          Case{6, 246, "GetMinigameSecondReward_BottleGame", 6}}) {
+        SCOPED_TRACE(c.hits);
+        BarGame play({.cash = 0, .store = {{"TotalRevenue", 12345}}});
+        const Reports reports;
+        play.StartVisit();
+        play.EnterSpot();
+        BarMinigameManager& game = BarGame::Game();
+        int shots = 0;
+        for (; game.Playing() && !game.showEndPopup; ++shots) {
+            play.ShootAt(shots < c.hits ? BarGame::GlassX(shots) : BarGame::Aside());
+            if (shots < c.hits) EXPECT_EQ(game.BrokenGlasses(), shots + 1);
+        }
+        EXPECT_EQ(shots, c.shots);
+        play.Wait(0.6);
+        if (c.paid > 0) {
+            ASSERT_TRUE(BarGame::Screen().RewardShown());
+            play.Tap(kClaim);
+            play.Tap(kClaim);
+            play.Wait(1.2);
+        }
+        EXPECT_EQ(play.Cash(), c.paid);
+        EXPECT_EQ(BarGame::Count(reports, c.report), 1);
+        EXPECT_EQ(BarGame::Count(reports, "EndMinigame_BottleGame"), 1);
+        EXPECT_FALSE(game.Playing());
+        EXPECT_FALSE(BarGame::Screen().RewardShown());
+        EXPECT_TRUE(BarGame::InControl());
+        play.Wait(1.2);
+        EXPECT_EQ(BarGame::GlassesOnTheShelf(), game.glassCount);
+        for (const Ref<Image>& bullet : BarGame::Screen().bullet) {
+            EXPECT_EQ(bullet->sprite, BarGame::Screen().bulletSp[0]);
+        }
+    }
+}
+
+TEST(BarGame, GlassesRestOnTheShelfWhileNobodyPlays) {
+    BarGame play;
+    play.Wait(30);
+    EXPECT_EQ(BarGame::GlassesOnTheShelf(), BarGame::Game().glassCount);
+    EXPECT_EQ(BarGame::Game().BrokenGlasses(), 0);
+}
+
+TEST(BarGame, AHitGlassFallsAndSmashesAndTheGameCanBePlayedAgain) {
+    BarGame play;
+    play.StartVisit();
+    play.EnterSpot();
+    Audio::TakeLog();
+    play.ShootAt(BarGame::GlassX(3));
+    EXPECT_EQ(BarGame::Game().BrokenGlasses(), 1);
+    EXPECT_FALSE(BarGame::Game().bottleParent->Child(3).IsActive());
+    EXPECT_EQ(std::ranges::count_if(Audio::TakeLog(),
+                                    [](const std::string& clip) { return clip.starts_with("glass_smash_"); }),
+              1);
+    EXPECT_EQ(BarGame::Screen().barProgress->Fill(), 1.0f / 6);
+    EXPECT_EQ(BarGame::Game().particleList.size(), 1u);
+
+    Simulation::Schedule<BackToWorkEvent>();
+    play.Wait(1.5);
+    EXPECT_EQ(BarGame::GlassesOnTheShelf(), BarGame::Game().glassCount);
+    play.LeaveSpot();
+    play.EnterSpot();
+    EXPECT_TRUE(BarGame::Game().Playing()) << "the game can be played again within a visit";
+    EXPECT_EQ(PlayerprefManager::GetBarMinigameCount(), 2);
+}
+
+} // namespace
+} // namespace Quillmont
