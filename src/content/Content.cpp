@@ -9,6 +9,7 @@
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
+#include "content/windows/JoyRoomWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/OfferWindows.h"
@@ -36,6 +37,7 @@ void RegisterContent() {
     RegisterUpgradeWindows();
     RegisterStationUpgradeWindows();
     RegisterExchangeWindows();
+    RegisterJoyRoomWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

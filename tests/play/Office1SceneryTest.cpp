@@ -52,9 +52,11 @@ TEST_F(Office1Scenery, LetsOnlyVisitorsOutAndNobodyIntoShutRooms) {
         EXPECT_TRUE(Reaches(layout.Point(outside), Barriers::Cross)) << outside;
         EXPECT_FALSE(Reaches(layout.Point(outside), Barriers::Avoid)) << outside;
     }
-    for (const char* room : {"joy", "locker", "road"}) {
+    for (const char* room : {"locker", "road"}) {
         EXPECT_FALSE(Reaches(layout.Room(room).area.center, Barriers::Cross)) << room;
     }
+    // The staff walk into the joy room, whose packs are bought inside it.
+    EXPECT_TRUE(Reaches(layout.Room("joy").area.center, Barriers::Avoid));
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "content/templates/StationUpgrades.h"
 #include "content/templates/TokenPiles.h"
 #include "content/windows/Kit.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/joyroom/Mood.h"
 #include "game/kernel/AnimationEventContainer.h"
 #include "game/repair/Breakage.h"
 #include "game/sound/AudioManager.h"
@@ -51,6 +53,11 @@ Worker& AddWorker(PaperToMoneyTable& table, const Vec3& seat) {
     auto& relay = animator.Self().Add<AnimationEventContainer>();
     animator.OnEventNamed("HitTable", relay, [&relay] { relay.RaiseAnimationEvent(); });
     worker._animator = animator;
+    // Off while seated: it carries the worker to the joy room and back.
+    auto& agent = object.Add<NavAgent>();
+    agent.SetEnabled(false);
+    worker.agent = agent;
+    worker.initPoint = table.Self().AddChild("seat", seat);
     worker._rendrer = animator.Self().Get<MeshRenderer>();
     return worker;
 }
@@ -153,6 +160,9 @@ void Furnish(PaperToMoneyTable& table, const StationLayout& layout, const BaseUp
     AddBodySolid(root, layout.Local(layout.solids.at(0)), seated);
     for (const Area& planter : layout.solids | std::views::drop(1)) AddObstacle(root, "solid", layout.Local(planter));
     for (const Vec3& seat : seats) table.worker.push_back(AddWorker(table, layout.Local(seat)));
+    auto& mood = root.Add<EmployeeMood>();
+    mood.table = table;
+    mood.worker = table.worker;
 
     AddPaperTray(table, layout, SlotOf(list, "paperSlot").LocalPosition());
     AddEquipment(table, layout, list);

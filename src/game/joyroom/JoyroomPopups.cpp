@@ -55,7 +55,8 @@ void JoyroomShowADPopup::ClosePopup() {
 }
 
 void JoyRoomUnlockPopup::FillPopup(const std::string& message) {
-    SetTexts(std::nullopt, message);
+    // The card carries its own words, in the player's language; the message is for the log.
+    Log::Info(message);
     if (closeBtn) closeBtn->onClickAuthored.Add(*this, &JoyRoomUnlockPopup::ClosePanel);
 }
 

@@ -23,6 +23,7 @@ public:
     void AdBtn();
     void TicketBtn();
     void ClosePopup();
+    void ClosePanel() override { ClosePopup(); }
 
     Ref<Object> adBtn, ticketBtn;
 

@@ -1,32 +1,173 @@
 #include "game/joyroom/Mood.h"
 
+#include "engine/motion/Animator.h"
+#include "engine/platform/Store.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Image.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/kernel/Office1Model.h"
+#include "game/kernel/messages/StaffMessages.h"
+#include "game/sound/AudioManager.h"
+#include "game/stations/PaperToMoneyTable.h"
+#include "game/stations/Worker.h"
+#include "packages/windows/WindowController.h"
+
 namespace Quillmont {
+namespace {
 
-void MoodStatus::DecreaseStatus() {}
-void MoodStatus::FillStatus() {}
-void MoodStatus::SetFillerFull(float) {}
-void MoodStatus::ShowMoodIcon() {}
-void MoodStatus::LockMinigame() {}
-void MoodStatus::SetFillerColor() {}
-void MoodStatus::ShowBossOnBoardPop() {}
+constexpr const char* kShownKey = "MoodUI";
+constexpr const char* kFirstSleepKey = "FirstSleepMode";
+constexpr float kLow = 0.05f;     ///< The workers stop at this fill or below.
+constexpr float kOpening = 0.08f; ///< The first drain starts here, so that the mood soon runs low.
+constexpr float kPulseSeconds = 0.75f;
+constexpr float kPulseGap = 2;
+
+bool Shown() {
+    return Store::GetInt(kShownKey) == 1;
+}
+
+} // namespace
+
+void MoodStatus::OnEnabled() {
+    WhileEnabled(GoJoyroomEvent::OnExecute(), &MoodStatus::FillStatus);
+    WhileEnabled(UnlockJoyRoomPartOneEvent::OnExecute(), &MoodStatus::ShowMoodIcon);
+    WhileEnabled(BackToWorkEvent::OnExecute(), &MoodStatus::LockMinigame);
+}
+
+void MoodStatus::OnFirstFrame() {
+    if (!Shown()) return;
+    moodUi->Show();
+    if (powerUpSign) powerUpSign->Hide();
+    DecreaseStatus();
+}
+
 float MoodStatus::Fill() const {
-    return initValue;
+    return filler->Fill();
 }
-void MoodStatus::OnEnabled() {}
-void MoodStatus::OnFirstFrame() {}
-void MoodStatus::OnUpdate() {}
-void MoodStatus::StopDrain() {}
-void MoodStatus::SetFill(float) {}
 
-void EmployeeMood::OnEnabled() {}
-void EmployeeMood::StopWorking() {}
-void EmployeeMood::StartWorking() {}
+void MoodStatus::SetFill(float fill) {
+    filler->SetFill(fill);
+}
 
-void ImproveMoodAnim::OnEnabled() {}
+void MoodStatus::StopDrain() {
+    _drain.Kill();
+}
+
+void MoodStatus::DecreaseStatus() {
+    const Ref<MoodController> mood = Simulation::GetModel<Office1Model>().moodController;
+    xpMood = float(mood ? mood->initTimeValue : 600);
+    SetFill(initValue);
+    StopDrain();
+    _drain =
+        Tween::To(
+            *this, TweenProperty::None, [this] { return Fill(); }, [this](float fill) { SetFill(fill); }, 0.0f, xpMood)
+            .Ease(Ease::Linear);
+}
+
+void MoodStatus::ShowMoodIcon() {
+    Store::SetInt(kShownKey, 1);
+    StopDrain();
+    DecreaseStatus();
+    SetFill(kOpening);
+    moodUi->Show();
+}
+
+void MoodStatus::FillStatus() {
+    StopDrain();
+    const Ref<JoyRoomManager> joyRoom = Simulation::GetModel<Office1Model>().joyRoomManager;
+    SetFillerFull(float(joyRoom ? joyRoom->JoyTime : 0));
+}
+
+void MoodStatus::SetFillerFull(float seconds) {
+    for (const Ref<Object>& shown : notification) {
+        if (shown) shown->Hide();
+    }
+    if (powerUpSign) powerUpSign->Show();
+    _drain =
+        Tween::To(
+            *this, TweenProperty::None, [this] { return Fill(); }, [this](float fill) { SetFill(fill); }, 1.0f, seconds)
+            .Ease(Ease::Linear)
+            .OnComplete(*this, [this] {
+                _IsNegativeMood = false;
+                if (powerUpSign) powerUpSign->Hide();
+            });
+}
+
+void MoodStatus::LockMinigame() {
+    DecreaseStatus();
+}
+
+void MoodStatus::OnUpdate() {
+    if (Shown()) SetFillerColor();
+}
+
+void MoodStatus::SetFillerColor() {
+    const float fill = Fill();
+    if (fill <= kLow && !_IsNegativeMood) {
+        Simulation::Schedule<NegativeMoodEvent>();
+        _IsNegativeMood = true;
+        for (const Ref<Object>& shown : notification) {
+            if (shown) shown->Show();
+        }
+    }
+    const int step = fill <= 0.25f * initValue ? 0 : fill <= 0.5f * initValue ? 1 : fill <= 0.75f * initValue ? 2 : 3;
+    filler->shape.face = fillerColors[size_t(step)];
+    if (icon) icon->sprite = facesIcon[size_t(step)];
+}
+
+void MoodStatus::ShowBossOnBoardPop() {
+    const Office1Model& office = Simulation::GetModel<Office1Model>();
+    if (const Ref<JoyRoomManager> joyRoom = office.joyRoomManager) {
+        if (joyRoom->tutorialFlash) joyRoom->tutorialFlash->Show();
+        if (joyRoom->tutorialCameraBlender) joyRoom->tutorialCameraBlender->Show();
+    }
+    // Waits for the boss's introduction window: until an office has its template, the pointer alone shows.
+    if (!Templates::Has(NameOf(WindowType::BossOnboardPopUp))) return;
+    WindowController::ShowDialogAsync(WindowType::BossOnboardPopUp, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
+}
+
+void EmployeeMood::OnEnabled() {
+    WhileEnabled(NegativeMoodEvent::OnExecute(), &EmployeeMood::StopWorking);
+    WhileEnabled(GoJoyroomEvent::OnExecute(), &EmployeeMood::StartWorking);
+}
+
+void EmployeeMood::StopWorking() {
+    table->moodStopped = true;
+    for (const Ref<Worker>& one : worker) {
+        if (!one) continue;
+        one->_animator->SetBool("Mood", true);
+        one->_idleParticle->Show();
+    }
+    if (Store::GetInt(kFirstSleepKey) == 0) {
+        Simulation::Schedule<FirstSleepModeEvent>();
+        Store::SetInt(kFirstSleepKey, 1);
+    }
+}
+
+void EmployeeMood::StartWorking() {
+    table->moodStopped = false;
+    for (const Ref<Worker>& one : worker) {
+        if (!one) continue;
+        one->_animator->SetBool("Mood", false);
+        one->_idleParticle->Hide();
+    }
+    // The breakage keeps its own say: a broken desk stays stopped.
+    if (table->canWork) table->OnStartConverting();
+}
+
+void ImproveMoodAnim::OnEnabled() {
+    StartRoutine(Pulse());
+}
+
 Routine ImproveMoodAnim::Pulse() {
-    co_return;
+    while (true) {
+        Tween::PunchScale(Self(), Vec3(0.05f), kPulseSeconds, 4, 1);
+        co_await Seconds(kPulseSeconds + kPulseGap);
+    }
 }
 
-void MoodNotif::NotifyAnim() {}
+void MoodNotif::NotifyAnim() {
+    AudioManager::Vibrate();
+}
 
 } // namespace Quillmont

@@ -7,6 +7,7 @@
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StaffMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
@@ -39,6 +40,7 @@ void MissionHandlerOffice1::OnEnabled() {
     EndOn<PlayerTransportingBox>(DropBook);
     EndOn<CollectMoneyEvent>(CollectMoney);
     EndOn<CollectGemEvent>(CollectGem);
+    EndOn<GoJoyroomEvent>(OnBoardMood);
     WhileEnabled(PlayerTransportingBox::OnExecute(), [this] {
         if (missionCreator->IsCurrent(DeliverBooksToStorage)) Count();
     });

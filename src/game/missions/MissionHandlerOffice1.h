@@ -40,10 +40,11 @@ public:
     Ref<PlayerInventoryItem> deskInventoryItem2;   ///< The second.
     Ref<Object> printer1Pos, desk1Pos;             ///< The two ends of a delivery trip.
     Template bossTemplate;
-    Ref<Object> profileNaration; ///< The walkthrough that follows his greeting.
-    Ref<Object> toDoNaration;    ///< Introduces the to-do list.
-    Ref<Object> shopNaration;    ///< Introduces the shop.
-    Ref<Object> envNaraton;      ///< Introduces the decor.
+    Ref<Object> profileNaration;      ///< The walkthrough that follows his greeting.
+    Ref<Object> toDoNaration;         ///< Introduces the to-do list.
+    Ref<Object> shopNaration;         ///< Introduces the shop.
+    Ref<Object> envNaraton;           ///< Introduces the decor.
+    int unlockJoyRoomRevenue = 11000; ///< The lifetime revenue at which the joy room opens.
 
 private:
     void OnCreated() override { Instance() = this; }

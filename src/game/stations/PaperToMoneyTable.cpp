@@ -92,7 +92,8 @@ void PaperToMoneyTable::SetProfitData() {
 
 void PaperToMoneyTable::TableCanWork(bool whole) {
     canWork = whole;
-    if (whole) OnStartConverting();
+    // A repair does not wake a desk whose workers are out of the mood.
+    if (whole && !moodStopped) OnStartConverting();
 }
 
 void PaperToMoneyTable::WorkerState(bool isShow) {
@@ -112,13 +113,13 @@ void PaperToMoneyTable::JumpTableObjects() {
 
 void PaperToMoneyTable::OnTokenTransported(const PaperTransportToHolderStart& arrival) {
     if (arrival.toHolder != paperHolder) return;
-    if (canWork) OnStartConverting();
+    if (canWork && !moodStopped) OnStartConverting();
     if (std::exchange(_converting, true)) return;
     StartRoutine(makeBook ? MakeBooks() : MakeMoney());
 }
 
 bool PaperToMoneyTable::IsManned() const {
-    return canWork && !worker.at(0)->activeGoJoyroomEvent;
+    return canWork && !moodStopped && !worker.at(0)->activeGoJoyroomEvent;
 }
 
 void PaperToMoneyTable::LayToken(const CurrencyExchangeItem& worth) {

@@ -14,7 +14,7 @@ class Worker;
 struct PaperTransportToHolderStart;
 
 /// The desk at which workers turn paper into cash or, as a binding desk, into boxes of white books.
-/// It works only while its equipment is whole and its first worker is seated.
+/// It works only while its equipment is whole, its workers are in the mood and its first worker is seated.
 class PaperToMoneyTable final : public Table, public BrokenItemTransporter, public BoxTransporter {
 public:
     /// Raised by each desk as it starts.
@@ -45,7 +45,8 @@ public:
 
     bool isActiveFeverMode = false;
     bool isActive2XInComeMode = false;
-    bool canWork = true;
+    bool canWork = true;          ///< Its equipment is whole.
+    bool moodStopped = false;     ///< Its workers' mood has run out.
     float convertingDelay = 0.5f; ///< Seconds per sheet at the desk's level.
     Wait convertDelay;            ///< The wait in force.
     int productionRate = 1;       ///< Tokens per sheet.

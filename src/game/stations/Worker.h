@@ -47,6 +47,7 @@ public:
     void StopMoving();
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
 
@@ -57,7 +58,11 @@ private:
     void GoJoyroom();
     void BackToWork();
     void ArriveAt(JoyroomActionType type);
+    void Seat();
     void OnUpdate() override;
+
+    bool _acting = false; ///< At a point, for its stay.
+    RoutineHandle _stay, _parking;
 };
 
 } // namespace Quillmont

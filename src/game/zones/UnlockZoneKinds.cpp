@@ -1,6 +1,7 @@
 #include "game/zones/UnlockZoneKinds.h"
 
 #include "game/customers/Cashier.h"
+#include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -45,6 +46,13 @@ Object& TemplateUnlockzone::Create(const Template& recipe, bool firstTime) {
         if (const auto owner = item.FindInChildren<IinventoryItem>()) owner->Set_InventoryID(inventoryItem->Id);
     }
     return item;
+}
+
+void JoypackUnlockzone::SetUp(Ref<Object>, bool firstTime) {
+    const Ref<JoyRoomManager> joyRoom = Office1().joyRoomManager;
+    if (!joyRoom) return;
+    if (firstTime) joyRoom->BuyJoyroom(JoypackType(jpypackType));
+    joyRoom->ShowJoypackZone();
 }
 
 const Template* PrinterUnlockzone::Recipe() const {

@@ -179,6 +179,17 @@ class UnlockEnvironmentZone final : public TemplateUnlockzone {
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
+/// Sells a pack of the joy room, which the room then places.
+class JoypackUnlockzone final : public TemplateUnlockzone {
+public:
+    JoypackUnlockzone() : TemplateUnlockzone({.upgrade = true}) {}
+
+    int jpypackType = 0; ///< The room's slot.
+
+private:
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
 // Helpers
 
 class BoxZoneHelperUnlockZone final : public TemplateUnlockzone {

@@ -20,6 +20,7 @@ struct Offer {
     UnlockZoneIcon icon = UnlockZoneIcon::None;
     MissionID mission = MissionID::None; ///< The one that the purchase ends.
     std::vector<std::string_view> requirements = {};
+    std::string_view item = {}; ///< The item sold, when its id is not the name.
 };
 
 /// Adds an office's zones that sell a station, a room or a helper, each as wrapper > "offer" > zone and view, below
@@ -44,7 +45,8 @@ public:
 
     template <class Kind>
     Kind& Other(const Offer& offer) {
-        return Add<Kind>(std::string(offer.name), _layout.Zone(offer.name, "unlock"), offer);
+        return Add<Kind>(std::string(offer.item.empty() ? offer.name : offer.item), _layout.Zone(offer.name, "unlock"),
+                         offer);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/hud/MainPanel.h"
+#include "game/joyroom/Mood.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/missions/GuideActions.h"
 #include "game/missions/MissionBar.h"
@@ -102,6 +103,9 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
     mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
     mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
+    justIn(OnBoardMood, [panel = scene.model.mainPanel] {
+        if (panel->moodStatus) panel->moodStatus->ShowBossOnBoardPop();
+    });
     RevealButton(mission(OnBoardToDo), GuideActions::InitBtnState);
     justIn(OnBoardToDo, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ToDoBtnTut(); });
     EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
