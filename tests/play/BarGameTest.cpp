@@ -23,27 +23,28 @@ constexpr double kTurnSeconds = 3.4; ///< A bullet's load, pull-back and flight,
 constexpr const char* kClaim = "joyRoom/minigame/screen/reward/card/claim";
 
 struct BarGame : Play {
-    explicit BarGame(PlayOptions options = {.store = {{"TotalRevenue", 12345}}}) : Play(std::move(options)) {
-        OpenRoom();
-        Wait(1.5);
+    explicit BarGame(PlayOptions options = {}) : Play(WithTheBar(std::move(options))) { Wait(1.5); }
+
+    /// A game whose joy room has its bar, and whose lifetime revenue is 12,345.
+    static PlayOptions WithTheBar(PlayOptions options) {
+        options.owned.push_back("bar");
+        options.store["TotalRevenue"] = 12345;
+        options.store["CurrentBarListID"] = "bar";
+        options.store["UnlockJoyRoomPartOne"] = 1;
+        return options;
     }
 
     static BarMinigameManager& Game() { return *Scenes::Find<BarMinigameManager>(); }
     static MinigameBar& Screen() { return *Game().minigameBar; }
     static bool InControl() { return CurrentOffice().player->canControllByUser; }
 
-    /// The room's door stands shut until the room has been bought; these games begin past it.
-    void OpenRoom() {
-        if (const auto door = Find("scenery").FindChild("joy/door")) door->Hide();
-        Frames(2);
-    }
     /// Sends the staff off, which opens the spot, and walks the player onto it.
     void StartVisit() {
         Simulation::Schedule<GoJoyroomEvent>();
         Frames(2);
     }
     void EnterSpot() {
-        WalkTo("joyRoom/minigame/spot");
+        WalkTo("joyRoom/minigame/stage/spot");
         Frames(2);
     }
     void LeaveSpot() { WalkTo(Game().zone->Self().Position() + Vec3(0, 0, -3.5f)); }
@@ -164,7 +165,7 @@ TEST(BarGame, AGameEndsWithTheGiftThatItsBrokenGlassesEarn) {
          {Case{2, 0, "EndMinigameWithoutReward_BottleGame", 8}, Case{3, 123, "GetMinigameFirstReward_BottleGame", 8},
           Case{6, 246, "GetMinigameSecondReward_BottleGame", 6}}) {
         SCOPED_TRACE(c.hits);
-        BarGame play({.cash = 0, .store = {{"TotalRevenue", 12345}}});
+        BarGame play({.cash = 0});
         const Reports reports;
         play.StartVisit();
         play.EnterSpot();

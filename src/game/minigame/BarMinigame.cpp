@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
@@ -125,7 +127,16 @@ void BarMinigameManager::OnEnabled() {
     });
 }
 
+bool BarMinigameManager::BarStands() {
+    const Ref<JoyRoomManager> room = Simulation::GetModel<Office1Model>().joyRoomManager;
+    return room && !room->currentJoyPackList.empty() && room->currentJoyPackList.front().CurrentJoyRoom;
+}
+
 void BarMinigameManager::OnUpdate() {
+    if (!stage->IsActive() && BarStands()) {
+        stage->Show();
+        ResetGlasses();
+    }
     if (!canTap || showEndPopup || !Input::PointerPressed() || WindowController::IsDialogShowing()) return;
     canTap = false;
     Shoot();
@@ -138,6 +149,7 @@ std::vector<Ref<BarGlass>> BarMinigameManager::Glasses() const {
 }
 
 void BarMinigameManager::ResetGlasses() {
+    if (!bottleParent->IsActiveInHierarchy()) return;
     for (const Ref<BarGlass>& glass : Glasses()) glass->Reset();
 }
 

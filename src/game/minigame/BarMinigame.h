@@ -115,6 +115,7 @@ public:
     Ref<Bullet> _bullet;
     Ref<MinigameBar> minigameBar;
     Ref<Object> bottleParent; ///< Its children are the glasses.
+    Ref<Object> stage;        ///< The shelf, its glasses and the spot: they stand with the bar.
     Template breakparticle;
     std::vector<Ref<ParticleSystem>> particleList;
     float aimReach = 2.5f;    ///< How far the aim sweeps to either side along the shelf.
@@ -134,6 +135,8 @@ private:
     void OnEnabled() override;
     void OnUpdate() override;
     void ResetGlasses();
+    /// Whether the joy room's bar has been put in place.
+    static bool BarStands();
     void SetStacksShown(bool shown);
     Routine Turn();
     Routine ShotEnd();

@@ -140,22 +140,25 @@ void BuildBarGame(Office1Scene& scene, Object& root) {
     manager.bulletCount = tuning.Get<int>("bullets");
     manager.getGift1 = tuning.Get<int>("smallGiftGlasses");
 
-    Object& shelf = root.AddChild("shelf", tuning.Get<Vec3>("shelf")).SetLocalEuler(kUp * 180.0f);
+    // The shelf, the glasses and the spot are set up at the bar, and stand once it does.
+    Object& stage = root.AddChild("stage").Hide();
+    manager.stage = stage;
+    Object& shelf = stage.AddChild("shelf", tuning.Get<Vec3>("shelf")).SetLocalEuler(kUp * 180.0f);
     AddModel(shelf.AddChild("model"), "props/glass_shelf");
     AddSolid(shelf.AddChild("solid", -kUp * (tuning.Get<Vec3>("shelfSize").y / 2)), tuning.Get<Vec3>("shelfSize"),
              Layer::Barrier);
-    Object& glasses = root.AddChild("glasses");
+    Object& glasses = stage.AddChild("glasses");
     AddGlasses(glasses, tuning);
     manager.bottleParent = glasses;
     manager.glassCount = int(glasses.Children().size());
 
     const Data floor = tuning["floor"];
-    Object& breaking = root.AddChild("breakFloor", Area(floor).center - kUp * kBreakDepth);
+    Object& breaking = stage.AddChild("breakFloor", Area(floor).center - kUp * kBreakDepth);
     AddSolid(breaking, Area(floor).Size(kBreakDepth), Layer::Barrier);
     breaking.tag = BarGlass::kFloorTag;
     // Glasses and bullets go no further than the wall behind the bar, however hard they are hit.
     const Area backstop(tuning["backstop"]);
-    AddSolid(root.AddChild("backstop", backstop.center), backstop.Size(tuning.Get<float>("backstopHeight")),
+    AddSolid(stage.AddChild("backstop", backstop.center), backstop.Size(tuning.Get<float>("backstopHeight")),
              Layer::Barrier);
 
     manager._bullet = AddBullet(root, tuning);
@@ -167,7 +170,7 @@ void BuildBarGame(Office1Scene& scene, Object& root) {
     manager.cam = AddCamera(root, tuning);
     manager.breakparticle = {"glassBreak", [](Object& effect) { AddEffect(effect, "glass_break"); }};
 
-    manager.zone = AddSpot(root, spot);
+    manager.zone = AddSpot(stage, spot);
     manager.zone->minigameManager = manager;
     auto& bar = root.AddChild("screen").Add<MinigameBar>();
     manager.minigameBar = bar;
