@@ -10,6 +10,7 @@
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/minigame/BarMinigame.h"
 #include "game/minigame/MinigameBar.h"
+#include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 #include "support/Heard.h"
 #include "support/Play.h"
@@ -23,7 +24,10 @@ constexpr double kTurnSeconds = 3.4; ///< A bullet's load, pull-back and flight,
 constexpr const char* kClaim = "joyRoom/minigame/screen/reward/card/claim";
 
 struct BarGame : Play {
-    explicit BarGame(PlayOptions options = {}) : Play(WithTheBar(std::move(options))) { Wait(1.5); }
+    explicit BarGame(PlayOptions options = {}) : Play(WithTheBar(std::move(options))) {
+        Wait(1.5);
+        aside = GlassX(0) - 0.45f;
+    }
 
     /// A game whose joy room has its bar, and whose lifetime revenue is 12,345.
     static PlayOptions WithTheBar(PlayOptions options) {
@@ -36,6 +40,7 @@ struct BarGame : Play {
 
     static BarMinigameManager& Game() { return *Scenes::Find<BarMinigameManager>(); }
     static MinigameBar& Screen() { return *Game().minigameBar; }
+    static MissionCreator& Missions() { return *MissionCreator::Instance(); }
     static bool InControl() { return CurrentOffice().player->canControllByUser; }
 
     /// Sends the staff off, which opens the spot, and walks the player onto it.
@@ -56,8 +61,7 @@ struct BarGame : Play {
         Wait(kTurnSeconds - 1.1);
     }
     static float GlassX(int index) { return Game().bottleParent->Child(size_t(index)).Position().x; }
-    /// Past the end glass, where the aim turns.
-    static float Aside() { return Game().lookAtPos->Position().x - Game().aimReach + 0.05f; }
+    float aside = 0; ///< Past the end glass, where the aim turns.
     /// How many glasses stand where they were put.
     static int GlassesOnTheShelf() {
         int standing = 0;
@@ -81,7 +85,7 @@ TEST(BarGame, TheGiftsAreOneAndTwoHundredthsOfTheLifetimeRevenue) {
 }
 
 TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
-    BarGame play;
+    BarGame play({.mission = "OnBoardMood"});
     const Heard<MinigameBarEvent> heard;
     play.EnterSpot();
     EXPECT_FALSE(BarGame::Game().Playing()) << "the spot is shut outside a visit";
@@ -89,6 +93,8 @@ TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
 
     play.StartVisit();
     EXPECT_TRUE(BarGame::Game().zone->IsOpen());
+    play.Wait(3);
+    EXPECT_TRUE(BarGame::Missions().IsCurrent(MissionID::OnBoardMinigameBar));
     play.EnterSpot();
     ASSERT_TRUE(BarGame::Game().Playing());
     EXPECT_FALSE(BarGame::InControl());
@@ -106,7 +112,21 @@ TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
     EXPECT_FALSE(BarGame::Game().cam->IsActive());
     ASSERT_EQ(heard.messages.size(), 2u);
     EXPECT_FALSE(heard.messages[1].start);
-    EXPECT_TRUE(BarGame::Game().zone->IsOpen()) << "before its introduction is done, the spot stays open";
+    EXPECT_TRUE(BarGame::Game().zone->IsOpen()) << "before a game has been played out, the spot stays open";
+
+    // A game played to its end passes the introduction, and the spot closes with the next visit's end.
+    play.LeaveSpot();
+    play.EnterSpot();
+    while (BarGame::Game().Playing()) play.ShootAt(play.aside);
+    EXPECT_TRUE(BarGame::Missions().IsDone(MissionID::OnBoardMinigameBar));
+    Simulation::Schedule<BackToWorkEvent>();
+    play.Frames(2);
+    EXPECT_FALSE(BarGame::Game().zone->IsOpen());
+}
+
+TEST(BarGame, AStartAtItsIntroductionPassesIt) {
+    BarGame play({.mission = "OnBoardMinigameBar"});
+    EXPECT_TRUE(BarGame::Missions().IsDone(MissionID::OnBoardMinigameBar));
 }
 
 TEST(BarGame, ATapBeforeTheBulletWaitsFiresNothing) {
@@ -172,7 +192,7 @@ TEST(BarGame, AGameEndsWithTheGiftThatItsBrokenGlassesEarn) {
         BarMinigameManager& game = BarGame::Game();
         int shots = 0;
         for (; game.Playing() && !game.showEndPopup; ++shots) {
-            play.ShootAt(shots < c.hits ? BarGame::GlassX(shots) : BarGame::Aside());
+            play.ShootAt(shots < c.hits ? BarGame::GlassX(shots) : play.aside);
             if (shots < c.hits) EXPECT_EQ(game.BrokenGlasses(), shots + 1);
         }
         EXPECT_EQ(shots, c.shots);
@@ -204,7 +224,7 @@ TEST(BarGame, GlassesRestOnTheShelfWhileNobodyPlays) {
     EXPECT_EQ(BarGame::Game().BrokenGlasses(), 0);
 }
 
-TEST(BarGame, AHitGlassFallsAndSmashesAndTheGameCanBePlayedAgain) {
+TEST(BarGame, AHitGlassFallsAndSmashesAndTheGameCanBePlayedAgainWithinAVisit) {
     BarGame play;
     play.StartVisit();
     play.EnterSpot();
@@ -218,13 +238,15 @@ TEST(BarGame, AHitGlassFallsAndSmashesAndTheGameCanBePlayedAgain) {
     EXPECT_EQ(BarGame::Screen().barProgress->Fill(), 1.0f / 6);
     EXPECT_EQ(BarGame::Game().particleList.size(), 1u);
 
-    Simulation::Schedule<BackToWorkEvent>();
-    play.Wait(1.5);
+    while (BarGame::Game().Playing()) play.ShootAt(play.aside);
+    play.Wait(1.2);
     EXPECT_EQ(BarGame::GlassesOnTheShelf(), BarGame::Game().glassCount);
     play.LeaveSpot();
     play.EnterSpot();
-    EXPECT_TRUE(BarGame::Game().Playing()) << "the game can be played again within a visit";
+    EXPECT_TRUE(BarGame::Game().Playing());
     EXPECT_EQ(PlayerprefManager::GetBarMinigameCount(), 2);
+    play.ShootAt(BarGame::GlassX(2));
+    EXPECT_EQ(BarGame::Game().particleList.size(), 1u) << "a finished break effect is used again";
 }
 
 } // namespace

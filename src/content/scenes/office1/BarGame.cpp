@@ -163,7 +163,7 @@ void BuildBarGame(Office1Scene& scene, Object& root) {
 
     manager._bullet = AddBullet(root, tuning);
     manager.aim = root.AddChild("aim", tuning.Get<Vec3>("aim"));
-    AddModel(manager.aim->AddChild("model"), "props/bar_aim");
+    AddModel(manager.aim->AddChild("model", tuning.Get<Vec3>("aimMarker")), "props/bar_aim");
     manager.aimReach = tuning.Get<float>("aimReach");
     manager.aimSeconds = tuning.Get<float>("aimSeconds");
     manager.lookAtPos = root.AddChild("lookAt", tuning.Get<Vec3>("lookAt"));
