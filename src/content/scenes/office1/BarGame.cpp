@@ -1,6 +1,5 @@
 #include "content/scenes/office1/BarGame.h"
 
-#include "content/templates/ZoneViews.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "content/windows/PopupFrame.h"
@@ -18,7 +17,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kSpotSide = 2.2f;
 constexpr float kBreakDepth = 0.2f; ///< Of the slab under the floor that breaks what lands on it.
 constexpr int kCameraPriority = 30; ///< Above the boss's and the truck's.
 constexpr float kBarWidth = 400;
@@ -56,11 +54,14 @@ Bullet& AddBullet(Object& parent, const Data& tuning) {
     return bullet;
 }
 
-BarMinigameZone& AddSpot(Object& parent, const Vec3& at) {
-    Object& spot = parent.AddChild("spot", at);
-    AddTrigger(spot, {kSpotSide, 3, kSpotSide});
+BarMinigameZone& AddSpot(Object& parent, const Area& area) {
+    Object& spot = parent.AddChild("spot", area.center);
+    AddTrigger(spot, area.Size(3));
     auto& zone = spot.Add<BarMinigameZone>();
-    zone.activeObjects.push_back(AddWindowRing(spot, kSpotSide, "bullet").Self());
+    Object& open = spot.AddChild("open");
+    AddModel(open, "marks/bar_spot");
+    Tween::Scale(open, 1.08f, 0.6f).Ease(Ease::InOutSine).Loops(Tween::kForever, LoopMode::Yoyo);
+    zone.activeObjects.push_back(open);
     Object& closed = spot.AddChild("closed");
     AddModel(closed, "marks/closed_spot");
     zone.deactiveObject = closed;
@@ -117,7 +118,7 @@ void AddScreen(MinigameBar& bar, BarMinigameManager& manager, OfficeModel& model
     Object& popup = AddRect(canvas, "reward", Place::Fill()).Self();
     Kit::AddDimmer(popup);
     const Image& card = Kit::AddPanel(popup, "card", Place::Center(0, 0, 420, 400));
-    Kit::AddRibbon(card, Place::TopBand(-30, 76), "BarGameWin");
+    Localize(Kit::AddRibbon(card, Place::TopBand(-30, 76), ""), "BarGameWin");
     const Image& stage = Kit::AddStage(card, "stage", Place::TopBand(64, 200, 24));
     AddImage(stage, "cash", Place::Center(0, -16, 130, 130), Sprite("cash"));
     bar.rewardAmountTxt =
@@ -135,7 +136,7 @@ void AddScreen(MinigameBar& bar, BarMinigameManager& manager, OfficeModel& model
 
 void BuildBarGame(Office1Scene& scene, Object& root) {
     const Data tuning = Data::Load("data/BarMinigame.json");
-    const Vec3 spot = scene.layout.Zone("barGame", "play").center;
+    const Area spot = scene.layout.Zone("barGame", "play");
     auto& manager = root.Add<BarMinigameManager>();
     manager.bulletCount = tuning.Get<int>("bullets");
     manager.getGift1 = tuning.Get<int>("smallGiftGlasses");
