@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kernel/OfficeModel.h"
@@ -12,7 +13,10 @@
 #include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
+#include "packages/windows/WindowController.h"
+#include "play/Monkey.h"
 #include "support/Heard.h"
+#include "support/Payments.h"
 #include "support/Play.h"
 #include "support/Reports.h"
 
@@ -247,6 +251,41 @@ TEST(BarGame, AHitGlassFallsAndSmashesAndTheGameCanBePlayedAgainWithinAVisit) {
     EXPECT_EQ(PlayerprefManager::GetBarMinigameCount(), 2);
     play.ShootAt(BarGame::GlassX(2));
     EXPECT_EQ(BarGame::Game().particleList.size(), 1u) << "a finished break effect is used again";
+}
+
+TEST(BarGame, AMonkeyAtTheBarIsPaidEachGiftOnce) {
+    int games = 0, paid = 0;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        BarGame play({.runtime = {.seed = seed}});
+        const Reports reports;
+        AnalyticsRecords::Take();
+        Monkey monkey(play);
+        play.StartVisit();
+        for (int round = 0; round < 6; ++round) {
+            while (WindowController::IsDialogShowing()) play.Back();
+            if (!BarGame::Game().Playing()) play.EnterSpot();
+            monkey.PlayFor(10);
+        }
+        while (WindowController::IsDialogShowing()) play.Back();
+        play.Wait(2);
+        // A gift left on the screen is claimed by a player who comes after the monkey, twice over.
+        if (BarGame::Screen().RewardShown() && BarGame::Screen().claimBtn->interactable) {
+            play.Tap(kClaim);
+            play.Tap(kClaim);
+            play.Wait(1.2);
+        }
+        const int shown = BarGame::Count(reports, "GetMinigameFirstReward_BottleGame") * 123 +
+                          BarGame::Count(reports, "GetMinigameSecondReward_BottleGame") * 246;
+        const int claimed = PaidUnder("Source", "minigameReward_BottleGame")["moneycurrency"];
+        EXPECT_EQ(claimed, shown);
+        EXPECT_EQ(PlayerprefManager::GetBarMinigameCount(), BarGame::Count(reports, "StartMinigame_BottleGame"));
+        if (!BarGame::Game().Playing()) EXPECT_TRUE(BarGame::InControl());
+        games += PlayerprefManager::GetBarMinigameCount();
+        paid += claimed;
+    }
+    EXPECT_GT(games, 12) << "the monkey hardly played";
+    EXPECT_GT(paid, 0) << "the monkey never claimed a gift";
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "engine/platform/Store.h"
 #include "game/custom/CustomePopup.h"
 #include "game/kernel/Revenue.h"
+#include "game/minigame/BarMinigame.h"
+#include "game/minigame/MinigameBar.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "packages/windows/WindowController.h"
@@ -176,6 +178,34 @@ void LiveInTheDecor(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+}
+
+/// A life at the joy room's bar: the bar bought, the staff sent there, and a game of its shooting game played to the
+/// big gift, which is claimed. Each shot is fired as the aim passes the next glass.
+void LiveAtTheBar(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    Revenue::SetTotalRevenue(20'000);
+    marked();
+    play.StandIn("bar/offer/zone", 4);
+    const auto game = [] { return Scenes::Find<BarMinigameManager>(Hidden::Include); };
+    Require(play.RunUntil([&] { return game()->stage->IsActive(); }, 10), "the bar did not stand");
+    play.StandIn("joyVisit/ready/zone", 3);
+    Require(play.RunUntil([&] { return game()->zone->IsOpen(); }, 5), "the bar game's spot did not open");
+    marked();
+    play.WalkTo("joyRoom/minigame/stage/spot");
+    Require(game()->Playing(), "the bar game did not start");
+    for (const Object* glass : game()->bottleParent->Children()) {
+        const float x = glass->Position().x;
+        Require(play.RunUntil([&] { return game()->canTap && std::abs(game()->aim->Position().x - x) < 0.08f; }, 10),
+                "the aim never came to a glass");
+        marked();
+        play.Tap(Vec2(270, 640));
+        play.Wait(0.2);
+    }
+    Require(play.RunUntil([&] { return game()->minigameBar->RewardShown(); }, 10), "no gift was shown");
+    marked();
+    play.Tap("joyRoom/minigame/screen/reward/card/claim");
+    play.Wait(2);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -427,6 +457,10 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 17, LiveInTheDecor, 3);
 }
 
+TEST(KillTrial, AFewKillsAtTheBarGameGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveAtTheBar, 9);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
@@ -437,6 +471,10 @@ TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(200, 23, LiveInTheShop, 3);
+}
+
+TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveAtTheBar, 9);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {
