@@ -21,6 +21,7 @@ constexpr float kBreakDepth = 0.2f; ///< Of the slab under the floor that breaks
 constexpr int kCameraPriority = 30; ///< Above the boss's and the truck's.
 constexpr float kBarWidth = 400;
 constexpr float kBulletSide = 44;
+constexpr float kGiftWidth = 124;
 
 void AddGlasses(Object& shelf, const Data& tuning) {
     const int count = tuning.Get<int>("glasses");
@@ -82,7 +83,8 @@ Object& AddCamera(Object& parent, const Data& tuning) {
 
 Text& AddGift(UiParent bar, std::string name, float x) {
     const Theme& theme = Theme::Get();
-    const Image& pill = AddShape(bar, std::move(name), Place::TopLeft(x - 50, 8, 100, 40), theme.counter);
+    const Image& pill =
+        AddShape(bar, std::move(name), Place::TopLeft(x - kGiftWidth / 2, 8, kGiftWidth, 40), theme.counter);
     AddImage(pill, "icon", Place::Left(-10, 0, 44, 44), Sprite("cash"));
     return AddText(pill, "amount", Place::Fill(34, 2, 6, 2), "", theme.price.Sized(22));
 }
@@ -96,7 +98,8 @@ void AddScreen(MinigameBar& bar, BarMinigameManager& manager, OfficeModel& model
     bar.barUi = panel.Self();
     const float gap = kBarWidth / float(manager.glassCount);
     bar.gift1 = AddGift(panel, "smallGift", 20 + gap * float(manager.getGift1));
-    bar.gift2 = AddGift(panel, "bigGift", 20 + kBarWidth);
+    // The big gift is for the whole shelf: it stands over the bar's end, inside the panel.
+    bar.gift2 = AddGift(panel, "bigGift", 20 + kBarWidth - kGiftWidth / 2);
     const BarParts progress = Kit::AddBar(panel, "progress", Place::Top(0, 56, kBarWidth, 24), Tone::Yellow);
     progress.label.Self().Hide();
     bar.barProgress = progress.fill;
