@@ -145,6 +145,16 @@ TEST(BarGame, ATapBeforeTheBulletWaitsFiresNothing) {
     EXPECT_TRUE(BarGame::Game().tapToPlay->IsActive());
 }
 
+TEST(BarGame, APressOnAButtonOfTheHudFiresNothing) {
+    BarGame play;
+    play.StartVisit();
+    play.EnterSpot();
+    play.Wait(1.1);
+    play.Tap("buttons/more/custom");
+    play.Wait(kTurnSeconds);
+    EXPECT_EQ(BarGame::Game().UsedBullets(), 0);
+}
+
 TEST(BarGame, AShotStillInTheAirWhenTheGameIsPutAwayCountsInNoLaterGame) {
     BarGame play;
     play.StartVisit();

@@ -5,6 +5,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -32,6 +34,12 @@ constexpr float kSmallGiftShare = 0.01f;
 constexpr float kBigGiftShare = 0.02f;
 
 constexpr AudioType kSmashes[] = {AudioType::GlassSmash1, AudioType::GlassSmash2, AudioType::GlassSmash3};
+
+/// A press on one of the HUD's buttons is meant for the button, not for a shot.
+bool PressesAButton() {
+    const Ref<Control> control = UiSystem::ControlAt(Input::PointerPosition());
+    return control && dynamic_cast<const Button*>(control.Get());
+}
 
 void ReportEvent(std::string_view name) {
     AnalyticsController::SendEvent(name);
@@ -72,7 +80,6 @@ void BarGlass::OnCollisionEnter(Collider& other) {
 }
 
 void Bullet::Reset() {
-    rb = Self().Get<RigidBody>();
     rb->SetKinematic(true);
     collid->SetEnabled(false);
     Self().Hide();
@@ -138,6 +145,7 @@ void BarMinigameManager::OnUpdate() {
         ResetGlasses();
     }
     if (!canTap || showEndPopup || !Input::PointerPressed() || WindowController::IsDialogShowing()) return;
+    if (PressesAButton()) return;
     canTap = false;
     Shoot();
 }
