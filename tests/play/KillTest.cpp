@@ -19,11 +19,14 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
 #include "game/custom/CustomePopup.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/Revenue.h"
 #include "game/minigame/BarMinigame.h"
 #include "game/minigame/MinigameBar.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
+#include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -206,6 +209,30 @@ void LiveAtTheBar(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("joyRoom/minigame/screen/reward/card/claim");
     play.Wait(2);
+}
+
+/// A life in the joy room: the bar bought in its zone, a visit, and the next one called early for a ticket.
+void LiveInTheJoyRoom(Driver& play, const std::function<void()>& marked) {
+    constexpr Vec3 kBar{-30, 0, -32};
+    constexpr Vec3 kAway{-16, 0, -20};
+    play.Wait(1);
+    marked();
+    play.WalkTo(kBar);
+    Require(play.RunUntil([] { return Economy::HasItemInInventory("bar"); }, 10), "the bar was not bought");
+    play.Wait(2);
+    play.StandIn("joyVisit/ready/zone", 3.5);
+    play.WalkTo(kAway);
+    const JoyRoomManager& room = *Simulation::GetModel<Office1Model>().joyRoomManager;
+    const auto coolingDown = [&] {
+        return room.activeTimer && !room.activeGoJoyroomEvent && !room.activeFeverAfterJoy;
+    };
+    Require(play.RunUntil(coolingDown, 120), "no cool-down");
+    play.StandIn("joyVisit/ready/zone", 1.5);
+    marked();
+    play.Tap("JoyroomShowADPopup/panel/body/ticket");
+    play.WalkTo(kAway);
+    Require(play.RunUntil([&] { return room.activeGoJoyroomEvent; }, 2), "the ticket called no visit");
+    play.Wait(3);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -459,6 +486,10 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
 
 TEST(KillTrial, AFewKillsAtTheBarGameGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveAtTheBar, 9);
+}
+
+TEST(KillTrial, AFewKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(9, 23, LiveInTheJoyRoom, 2);
 }
 
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {

@@ -55,7 +55,9 @@ public:
         std::string tallestPileAt;
     };
 
-    explicit Soak(uint64_t seed) : play(EverythingBought(seed)), _chance(seed) {
+    /// `store` is written before the office starts.
+    explicit Soak(uint64_t seed, Store::Entries store = {})
+        : play(EverythingBought(seed, std::move(store))), _chance(seed) {
         PaperTransportToHolderStart::OnExecute().Add(*this, [this](const auto& sent) { Note(*sent.fromHolder); });
         BoxTransportToHolderStart::OnExecute().Add(*this, [this](const auto& sent) { Note(*sent.fromHolder); });
         // The player stands aside, so these can only be the repair pair's.
@@ -100,8 +102,8 @@ private:
     static constexpr std::array kOtherUpgrades{OfficeDataName::ProfitUpLevel, OfficeDataName::ManagerMoveSpeedLevel,
                                                OfficeDataName::ManagerCapacityLevel};
 
-    static PlayOptions EverythingBought(uint64_t seed) {
-        PlayOptions options{.everythingBought = true};
+    static PlayOptions EverythingBought(uint64_t seed, Store::Entries store) {
+        PlayOptions options{.everythingBought = true, .store = std::move(store)};
         options.runtime.seed = seed;
         return options;
     }

@@ -6,7 +6,6 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiTween.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyroomPopups.h"
 #include "game/kernel/Office1Model.h"
@@ -25,7 +24,6 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStepSeconds = 0.02f;
-constexpr float kFillSeconds = 0.2f;
 
 bool IsPlayer(const Collider& body) {
     return body.Self().Find<Player>() != nullptr;
@@ -49,9 +47,12 @@ void JoyroomZone::OnTriggerEnter(Collider& body) {
 }
 
 Routine JoyroomZone::Fill() {
+    // A step waits at least its 0.02 s, often a whole frame more: the ring counts the time that has passed.
+    double last = Time::Now();
     while (ADtimeCounter < 1) {
-        ADtimeCounter += Time::Delta();
-        if (view && view->_borderFiller) UiTween::Fill(*view->_borderFiller, ADtimeCounter, kFillSeconds);
+        ADtimeCounter += float(Time::Now() - last);
+        last = Time::Now();
+        if (view) view->ResetFillVisual(ADtimeCounter, 1);
         co_await Seconds(kStepSeconds);
     }
     if (const Ref<JoyRoomManager> manager = Manager()) manager->MakeDecision();
@@ -61,7 +62,7 @@ void JoyroomZone::OnTriggerExit(Collider& body) {
     if (!collidePermission || !IsPlayer(body)) return;
     unlockroueine.Stop();
     ADtimeCounter = 0;
-    if (view && view->_borderFiller) UiTween::Fill(*view->_borderFiller, 0, kFillSeconds);
+    if (view) view->ResetFillVisual(0, 1);
 }
 
 void JoyroomZoneObject::OnEnabled() {

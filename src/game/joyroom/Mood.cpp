@@ -131,13 +131,17 @@ void EmployeeMood::OnEnabled() {
     WhileEnabled(GoJoyroomEvent::OnExecute(), &EmployeeMood::StartWorking);
 }
 
-void EmployeeMood::StopWorking() {
-    table->moodStopped = true;
+void EmployeeMood::ShowTired(bool tired) {
+    table->moodStopped = tired;
     for (const Ref<Worker>& one : worker) {
         if (!one) continue;
-        one->_animator->SetBool("Mood", true);
-        one->_idleParticle->Show();
+        one->_animator->SetBool("Mood", tired);
+        one->_idleParticle->SetActive(tired);
     }
+}
+
+void EmployeeMood::StopWorking() {
+    ShowTired(true);
     if (Store::GetInt(kFirstSleepKey) == 0) {
         Simulation::Schedule<FirstSleepModeEvent>();
         Store::SetInt(kFirstSleepKey, 1);
@@ -145,12 +149,7 @@ void EmployeeMood::StopWorking() {
 }
 
 void EmployeeMood::StartWorking() {
-    table->moodStopped = false;
-    for (const Ref<Worker>& one : worker) {
-        if (!one) continue;
-        one->_animator->SetBool("Mood", false);
-        one->_idleParticle->Hide();
-    }
+    ShowTired(false);
     // The breakage keeps its own say: a broken desk stays stopped.
     if (table->canWork) table->OnStartConverting();
 }

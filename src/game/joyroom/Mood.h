@@ -73,6 +73,7 @@ private:
     void OnEnabled() override;
     void StopWorking();
     void StartWorking();
+    void ShowTired(bool tired);
 };
 
 /// Pulses its object now and then.

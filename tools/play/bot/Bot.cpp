@@ -65,6 +65,11 @@ void Bot::Step(DateTime deadline) {
 
 void Bot::Pursue(MissionID mission) {
     using enum MissionID;
+    // Tired staff earn nothing: they are whistled to the joy room first.
+    if (const Ref<Object> call = Survey::JoyRoomCall()) {
+        if (_legs.Enter(*call)) _legs.Stand(kLongestStandSeconds, [] { return !Survey::JoyRoomCall(); });
+        return;
+    }
     switch (mission) {
         case None: return;
         case CollectMoney: return _chores.Earn(1);

@@ -2,6 +2,11 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/hud/MainPanel.h"
+#include "game/joyroom/JoyRoom.h"
+#include "game/joyroom/JoyroomZone.h"
+#include "game/joyroom/Mood.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
@@ -70,6 +75,16 @@ Spots Survey::Desks() {
     Spots desks = SpotsOf<PaperToMoneyTable>(&Table::recieveZone, &Table::paperHolder);
     std::erase_if(desks, [](const Spot& desk) { return !desk.zone->FindInParents<PaperToMoneyTable>()->canWork; });
     return desks;
+}
+
+Ref<Object> Survey::JoyRoomCall() {
+    const Ref<JoyRoomManager> room = Simulation::GetModel<Office1Model>().joyRoomManager;
+    const Ref<MainPanel> hud = CurrentOffice().mainPanel;
+    if (!room || !room->joyroomZoneObj || !hud || !hud->moodStatus || !room->CanGoJoyroom()) return nullptr;
+    if (!hud->moodStatus->_IsNegativeMood) return nullptr;
+    const Ref<Object> ready = room->joyroomZoneObj->goToJoyroom;
+    if (!ready || !ready->IsActiveInHierarchy()) return nullptr;
+    return &ready->FindInChildren<JoyroomZone>()->Self();
 }
 
 Spots Survey::CustomerDesks() {

@@ -39,6 +39,8 @@ public:
     static Spots Printers();
     /// Those that work.
     static Spots Desks();
+    /// The zone that sends the staff to the joy room, while their mood is spent and a visit can start; else null.
+    static Ref<Object> JoyRoomCall();
     static Spots CustomerDesks();
     static Spots CashPiles();
     static Spots BinderInputs();

@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::array<const char*, 4> kPlots{"bar", "arcade", "dance", "spa"};
 constexpr float kPointTrigger = 0.8f;
+constexpr Vec3 kCrateOffset{0, 0, 1.3f}; ///< From a plot's centre, toward the back wall and clear of its zone.
 
 Vec3 Floor(const Data& point) {
     return {point[0].As<float>(), 0, point[1].As<float>()};
@@ -189,7 +190,7 @@ JoyRoomManager& BuildJoyRoom(Office1Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         const Vec3 plot = scene.layout.Zone(kPlots[size_t(i)], "plot").center;
         manager.currentJoyPackList.push_back(
-            {JoypackType(i), AddPlaceholder(root, kPlots[size_t(i)], plot), plot + kUp * 0.5f, false});
+            {JoypackType(i), AddPlaceholder(root, kPlots[size_t(i)], plot + kCrateOffset), plot + kUp * 0.5f, false});
     }
     AddPackZones(scene, manager);
     AddVisitZone(scene, manager);

@@ -14,46 +14,46 @@ struct GoIdle final : Message<GoIdle> {};
 struct MoveToTrashBook final : Message<MoveToTrashBook> {};
 struct RestartMoveToSendDiffrentBookType final : Message<RestartMoveToSendDiffrentBookType> {};
 
-/// A worker's massage began.
-struct StartMassageEvent final : Message<StartMassageEvent> {}; // Waits for the joy room.
+/// A worker's massage began. Waits for the joy room's masseuse.
+struct StartMassageEvent final : Message<StartMassageEvent> {};
 
 /// The workers leave for the joy room.
-struct GoJoyroomEvent final : Message<GoJoyroomEvent> {}; // Waits for the joy room.
+struct GoJoyroomEvent final : Message<GoJoyroomEvent> {};
 
 /// The joy-room visit ended.
-struct BackToWorkEvent final : Message<BackToWorkEvent> {}; // Waits for the joy room.
+struct BackToWorkEvent final : Message<BackToWorkEvent> {};
 
 /// The mood bar is all but empty.
-struct NegativeMoodEvent final : Message<NegativeMoodEvent> {}; // Waits for the joy room.
+struct NegativeMoodEvent final : Message<NegativeMoodEvent> {};
 
-/// A worker stopped working for the first time ever.
-struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {}; // Waits for the joy room.
+/// A worker stopped working for the first time ever. Waits for the joy room's tutorial.
+struct FirstSleepModeEvent final : Message<FirstSleepModeEvent> {};
 
 /// The joy room is being presented. Its tutorial listens; nothing raises it.
-struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {}; // Waits for the joy room.
+struct JoyRoomPresentEvent final : Message<JoyRoomPresentEvent> {}; // Waits for the joy room's tutorial.
 
 /// The first part of the joy room was unlocked. Reports it to analytics.
-struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> { // Waits for the joy room.
+struct UnlockJoyRoomPartOneEvent final : Message<UnlockJoyRoomPartOneEvent> {
     void Execute() override;
 };
 
-/// The joy room placed its packs.
-struct InstantiateJoypackEvent final : Message<InstantiateJoypackEvent> { // Waits for the joy room.
+/// The joy room placed its packs. Nothing listens, and nothing fills in the item.
+struct InstantiateJoypackEvent final : Message<InstantiateJoypackEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
 /// A joy-room pack was bought.
-struct PurchasedJoypackEvent final : Message<PurchasedJoypackEvent> { // Waits for the joy room.
+struct PurchasedJoypackEvent final : Message<PurchasedJoypackEvent> {
     Ref<PlayerInventoryItem> inventoryItem;
 };
 
-/// A joy-room pack was chosen in its list.
-struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> { // Waits for the joy room.
+/// A joy-room pack was chosen in its list, which no window shows yet.
+struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> {
     Ref<JoyroomtItem> joyItem;
 };
 
 /// The bar minigame started or ended.
-struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the joy room.
+struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the bar game.
     bool start = false;
 };
 
