@@ -24,6 +24,8 @@
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
+#include "game/minigame/BarMinigame.h"
+#include "game/minigame/MinigameBar.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/skins/LockerroomPopup.h"
@@ -249,6 +251,34 @@ void LiveInTheDay(Driver& play, const std::function<void()>& marked) {
     marked();
     play.Tap("early/next/ticket");
     play.Wait(3);
+}
+
+/// A life at the joy room's bar: the bar bought, the staff sent there, and a game of its shooting game played to the
+/// big gift, which is claimed. Each shot is fired as the aim passes the next glass.
+void LiveAtTheBar(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1);
+    Revenue::SetTotalRevenue(20'000);
+    marked();
+    play.StandIn("bar/offer/zone", 4);
+    const auto game = [] { return Scenes::Find<BarMinigameManager>(Hidden::Include); };
+    Require(play.RunUntil([&] { return game()->stage->IsActive(); }, 10), "the bar did not stand");
+    play.StandIn("joyVisit/ready/zone", 3);
+    Require(play.RunUntil([&] { return game()->zone->IsOpen(); }, 5), "the bar game's spot did not open");
+    marked();
+    play.WalkTo("joyRoom/minigame/stage/spot");
+    Require(game()->Playing(), "the bar game did not start");
+    for (const Object* glass : game()->bottleParent->Children()) {
+        const float x = glass->Position().x;
+        Require(play.RunUntil([&] { return game()->canTap && std::abs(game()->aim->Position().x - x) < 0.08f; }, 10),
+                "the aim never came to a glass");
+        marked();
+        play.Tap(Vec2(270, 640));
+        play.Wait(0.2);
+    }
+    Require(play.RunUntil([&] { return game()->minigameBar->RewardShown(); }, 10), "no gift was shown");
+    marked();
+    play.Tap("joyRoom/minigame/screen/reward/card/claim");
+    play.Wait(2);
 }
 
 /// A life in the joy room: the bar bought in its zone, a visit, and the next one called early for a ticket.
@@ -536,6 +566,10 @@ TEST(KillTrial, AFewKillsInTheDayGainAndLoseNothing) {
     KillAtRandomMoments(9, 19, LiveInTheDay, 2);
 }
 
+TEST(KillTrial, AFewKillsAtTheBarGameGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveAtTheBar, 9);
+}
+
 TEST(KillTrial, AFewKillsInTheJoyRoomGainAndLoseNothing) {
     KillAtRandomMoments(9, 23, LiveInTheJoyRoom, 2);
 }
@@ -562,6 +596,10 @@ TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
 
 TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
     KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
+}
+
+TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveAtTheBar, 9);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

@@ -10,6 +10,7 @@
 #include "game/exchange/ExchangeZones.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/minigame/BarMinigame.h"
 #include "game/repair/Breakage.h"
 #include "game/repair/RepairHelper.h"
 #include "game/repair/Repairman.h"
@@ -71,9 +72,12 @@ std::vector<Ref<Zone>> FloorZones() {
 }
 
 /// A station's zones take the place of the one that sold it, and a desk's zones for broken and for repaired
-/// items share one square.
+/// items share one square. The bar game's spot stands with the bar, where the bar was sold.
 bool MayOverlap(const Ref<Zone>& a, const Ref<Zone>& b) {
-    if (const auto seller = a.As<Unlockzone>()) return StandsAtTheSiteOf(*seller, b->Self());
+    if (const auto seller = a.As<Unlockzone>()) {
+        const bool sellsTheBar = seller->inventoryItem && seller->inventoryItem->Id == "bar";
+        return StandsAtTheSiteOf(*seller, b->Self()) || (sellsTheBar && b.As<BarMinigameZone>());
+    }
     return Distance(a->Self().Position(), b->Self().Position()) < 0.01f;
 }
 

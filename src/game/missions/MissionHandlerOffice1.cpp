@@ -19,6 +19,12 @@ namespace Quillmont {
 
 using enum MissionID;
 
+namespace {
+
+constexpr float kMinigameCheckSeconds = 1;
+
+} // namespace
+
 template <class Trigger>
 void MissionHandlerOffice1::EndOn(MissionID id) {
     WhileEnabled(Trigger::OnExecute(), [this, id] {
@@ -61,6 +67,15 @@ void MissionHandlerOffice1::StartMissions() {
     missionCreator->Initialized();
     CheckInventory();
     missionCreator->ShowNextMissionIfHas();
+    After(kMinigameCheckSeconds, [this] { CheckMinigame(); });
+}
+
+void MissionHandlerOffice1::DoneMinigameMission() {
+    EndMissionEvent::Raise(OnBoardMinigameBar);
+}
+
+void MissionHandlerOffice1::CheckMinigame() {
+    if (missionCreator->IsCurrent(OnBoardMinigameBar)) DoneMinigameMission();
 }
 
 void MissionHandlerOffice1::ProfileTutorial() {

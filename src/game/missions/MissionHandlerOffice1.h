@@ -19,6 +19,10 @@ public:
     bool CanShowDeskUpgradeZone() const { return missionCreator->IsDone(MissionID::UpgradeDesk); }
     /// The decor's window opens from its floor ring once its introduction is over.
     bool CanEnvironmentTabClick() const { return missionCreator->IsDone(MissionID::GetEnvironment); }
+    /// The bar game's zone closes with each visit once its introduction is over.
+    bool DoDoneMinigameMission() const { return missionCreator->IsDone(MissionID::OnBoardMinigameBar); }
+    /// The bar game was played to its end.
+    static void DoneMinigameMission();
     /// Counts one full truck, also before its mission has come up.
     void Fill4TruckMission();
     /// Sends the boss to greet a new player.
@@ -49,6 +53,8 @@ private:
     void OnEnabled() override;
     void OnFirstFrame() override;
     void StartMissions();
+    /// Passes the bar game's introduction, which a restart would leave without its game.
+    void CheckMinigame();
     /// Passes the missions that what the player owns shows to be behind him.
     void CheckInventory();
     template <class Trigger>

@@ -1,9 +1,12 @@
 #include "play/bot/Bot.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/map/MapController.h"
+#include "game/minigame/BarMinigame.h"
+#include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/storage/StorageManager.h"
@@ -16,6 +19,7 @@ constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestStandSeconds = 4;
 constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
 constexpr float kTowerMiddle = 8;      ///< Above a map building's foot.
+constexpr float kSteadyAim = 0.12f;    ///< How near the aim must pass a glass's middle to fire.
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -53,7 +57,7 @@ void Bot::NoteProgress() {
 void Bot::Step(DateTime deadline) {
     _driver.Frames();
     if (MapController::Instance()) return LeaveMap();
-    if (!MissionCreator::Instance()) return;
+    if (!MissionCreator::Instance() || PlayBarGame()) return;
     if (Legs::IsCovered()) {
         _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
         if (Legs::IsCovered()) _thumb.Answer();
@@ -134,6 +138,25 @@ void Bot::Earn(int lacking) {
     if (!extra) return _chores.Earn(lacking);
     if (extra->price <= _driver.Cash()) return Buy(*extra);
     _chores.Earn(std::min(lacking, extra->price - _driver.Cash()));
+}
+
+bool Bot::PlayBarGame() {
+    const Ref<BarMinigameManager> game = Scenes::Find<BarMinigameManager>();
+    if (!game || !game->Playing()) return false;
+    const Ref<Button> claim = game->minigameBar->claimBtn;
+    if (game->minigameBar->RewardShown()) {
+        if (claim->interactable) _driver.Tap(claim->Self().Path());
+        return true;
+    }
+    if (!game->canTap) return true;
+    const float aim = game->aim->Position().x;
+    for (const Object* glass : game->bottleParent->Children()) {
+        if (glass->IsActive() && std::abs(glass->Position().x - aim) < kSteadyAim) {
+            _driver.Tap(game->aim->Path());
+            break;
+        }
+    }
+    return true;
 }
 
 void Bot::FillTrucks(int count) {

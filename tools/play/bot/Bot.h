@@ -32,6 +32,8 @@ private:
     void Buy(const Wish& wish);
     void Earn(int lacking);
     void FillTrucks(int count);
+    /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
+    bool PlayBarGame();
 
     Driver& _driver;
     Legs _legs;

@@ -6,6 +6,7 @@
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
 #include "content/scenes/office/PrizeWheel.h"
+#include "content/scenes/office1/BarGame.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Decor.h"
@@ -30,6 +31,7 @@
 #include "content/windows/ShopWindow.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
+#include "game/joyroom/JoyRoom.h"
 #include "game/kernel/DataSetter.h"
 #include "game/kernel/GameTheme.h"
 #include "game/kernel/Revenue.h"
@@ -107,7 +109,9 @@ void BuildOffice1(Object& root) {
     missions.envNaraton = BuildDecor(scene);
     missions.mapNaration = scene.root.AddChild("mapOnBoard").Hide();
     BuildMapOnBoard(*missions.mapNaration, *scene.model.mainPanel);
-    BuildJoyCast(scene, BuildJoyRoom(scene));
+    JoyRoomManager& joyRoom = BuildJoyRoom(scene);
+    BuildJoyCast(scene, joyRoom);
+    BuildBarGame(scene, *joyRoom.minigame);
     BuildOffice1Missions(scene, missions);
 }
 
