@@ -1,5 +1,6 @@
 #include "engine/navigation/TileBaker.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -38,6 +39,20 @@ constexpr size_t kTilesPerBaker = 16;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+/// One tile of the mesh as baked, before it is laid in; no data where nothing can be walked.
+struct BakedTile {
+    struct Data {
+        std::unique_ptr<unsigned char, void (*)(void*)> bytes{nullptr, dtFree};
+        int size = 0;
+
+        Data() = default;
+        Data(unsigned char* data, int dataSize) : bytes(data, dtFree), size(dataSize) {}
+    };
+
+    glm::ivec2 tile{0};
+    Data data;
+};
 
 void Require(bool done) {
     if (!done) Raise("a tile of the walkable mesh could not be built");

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <DetourAlloc.h>
-
-#include <memory>
 #include <span>
 
 #include "engine/physics/Collider.h"
@@ -33,21 +30,7 @@ constexpr unsigned short kBarrierPolygon = 2;
 /// The tiles whose shape depends on the block.
 TileRange TilesUnder(const NavBlock& block);
 
-/// One tile of the mesh as baked, before it is laid in; no data where nothing can be walked.
-struct BakedTile {
-    struct Data {
-        std::unique_ptr<unsigned char, void (*)(void*)> bytes{nullptr, dtFree};
-        int size = 0;
-
-        Data() = default;
-        Data(unsigned char* data, int dataSize) : bytes(data, dtFree), size(dataSize) {}
-    };
-
-    glm::ivec2 tile{0};
-    Data data;
-};
-
-/// Replaces those tiles of the mesh by what can be walked among the blocks. The tiles are baked on a few threads.
+/// Replaces those tiles of the mesh by what can be walked among the blocks. Many at once are baked on a few threads.
 void BakeTiles(dtNavMesh& mesh, std::span<const glm::ivec2> tiles, std::span<const NavBlock> blocks);
 
 } // namespace Engine

@@ -20,6 +20,12 @@ constexpr float kMostSlideOffBoxes = 400; ///< Along the edge, from the spot tha
 struct ScreenEdge {
     std::vector<Ref<EdgeMarker>> markers;
     std::vector<Ref<MarkerObstacle>> obstacles;
+    /// Markers place themselves after the frame's updates, among obstacles that no longer move, so what the obstacles
+    /// take is the same for every marker of a frame. The first to find it in this frame lends it to the others: the
+    /// first `obstacleAreas` of its taken areas are the obstacles'.
+    Ref<EdgeMarker> obstaclesFoundBy;
+    int64_t foundInFrame = -1;
+    size_t obstacleAreas = 0;
 };
 
 ScreenEdge& Edge() {
@@ -74,10 +80,12 @@ std::optional<Area> PixelsOf(const Camera& camera, const Bounds& box) {
 
 void MarkerObstacle::OnEnabled() {
     Edge().obstacles.emplace_back(this);
+    Edge().obstaclesFoundBy = nullptr;
 }
 
 void MarkerObstacle::OnDisabled() {
     std::erase(Edge().obstacles, Ref<MarkerObstacle>(this));
+    Edge().obstaclesFoundBy = nullptr;
 }
 
 bool CoversAMarkerObstacle(const Area& pixels) {
@@ -189,6 +197,25 @@ void EdgeMarker::AddLine(const Camera& camera, const LineRenderer& line) {
 }
 
 void EdgeMarker::FindTakenAreas() {
+    ScreenEdge& edge = Edge();
+    if (const EdgeMarker* found = edge.obstaclesFoundBy.Get();
+        found && found != this && edge.foundInFrame == Time::FrameCount()) {
+        _taken.assign(found->_taken.begin(), found->_taken.begin() + ptrdiff_t(edge.obstacleAreas));
+        _coveredByBoxes = found->_coveredByBoxes;
+        _lines = found->_lines;
+    } else {
+        FindWhatObstaclesTake();
+        edge.obstaclesFoundBy = this;
+        edge.foundInFrame = Time::FrameCount();
+        edge.obstacleAreas = _taken.size();
+    }
+    for (const Ref<EdgeMarker>& other : edge.markers) {
+        if (&*other == this) break;
+        if (other->Marker()) _taken.push_back(Area{other->_spot, other->_spot}.Grown(other->radius));
+    }
+}
+
+void EdgeMarker::FindWhatObstaclesTake() {
     _taken.clear();
     _coveredByBoxes.clear();
     const auto camera = Camera::Main();
@@ -206,10 +233,6 @@ void EdgeMarker::FindTakenAreas() {
             const std::optional<Area> covered = PixelsOf(*camera, obstacle->box.Transformed(object.WorldMatrix()));
             if (covered) _coveredByBoxes.push_back(fromPixels(*covered));
         }
-    }
-    for (const Ref<EdgeMarker>& other : Edge().markers) {
-        if (&*other == this) break;
-        if (other->Marker()) _taken.push_back(Area{other->_spot, other->_spot}.Grown(other->radius));
     }
 }
 

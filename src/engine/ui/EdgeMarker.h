@@ -32,7 +32,9 @@ private:
     Area Room() const;
     Vec2 SpotTowards(Vec2 direction) const;
     Vec2 FreeSpotTowards(Vec2 direction);
+    /// What the obstacles and the markers before this one take.
     void FindTakenAreas();
+    void FindWhatObstaclesTake();
     bool IsOnALine(Vec2 spot) const;
     void AddLine(const Camera& camera, const LineRenderer& line);
 
