@@ -10,7 +10,9 @@
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
+#include "content/windows/IdleWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
+#include "content/windows/LockZoneWindow.h"
 #include "content/windows/NoticeWindows.h"
 #include "content/windows/OfferWindows.h"
 #include "content/windows/QuestWindows.h"
@@ -48,6 +50,8 @@ void RegisterContent() {
     RegisterQuestWindows();
     RegisterShopWindow();
     RegisterDecorWindow();
+    RegisterLockZoneWindow();
+    RegisterIdleWindows();
     ReadServiceSettings();
     Settings::ReportUnknown();
     Settings::Check();

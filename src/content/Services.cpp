@@ -5,6 +5,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "game/hud/AdController.h"
+#include "game/idle/PassiveIncomeController.h"
 #include "game/notices/Updates.h"
 #include "game/services/MaxAdsProxy.h"
 #include "game/shop/ShopManager.h"
@@ -26,6 +27,7 @@ void BuildServices(Object& root) {
     root.AddChild("adverts").Add<MaxAdsProxy>();
     root.AddChild("shopWarmUp").Add<DevFriend>();
     AddUpdateNotice(root);
+    root.AddChild("idleIncome").Add<PassiveIncomeController>();
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "packages/windows/WindowController.h"
+#include "support/CityMap.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -176,6 +177,34 @@ void LiveInTheDecor(Driver& play, const std::function<void()>& marked) {
         play.Tap(button);
         play.Wait(1.5);
     }
+}
+
+/// A life on the map: tokyo opened and left to earn, its idle income collected from its button, its level raised for
+/// gems in its window, and what it earned since collected in the idle income window.
+void LiveOnTheMap(Driver& play, const std::function<void()>& marked) {
+    Store::SetInt("bookPart", 1);
+    Store::SetInt("FullStorage", 4);
+    Store::SetInt("gemcurrency", 40);
+    OpenTokyo(play);
+    play.Wait(21);
+    Scenes::Load("OfficeMap");
+    play.Wait(1);
+    LookAtTokyo(play);
+    marked();
+    play.Tap("offices/tokyo/idle/collect");
+    play.Wait(1.5);
+    play.Tap("offices/tokyo");
+    play.Wait(0.6);
+    marked();
+    play.Tap("OfficePropertiesPopUp/panel/body/card/actions/gems");
+    play.Wait(0.5);
+    play.Back();
+    play.Wait(10);
+    play.Tap("hud/idleIncome");
+    play.Wait(0.6);
+    marked();
+    play.Tap("office1/purse/collect");
+    play.Wait(1.5);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -427,6 +456,10 @@ TEST(KillTrial, AFewKillsInTheDecorWindowGainAndLoseNothing) {
     KillAtRandomMoments(9, 17, LiveInTheDecor, 3);
 }
 
+TEST(KillTrial, AFewKillsOnTheMapGainAndLoseNothing) {
+    KillAtRandomMoments(9, 19, LiveOnTheMap, 3);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
@@ -437,6 +470,10 @@ TEST(LongKillTrial, FiveHundredKillsGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
     KillAtRandomMoments(200, 23, LiveInTheShop, 3);
+}
+
+TEST(LongKillTrial, TwoHundredKillsOnTheMapGainAndLoseNothing) {
+    KillAtRandomMoments(200, 29, LiveOnTheMap, 3);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

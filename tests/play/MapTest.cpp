@@ -12,6 +12,7 @@
 #include "game/map/MilestoneController.h"
 #include "game/player/PlayerMovementController.h"
 #include "packages/windows/WindowController.h"
+#include "support/CityMap.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -21,11 +22,6 @@ const Store::Entries kOnBoarded{{"MapOnBoarding", 1}};
 
 bool Reaches(Play& play, std::string_view scene, double seconds) {
     return play.RunUntil([scene] { return Scenes::CurrentName() == scene; }, seconds);
-}
-
-void TapBuilding(Play& play, std::string_view mapName) {
-    const Vec3 middle = play.Find("offices/" + std::string(mapName)).Position() + Vec3(0, 8, 0);
-    play.Tap(Vec2(Camera::Main()->WorldToScreen(middle)));
 }
 
 float CameraHeight(Play& play) {
@@ -132,6 +128,8 @@ TEST(Map, TheFirstVisitFliesOverTheCityPresentsTheRoadAndEndsWhenThePlayerTravel
     EXPECT_FALSE(play.Find("hud/practice").IsActive());
 
     TapBuilding(play, "newyork");
+    play.Wait(0.6);
+    play.Tap("OfficePropertiesPopUp/panel/body/travel");
     EXPECT_TRUE(Reaches(play, "Office1", 10));
     EXPECT_EQ(Store::GetInt("MapOnBoarding"), 1);
     EXPECT_EQ(Store::GetInt("go_to_mapIsDone"), 1);

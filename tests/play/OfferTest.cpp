@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/ui/Text.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/offers/OfferPopupSo.h"
@@ -138,6 +139,7 @@ TEST(Offers, AMonkeyAtTheOfferTakesAtMostOneStepAndPaysForEachOne) {
         play.Tap("hud/offer");
         ASSERT_TRUE(play.RunUntil(OfferShows, 2));
         AnalyticsRecords::Take();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
         Monkey(play).PlayFor(20);
         EXPECT_TRUE(play.RunUntil([] { return !Runtime::Current().Suspended(); }, 10));
         play.Wait(1);

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
+#include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
@@ -14,6 +15,7 @@
 #include "game/zones/UnlockZoneKinds.h"
 #include "packages/economy/Configuration.h"
 #include "packages/economy/Economy.h"
+#include "packages/windows/WindowController.h"
 #include "support/Heard.h"
 #include "support/Play.h"
 #include "support/Reports.h"
@@ -228,6 +230,43 @@ TEST(UnlockZone, WithAPopupItSellsOnlyOnTheClaimAndOnlyOnce) {
     zone->claim();
     EXPECT_EQ(play.Tickets(), 1);
     EXPECT_TRUE(zone->IsUnlocked());
+}
+
+TEST(UnlockZone, AZoneThatWaitsForAnotherSaysSoWhileThePlayerStandsInIt) {
+    Play play{{.cash = 100'000}};
+    const auto lockShowing = [] { return WindowController::IsDialogShowing(WindowType::LockZonePopup); };
+    play.StandIn("zones/desk4", 1);
+    ASSERT_TRUE(lockShowing());
+    EXPECT_TRUE(play.Sees("Unlock the third desk first, and this one opens."));
+    EXPECT_TRUE(play.Sees("Desk locked"));
+    EXPECT_EQ(play.Cash(), 100'000);
+
+    play.WalkTo(kZero);
+    play.Wait(1);
+    EXPECT_FALSE(WindowController::IsDialogShowing());
+
+    // Once its requirement is owned the zone sells, and says nothing.
+    play.StandIn("zones/desk3");
+    play.WalkTo(kZero);
+    play.StandIn("zones/desk4", 1);
+    EXPECT_FALSE(lockShowing());
+    EXPECT_LT(play.Cash(), 100'000);
+}
+
+TEST(UnlockZone, TheLockPopupLeadsToTheMapOnceTheHudHasIt) {
+    {
+        Play early{{.mission = "UnlockDesk3"}};
+        early.StandIn("zones/printer3", 1);
+        ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::LockZonePopup));
+        EXPECT_FALSE(early.Find("LockZonePopup/panel/body/map").IsActive());
+    }
+    Play play;
+    play.StandIn("zones/printer3", 1);
+    ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::LockZonePopup));
+    play.Tap("LockZonePopup/panel/body/map");
+    EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::LoadingMap));
+    EXPECT_EQ(PlayerprefManager::GetOfficeName(), "OfficeMap");
+    EXPECT_EQ(PlayerprefManager::GetCurrentOfficeName(), "newyork");
 }
 
 } // namespace

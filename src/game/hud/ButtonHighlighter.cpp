@@ -31,8 +31,11 @@ void ButtonHighlighter::buttonClicked(std::string currencyType) {
 
 Routine ButtonHighlighter::Flash(std::string currencyType) {
     const bool cash = currencyType == "Cash", gem = currencyType == "Gem";
-    if (cash) CurrencyBarsCanvas::Instance()->Bar(RevenueType::moneycurrency).NotEnoughResource();
-    if (gem) CurrencyBarsCanvas::Instance()->Bar(RevenueType::gemcurrency).NotEnoughResource();
+    // The map has no bars.
+    if (const Ref<CurrencyBarsCanvas> bars = CurrencyBarsCanvas::Instance()) {
+        if (cash) bars->Bar(RevenueType::moneycurrency).NotEnoughResource();
+        if (gem) bars->Bar(RevenueType::gemcurrency).NotEnoughResource();
+    }
 
     animating = true;
     originalScale = Self().LocalScale();

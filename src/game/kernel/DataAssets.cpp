@@ -43,4 +43,13 @@ LockZoneSo::LockZoneSo(const Data& data)
       decsription(data.Get<std::string>("decsription")),
       icon(data.Get<std::string>("icon")) {}
 
+LockZones::LockZones(const Data& data) {
+    for (const auto& [itemId, lock] : data.Members()) _zones.try_emplace(itemId, lock);
+}
+
+Ref<LockZoneSo> LockZones::Find(std::string_view itemId) {
+    const auto found = _zones.find(itemId);
+    return found == _zones.end() ? nullptr : Ref<LockZoneSo>(found->second);
+}
+
 } // namespace Quillmont

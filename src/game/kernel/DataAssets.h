@@ -76,7 +76,20 @@ struct LockZoneSo : Referable {
 
     std::string title;
     std::string decsription;
-    std::string icon;
+    std::string icon; ///< A sprite, or a model such as "stations/desk1" to draw.
+};
+
+/// The lock popups of the zones that have one, by the id of the item that each zone sells.
+class LockZones : public Referable {
+public:
+    explicit LockZones(const Data& data);
+    static LockZones& Load() { return DataAsset<LockZones>("LockZones"); }
+
+    /// Absent for a zone that has none.
+    Ref<LockZoneSo> Find(std::string_view itemId);
+
+private:
+    std::map<std::string, LockZoneSo, std::less<>> _zones;
 };
 
 } // namespace Quillmont

@@ -1,4 +1,3 @@
-// Waits for idle income, which gives the button its counting and its payment.
 #pragma once
 
 #include <string>
@@ -14,9 +13,20 @@ namespace Quillmont {
 
 class OfficeBuilding;
 
-/// The button over a map building that shows the idle income waiting for its office and collects it.
-class Idlemoney : public Component {
+/// The button over a map building that shows the idle income waiting for its office and collects it. It counts on by
+/// itself while the map is open, from what the office had when the map opened.
+class Idlemoney final : public Component {
 public:
+    static constexpr int kFlyingIcons = 5;
+
+    /// Takes the building's step and the office's money.
+    void InitValues();
+    void DefaultAmount();
+    /// After an upgrade: the building's new step.
+    void SetValuesOnUpgradeBtnClicked();
+    /// Collects: the office's money is emptied, and what the button shows is credited a moment later.
+    void TapToEarn();
+
     int amount = 0;
     int addedValue = 0;
     int capacity = 0;
@@ -25,6 +35,12 @@ public:
     Ref<Image> timerFiller;
     std::string cashSprite = "cash";
     int officeIndex = 0; ///< The office's position in the list of offices.
+
+private:
+    void OnFirstFrame() override;
+    Routine Count();
+    void TakeStep();
+    void ShowAmount();
 };
 
 } // namespace Quillmont

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
+#include "game/idle/OfficePropertiesPopup.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/MoneyMessages.h"
 #include "game/localization/LocalizationManager.h"
@@ -62,11 +63,8 @@ void OfficeBuilding::OnTapped() {
                                              WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, properties->icon);
         return;
     }
-    // Waits for the building window, which offers the trip beside the office's idle income.
-    if (properties->officeName != PlayerprefManager::GetCurrentOfficeName() && !Scenes::Has(properties->officeScene)) {
-        return;
-    }
-    Travel(properties->officeScene);
+    WindowHelper::ShowOfficeBuildingDialog(properties->officeName, idleBtn, {},
+                                           WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING, *properties);
 }
 
 void OfficeBuilding::Travel(const std::string& scene) {

@@ -16,6 +16,7 @@ class Text;
 
 namespace Quillmont {
 
+class CurrencyAnim;
 class LocalizationTextMeshProComponent;
 
 /// The panel of the road from the office the map was opened from to the next one, and the way back.
@@ -31,6 +32,7 @@ public:
     Template pointTemplate; ///< Has a `MilestoneButton`, and its picture in "tile/icon".
     Ref<Object> cashtarget; ///< Where collected idle income flies to.
     Ref<Object> initPos;    ///< Where it flies from.
+    Ref<CurrencyAnim> cAnim;
     Ref<Object> backBtn;
     Ref<Object> missionBack; ///< Dims the city while the road is presented.
     const MilestonesGroup* currentMileStone = nullptr;

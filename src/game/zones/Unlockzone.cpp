@@ -9,6 +9,7 @@
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/player/Player.h"
+#include "game/zones/LockZonePopup.h"
 #include "game/zones/UnlockZoneView.h"
 #include "packages/ads/AdsController.h"
 #include "packages/analytics/AnalyticsController.h"
@@ -96,7 +97,12 @@ void Unlockzone::ShowLackOfFunds() {
 
 void Unlockzone::OnTriggerEnter(Collider& other) {
     const Ref<Player> player = other.Self().Find<Player>();
-    if (!player || !canBuy) return;
+    if (!player) return;
+    if (!canBuy) {
+        if (lockZoneData)
+            popup = WindowHelper::ShowLockZonePopup(*lockZoneData, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
+        return;
+    }
     if (IsADZone()) {
         unlockroueine =
             StartRoutine(Balance::GetTicket() > 0 ? UnlockWithTicketRoutine(player) : UnlockWithAdRoutine(player));
@@ -107,6 +113,9 @@ void Unlockzone::OnTriggerEnter(Collider& other) {
 
 void Unlockzone::OnTriggerExit(Collider& other) {
     if (!other.Self().Find<Player>()) return;
+    // Only the player's leaving closes it: a helper passing through would snatch it from under his eyes.
+    if (popup) popup->ClosePanel();
+    popup = nullptr;
     unlockroueine.Stop();
     if (IsADZone()) ResetStand();
 }

@@ -8,6 +8,9 @@
 
 namespace Quillmont {
 
+class LockZonePopup;
+struct LockZoneSo;
+
 /// A square on the floor that sells one item: for cash or gems in small steps, for a ticket or an advert, or for
 /// nothing. Once the item is owned it creates what it sold, now and at every start of the scene, and hides its parent.
 class Unlockzone : public StandZone {
@@ -27,6 +30,7 @@ public:
     Ref<PlayerInventoryItem> parallelRequirenment; ///< Optional; owning it stands in for all the requirements.
     Ref<Object> unlockItemPosition;
     bool hasUnlockAnimation = true;
+    Ref<LockZoneSo> lockZoneData; ///< Optional: what the popup says while the zone cannot be bought.
 
 protected:
     /// Creates, shows or starts what the zone sells, and returns the object to place, if there is one.
@@ -66,6 +70,7 @@ private:
 
     int paidCash = 0;
     bool canBuy = false;
+    Ref<LockZonePopup> popup; ///< The lock popup, while the player stands in the zone.
 };
 
 /// An advert zone that asks for the claim in a popup.

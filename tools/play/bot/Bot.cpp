@@ -65,10 +65,14 @@ void Bot::Step(DateTime deadline) {
 }
 
 /// Looks at the city for a moment, puts away what another left open, and goes back: by the back button, or, on the
-/// first visit, which has none, by the building that it came from.
+/// first visit, which has none, by the trip in the window of the building that it came from.
 void Bot::LeaveMap() {
     _driver.Wait(kReadingSeconds);
     if (!MapController::Instance() || WindowController::IsDialogShowing(WindowType::LoadingMap)) return;
+    if (WindowController::IsDialogShowing(WindowType::OfficePropertiesPopUp) &&
+        _driver.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy()) {
+        return _driver.Tap("OfficePropertiesPopUp/panel/body/travel");
+    }
     if (WindowController::IsDialogShowing()) return _driver.Back();
     if (_driver.Find("hud/back").IsActiveInHierarchy()) return _driver.Tap("hud/back");
     const Ref<OfficeBuildingProperties> home = MapController::Instance()->GetCurrentBuilding();

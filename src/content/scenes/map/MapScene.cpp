@@ -50,7 +50,6 @@ constexpr Color kSky = Color::Hex(0x8FD8F0);
 
 const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
                                          "props/city/tower_london"};
-constexpr std::array<float, 3> kTowerTops{25, 23.5f, 27};
 constexpr std::array<uint32_t, 4> kCarColours{0xFF6B5B, 0xFFC93C, 0x5FA8E8, 0x7BDB5A};
 
 float BuildingZ(int index) {
@@ -131,12 +130,17 @@ Object& AddBoard(Object& building, std::string name, TextId words, Tone tone) {
     return canvas.Self().Hide();
 }
 
-Idlemoney& AddIdleButton(Object& building, float top) {
-    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 2, 0}, {220, 80});
+/// In the signs' place: it shows only on an open building that the map was not opened from, which has neither sign.
+Idlemoney& AddIdleButton(Object& building) {
+    // Seen from afar, so drawn large.
+    const Canvas& canvas = AddWorldCanvas(building, "idle", kBoardAt, {320, 116});
     auto& idle = canvas.Self().Add<Idlemoney>();
-    const ButtonParts button = Kit::AddButton(canvas, "collect", Place::Fill(), "0", Tone::Yellow, Sprite("cash"));
-    idle.showAmount = button.label;
-    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -10, 150, 16), Tone::Green);
+    Image& face = AddShape(canvas, "collect", Place::Fill(), Theme::Get().ButtonShape(Tone::Yellow));
+    Kit::MakeButton(face).onClickAuthored.Add(idle, &Idlemoney::TapToEarn);
+    AddImage(face, "icon", Place::Left(16, 3, 84, 84), Sprite("cash"));
+    idle.showAmount =
+        AddText(face, "amount", Place::Fill(104, 8, 16, 14), "0", Theme::Get().LabelOn(Tone::Yellow).Sized(62));
+    const BarParts timer = Kit::AddBar(canvas, "timer", Place::Bottom(0, -16, 220, 24), Tone::Green);
     idle.timerFiller = timer.fill;
     canvas.Self().Hide();
     return idle;
@@ -151,12 +155,11 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     AddModel(object.AddChild("tower"), kTowers[index % kTowers.size()]);
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
-    const float top = kTowerTops[index % kTowerTops.size()];
     const Canvas& title = AddWorldCanvas(object, "title", kTitleAt, kBoardSize);
     AddLocalizedText(title, "name", Place::Fill(), properties->title, Theme::Get().title.Sized(46));
     building.boards[0] = AddBoard(object, "here", "CaptionYouAreHere", Tone::Green);
     building.boards[1] = AddBoard(object, "closed", "CaptionClosed", Tone::Grey);
-    Idlemoney& idle = AddIdleButton(object, top);
+    Idlemoney& idle = AddIdleButton(object);
     idle.building = building;
     idle.officeIndex = index;
     building.idleBtn = idle;
@@ -222,12 +225,23 @@ MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
                            }};
     panel.cashtarget = AddRect(hud, "cashTarget", Place::Top(-110, 50, 10, 10)).Self();
     panel.initPos = AddRect(hud, "cashStart", Place::Center(0, 0, 10, 10)).Self();
+    panel.cAnim = AddCurrencyAnim(hud);
 
     Button& back = Kit::AddIconButton(hud, "back", Place::TopLeft(12, 18, 64, 64), Sprite("chevron"));
     back.onClickAuthored.Add(panel, &MilestoneController::BackButton);
     back.Self().SetLocalEuler({0, 0, 180});
     panel.backBtn = back.Self();
     return panel;
+}
+
+/// Opens the window of every office's idle income.
+void AddIdleIncomeButton(UiParent hud) {
+    Button& button = Kit::AddIconButton(hud, "idleIncome", Place::TopRight(12, 18, 64, 64), Sprite("cash"));
+    auto& opener = button.Self().Add<ButtonShowWindow>();
+    opener.button = button;
+    opener.UIToShow = WindowType::PassiveIncomePopup;
+    opener.UIShowType = WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING;
+    AddLocalizedText(button, "label", Place::Bottom(-20, -26, 100, 24), "PassiveIncome", Theme::Get().tag);
 }
 
 void AddPractice(Object& root, UiParent hud, Object& camera) {
@@ -264,6 +278,7 @@ void BuildOfficeMap(Object& root) {
     AddScreenCanvas(hud);
     AddRevenueBoard(hud);
     AddMilestonePanel(root, hud);
+    AddIdleIncomeButton(hud);
     AddPractice(root, hud, camera);
 
     auto& onBoarding = root.AddChild("onBoarding").Add<MapOnBoarding>();

@@ -67,6 +67,7 @@ private:
         zone.inventoryItem = Item(id);
         for (std::string_view required : offer.requirements) zone.requirenments.push_back(Item(required));
         zone.iconType = offer.icon;
+        zone.lockZoneData = LockZones::Load().Find(id);
         zone.ID = offer.mission;
         zone.useTutorial = offer.mission != MissionID::None;
         return zone;

@@ -34,6 +34,7 @@
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/ProfileOnBoard.h"
 #include "game/office/GameController.h"
+#include "game/office/MapCallToActionChecker.h"
 #include "game/services/DesignEventSendData.h"
 
 namespace Quillmont {
@@ -56,6 +57,7 @@ GameController& AddController(Object& object) {
     LinkOfficeRecord(*controller.model, OfficeName::Office1);
     controller.model->revenue = object.Add<Revenue>();
     object.Add<DesignEventSendData>();
+    object.Add<MapCallToActionChecker>();
 
     auto& tuning = object.Add<DataSetter>();
     tuning.gamePlayDataSO = controller.model->gamePlayDataSO;

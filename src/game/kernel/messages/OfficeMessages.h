@@ -13,8 +13,8 @@ struct OpenNextOffice final : Message<OpenNextOffice> { // Waits for the map.
     void Execute() override;
 };
 
-/// The next office became reachable. Adds its record to the save file.
-struct UnlockNextOffice final : Message<UnlockNextOffice> { // Waits for the map.
+/// The total revenue has reached the next office's price. Adds its record to the save file.
+struct UnlockNextOffice final : Message<UnlockNextOffice> {
     void Execute() override;
 };
 
