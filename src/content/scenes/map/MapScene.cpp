@@ -50,7 +50,6 @@ constexpr Color kSky = Color::Hex(0x8FD8F0);
 
 const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
                                          "props/city/tower_london"};
-constexpr std::array<float, 3> kTowerTops{25, 23.5f, 27};
 constexpr std::array<uint32_t, 4> kCarColours{0xFF6B5B, 0xFFC93C, 0x5FA8E8, 0x7BDB5A};
 
 float BuildingZ(int index) {
@@ -131,9 +130,10 @@ Object& AddBoard(Object& building, std::string name, TextId words, Tone tone) {
     return canvas.Self().Hide();
 }
 
-Idlemoney& AddIdleButton(Object& building, float top) {
+/// In the signs' place: it shows only on an open building that the map was not opened from, which has neither sign.
+Idlemoney& AddIdleButton(Object& building) {
     // Seen from afar, so drawn large.
-    const Canvas& canvas = AddWorldCanvas(building, "idle", {0, top + 3, 0}, {320, 116});
+    const Canvas& canvas = AddWorldCanvas(building, "idle", kBoardAt, {320, 116});
     auto& idle = canvas.Self().Add<Idlemoney>();
     Image& face = AddShape(canvas, "collect", Place::Fill(), Theme::Get().ButtonShape(Tone::Yellow));
     Kit::MakeButton(face).onClickAuthored.Add(idle, &Idlemoney::TapToEarn);
@@ -155,12 +155,11 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     AddModel(object.AddChild("tower"), kTowers[index % kTowers.size()]);
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
-    const float top = kTowerTops[index % kTowerTops.size()];
     const Canvas& title = AddWorldCanvas(object, "title", kTitleAt, kBoardSize);
     AddLocalizedText(title, "name", Place::Fill(), properties->title, Theme::Get().title.Sized(46));
     building.boards[0] = AddBoard(object, "here", "CaptionYouAreHere", Tone::Green);
     building.boards[1] = AddBoard(object, "closed", "CaptionClosed", Tone::Grey);
-    Idlemoney& idle = AddIdleButton(object, top);
+    Idlemoney& idle = AddIdleButton(object);
     idle.building = building;
     idle.officeIndex = index;
     building.idleBtn = idle;
