@@ -196,14 +196,18 @@ TEST(Decor, TheStandTakesTheDecorsColourAndPieceAndFeversLook) {
         int material; ///< -1 for the default.
         const char* piece;
     };
-    const Look looks[] = {{"", -1, "plain"},           {"environment0.5", 0, "plain"}, {"environment1", 1, "piece1"},
-                          {"environment2", 2, "piece2"}, {"environment3", -1, "piece3"}};
+    const Look looks[] = {{"", -1, "plain"},
+                          {"environment0.5", 0, "plain"},
+                          {"environment1", 1, "piece1"},
+                          {"environment2", 2, "piece2"},
+                          {"environment3", -1, "piece3"}};
     for (const Look& look : looks) {
         SCOPED_TRACE(look.decor);
         Decor play{{.store = {{"CurrentEnvironmentID", std::string(look.decor)}}}};
         const LevelUpMaterial& colours = play.Find("decorStand").Get<LevelUpMaterial>();
         const auto material = colours.mesh->GetMaterial();
-        EXPECT_EQ(material, look.material < 0 ? colours.defaultMaterial : colours.levelMaterials[size_t(look.material)]);
+        EXPECT_EQ(material,
+                  look.material < 0 ? colours.defaultMaterial : colours.levelMaterials[size_t(look.material)]);
         const LevelUpObjectInRoom& pieces = play.Find("decorStand").Get<LevelUpObjectInRoom>();
         EXPECT_EQ(pieces.currentObject->name, look.piece);
         for (const char* piece : {"plain", "piece1", "piece2", "piece3"}) {
