@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/StaffMessages.h"
@@ -30,6 +31,11 @@ constexpr const char* kClaim = "joyRoom/minigame/screen/reward/card/claim";
 struct BarGame : Play {
     explicit BarGame(PlayOptions options = {}) : Play(WithTheBar(std::move(options))) {
         Wait(1.5);
+        // The boss's call to the joy room comes with the mood's mission; these games go there on their own.
+        if (WindowController::IsDialogShowing(WindowType::BossOnboardPopUp)) {
+            Back();
+            Wait(0.6);
+        }
         aside = GlassX(0) - 0.45f;
     }
 
@@ -270,6 +276,8 @@ TEST(BarGame, AMonkeyAtTheBarIsPaidEachGiftOnce) {
         BarGame play({.runtime = {.seed = seed}});
         const Reports reports;
         AnalyticsRecords::Take();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
+        play.Find("buttons/daily").Hide(); // and the calendar shuts by its own buttons only.
         Monkey monkey(play);
         play.StartVisit();
         for (int round = 0; round < 6; ++round) {

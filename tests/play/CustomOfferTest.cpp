@@ -3,6 +3,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/custom/CustomManager.h"
+#include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -102,6 +103,7 @@ TEST(CustomOffers, AMonkeyAtTheOffersPaysForWhatItGetsAndNoMore) {
         Play play{{.cash = 6'000, .gems = 60, .tickets = 3, .runtime = {.seed = seed}}};
         play.Wait(0.5);
         AnalyticsRecords::Take();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
         Monkey monkey(play);
         const Ref<OfferManager> offers = Scenes::Find<OfferManager>();
         for (int round = 0; round < 8; ++round) {

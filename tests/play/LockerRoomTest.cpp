@@ -250,6 +250,7 @@ TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {
         // With no tickets, a ticket or advert skin is paid by an advert.
         Lockers play{{.cash = 12'000, .gems = 40, .tickets = 0, .owned = {"skinmanager01"}, .runtime = {.seed = seed}}};
         AnalyticsRecords::Take();
+        MainPanel::ActiveMapBtns()(false); // The map would take the monkey out of the office.
         Monkey monkey(play);
         // It shuts the window soon, so it is brought back for each round.
         for (int round = 0; round < 10; ++round) {
