@@ -26,16 +26,6 @@ void AddManagerRoom(OfficeScene& scene) {
     AddBlocker(scene.root, "manager", {rope.center, rope.size.x, 0, DoorLayout::Kind::Shut}, "stations/lock_line");
 }
 
-/// A hidden rig that looks at `subject` from nearer than the game's view.
-Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
-    Object& target = parent.AddChild(std::move(name), subject);
-    auto& rig = target.AddChild("rig").Hide().Add<CameraRig>();
-    rig.priority = 1;
-    rig.follow = rig.lookAt = target;
-    rig.offset = kRoomCameraOffset;
-    return rig.Self();
-}
-
 template <class Ring>
 Ring& AddDialogRing(OfficeScene& scene, const std::string& station, std::string_view icon) {
     const Area area = scene.layout.Station(station).Zone("window");
@@ -74,6 +64,15 @@ void AddCat(Object& root, const std::vector<Vec3>& round) {
 }
 
 } // namespace
+
+Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
+    Object& target = parent.AddChild(std::move(name), subject);
+    auto& rig = target.AddChild("rig").Hide().Add<CameraRig>();
+    rig.priority = 1;
+    rig.follow = rig.lookAt = target;
+    rig.offset = kRoomCameraOffset;
+    return rig.Self();
+}
 
 void BuildRooms(Office1Scene& scene) {
     AddBlocker(scene.root, "hr", scene.layout.Room("hr").doors.at(0), "stations/lock_line");
