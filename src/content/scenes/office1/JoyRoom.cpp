@@ -149,6 +149,8 @@ void AddMoodBar(Office1Scene& scene) {
     Object& root = AddRect(*panel.allBtns, "mood", Place::TopLeft(12, 212, 200, 44)).Self();
     auto& status = root.Add<MoodStatus>();
     Image& shown = Kit::AddPanel(root, "bar", Place::Fill());
+    // In Persian the face comes last and the bar fills from the right, as the loading bar does.
+    shown.Rect().SetMirroring(Mirroring::WithLanguage);
     status.moodUi = shown.Self();
     const BarParts bar = Kit::AddBar(shown, "track", Place::Fill(44, 12, 10, 12), Tone::Green);
     status.filler = bar.fill;
