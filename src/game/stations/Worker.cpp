@@ -23,6 +23,7 @@ constexpr int kJoyAction = 3;
 constexpr float kDrunkSlowdown = 5;
 constexpr float kPointReach = 2; ///< A way-point counts as reached this near.
 constexpr float kSeatReach = 0.3f;
+constexpr float kNearSeat = 5;    ///< An agent that stops this near, unable to come closer, sits down all the same.
 constexpr float kParkSeconds = 2; ///< After sitting down, until the agent is switched off.
 
 constexpr float kFlushSeconds = 1;
@@ -152,7 +153,7 @@ void Worker::OnUpdate() {
     if (goToJoyroom && !_acting && distance < kPointReach && currentPoint->tag == "JoyPoint") {
         const Ref<JoyRoomPoint> point = currentPoint->Find<JoyRoomPoint>();
         ArriveAt(point ? point->action : JoyroomActionType::None);
-    } else if (goBackToWork && distance < kSeatReach && !agent->HasPath()) {
+    } else if (goBackToWork && (distance < kSeatReach || (distance < kNearSeat && !agent->HasPath()))) {
         Seat();
     }
 }

@@ -2,11 +2,13 @@
 
 #include "content/layout/Scenery.h"
 #include "content/scenes/office/Roster.h"
+#include "content/scenes/office1/Rooms.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "engine/core/Data.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -21,6 +23,7 @@ namespace Quillmont {
 namespace {
 
 constexpr std::array<const char*, 4> kPlots{"bar", "arcade", "dance", "spa"};
+constexpr Vec3 kUnveilOffset{0, 24, -21};
 constexpr Vec3 kCrateOffset{0, 0, 1.3f}; ///< From a plot's centre, toward the back wall and clear of its zone.
 
 Vec3 Floor(const Data& point) {
@@ -146,6 +149,8 @@ void AddMoodBar(Office1Scene& scene) {
     Object& root = AddRect(*panel.allBtns, "mood", Place::TopLeft(12, 212, 200, 44)).Self();
     auto& status = root.Add<MoodStatus>();
     Image& shown = Kit::AddPanel(root, "bar", Place::Fill());
+    // In Persian the face comes last and the bar fills from the right, as the loading bar does.
+    shown.Rect().SetMirroring(Mirroring::WithLanguage);
     status.moodUi = shown.Self();
     const BarParts bar = Kit::AddBar(shown, "track", Place::Fill(44, 12, 10, 12), Tone::Green);
     status.filler = bar.fill;
@@ -186,6 +191,9 @@ JoyRoomManager& BuildJoyRoom(Office1Scene& scene) {
     manager.dance = packs->dance.Item();
     manager.spa = packs->spa.Item();
     AddClips(manager, data["clips"]);
+    // The room is wider than the others: its camera stands farther back, to see all four plots.
+    manager.camUnlockJoyPack = AddRoomCamera(root, "unveilCam", scene.layout.Room("joy").area.center);
+    manager.camUnlockJoyPack->Get<CameraRig>().offset = kUnveilOffset;
     manager.joypackParticle = {{"joypackEffect", [](Object& effect) { AddModel(effect, "effects/star"); }}};
 
     for (int i = 0; i < 4; ++i) {
