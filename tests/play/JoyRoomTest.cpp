@@ -351,7 +351,7 @@ TEST(Mood, TheBarOpensNearlyEmptyAndItsFirstLowMoodCallsTheTutorialOnce) {
 }
 
 TEST(LongJoyRoom, VisitAfterVisitInABusyOfficeLeavesNobodyStuckAndNothingGrowing) {
-    constexpr int kVisits = 30; // About two and a half hours of play.
+    constexpr int kVisits = 12; // Each about 14 minutes apart: three hours of play.
     Soak soak(2, {{"CurrentBarListID", std::string("bar")},
                   {"CurrentArcadeListID", std::string("joypack2")},
                   {"CurrentDanceListID", std::string("joypack3")},
@@ -363,10 +363,16 @@ TEST(LongJoyRoom, VisitAfterVisitInABusyOfficeLeavesNobodyStuckAndNothingGrowing
     ASSERT_EQ(room.JoyTime, 90);
     ASSERT_GE(Workers().size(), 8u);
     Heard<BackToWorkEvent> back;
-    // Each stretch holds a whole visit, its return and its fever, among breakages, boosters and upgrades.
+    Heard<NegativeMoodEvent> tired;
+    // As a player would: the staff are whistled in once they are tired, and each stretch holds the visit, its
+    // return and its fever, among breakages, boosters and upgrades.
     const auto visitDuring = [&](int seconds) {
-        // A fever from a booster prolongs the visit's own, and no visit starts before it ends.
-        for (int wait = 0; room.activeFeverAfterJoy && wait < 30; ++wait) soak.Run(10);
+        const size_t before = tired.messages.size();
+        // Every stretch of the soak breaks a monitor, so the wait is a quiet one.
+        for (int wait = 0; (tired.messages.size() == before || room.activeFeverAfterJoy) && wait < 120; ++wait) {
+            soak.play.Wait(10);
+        }
+        EXPECT_GT(tired.messages.size(), before);
         room.activeTimer = false;
         room.GoToJoyroom();
         const Soak::Stretch stretch = soak.Run(seconds);
@@ -379,7 +385,8 @@ TEST(LongJoyRoom, VisitAfterVisitInABusyOfficeLeavesNobodyStuckAndNothingGrowing
     for (int visit = 1; visit < kVisits; ++visit) last = visitDuring(240);
     EXPECT_EQ(back.messages.size(), size_t(kVisits));
     EXPECT_THAT(last.stalled, testing::IsEmpty());
-    // Paper waits on the desks while their workers are away, so only the goods may pile up.
+    // Paper may pile up: the random upgrades reach the helpers but pass the desks by, whose rings are away from a
+    // visit's start to the end of its fever, and a desk of the first level is soon outpaced.
     EXPECT_LE(last.least.objects, first.least.objects + 200);
     EXPECT_LE(last.least.routines, first.least.routines + 50);
     EXPECT_LE(last.least.subscriptions, first.least.subscriptions + 60);

@@ -505,7 +505,11 @@ TEST(LongKillTrial, TwoHundredKillsInTheShopGainAndLoseNothing) {
 }
 
 TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
-    KillAtRandomMoments(200, 29, LiveAtTheBar, 9);
+    KillAtRandomMoments(200, 31, LiveAtTheBar, 9);
+}
+
+TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

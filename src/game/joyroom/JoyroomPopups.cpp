@@ -1,7 +1,9 @@
 #include "game/joyroom/JoyroomPopups.h"
 
 #include "engine/ui/Button.h"
+#include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Balance.h"
+#include "game/kernel/Office1Model.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/ServiceMessages.h"
 #include "game/windows/WindowHelper.h"
@@ -62,6 +64,8 @@ void JoyRoomUnlockPopup::FillPopup(const std::string& message) {
 
 void JoyRoomUnlockPopup::ClosePanel() {
     ShrinkPanel([] { Simulation::Schedule<EnablePlayerInput>(); });
+    if (const Ref<JoyRoomManager> room = Simulation::GetModel<Office1Model>().joyRoomManager)
+        room->isOpenDialoge = false;
 }
 
 Ref<JoyroomShowADPopup> WindowHelper::ShowJoyroomShowADPopup(WindowShowType rule, std::function<void()> afterAd,

@@ -35,7 +35,8 @@ void MoodStatus::OnEnabled() {
 }
 
 void MoodStatus::OnFirstFrame() {
-    if (!Shown()) return;
+    _shown = Shown();
+    if (!_shown) return;
     moodUi->Show();
     if (powerUpSign) powerUpSign->Hide();
     DecreaseStatus();
@@ -66,6 +67,7 @@ void MoodStatus::DecreaseStatus() {
 
 void MoodStatus::ShowMoodIcon() {
     Store::SetInt(kShownKey, 1);
+    _shown = true;
     StopDrain();
     DecreaseStatus();
     SetFill(kOpening);
@@ -98,7 +100,7 @@ void MoodStatus::LockMinigame() {
 }
 
 void MoodStatus::OnUpdate() {
-    if (Shown()) SetFillerColor();
+    if (_shown) SetFillerColor();
 }
 
 void MoodStatus::SetFillerColor() {

@@ -61,6 +61,7 @@ private:
     void SetFill(float fill);
 
     Tween _drain;
+    bool _shown = false; ///< "MoodUI" is 1: the bar is in use.
 };
 
 /// Stops its desk while the mood is low, and lets it go again when the workers leave for the joy room.

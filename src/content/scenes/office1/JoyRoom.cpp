@@ -7,7 +7,6 @@
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "engine/core/Data.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -22,7 +21,6 @@ namespace Quillmont {
 namespace {
 
 constexpr std::array<const char*, 4> kPlots{"bar", "arcade", "dance", "spa"};
-constexpr float kPointTrigger = 0.8f;
 constexpr Vec3 kCrateOffset{0, 0, 1.3f}; ///< From a plot's centre, toward the back wall and clear of its zone.
 
 Vec3 Floor(const Data& point) {
@@ -43,7 +41,6 @@ void BuildPack(Object& root, const Data& data) {
             Object& point = free.AddChild("point", Floor(at)).SetLocalEuler(kUp * at[2].As<float>());
             point.tag = "JoyPoint";
             point.Add<JoyRoomPoint>().action = action;
-            point.Add<BoxCollider>(Vec3(kPointTrigger, 2, kPointTrigger), kUp).SetTrigger(true);
         }
         pack.moveActionList.push_back({EnumNamed<JoyroomActionType>(step.Get<std::string>("move")), free, reserved});
         ++index;
@@ -88,11 +85,15 @@ void AddClips(JoyRoomManager& manager, const Data& clips) {
 void AddPackZones(Office1Scene& scene, JoyRoomManager& manager) {
     Roster roster(scene);
     using Icon = UnlockZoneIcon;
+    constexpr std::array kIcons{Icon::Bar, Icon::Arcade, Icon::Dance, Icon::Spa};
     const std::array<Ref<PlayerInventoryItem>, 4> items{manager.bar, manager.arcade, manager.dance, manager.spa};
     std::array<Ref<Unlockzone>, 4> zones;
     for (int i = 0; i < 4; ++i) {
-        auto& zone = roster.Other<JoypackUnlockzone>(
-            {kPlots[size_t(i)], Icon::None, i == 0 ? MissionID::UnlockBar : MissionID::None, {}, items[size_t(i)]->Id});
+        auto& zone = roster.Other<JoypackUnlockzone>({kPlots[size_t(i)],
+                                                      kIcons[size_t(i)],
+                                                      i == 0 ? MissionID::UnlockBar : MissionID::None,
+                                                      {},
+                                                      items[size_t(i)]->Id});
         zone.jpypackType = i;
         zones[size_t(i)] = zone;
         // The later packs wait for the bar, whose zone shows the next one.
