@@ -594,12 +594,12 @@ TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
     KillAtRandomMoments(200, 29, LiveInTheDay, 2);
 }
 
-TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
-    KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
+TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
+    KillAtRandomMoments(200, 31, LiveAtTheBar, 9);
 }
 
-TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
-    KillAtRandomMoments(200, 29, LiveAtTheBar, 9);
+TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
+    KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

@@ -41,10 +41,6 @@ bool PressesAButton() {
     return control && dynamic_cast<const Button*>(control.Get());
 }
 
-void ReportEvent(std::string_view name) {
-    AnalyticsController::SendEvent(name);
-}
-
 } // namespace
 
 void BarGlass::OnCreated() {
@@ -179,7 +175,7 @@ void BarMinigameManager::StartGame() {
     if (_playing) return;
     _playing = true;
     CalcuteRewards();
-    ReportEvent("StartMinigame_BottleGame");
+    AnalyticsController::SendEvent("StartMinigame_BottleGame");
     showEndPopup = false;
     bulletCounter = 0;
     cam->Show();
@@ -272,7 +268,7 @@ void BarMinigameManager::CheckEndGame() {
 }
 
 void BarMinigameManager::EndMinigame() {
-    ReportEvent("EndMinigame_BottleGame");
+    AnalyticsController::SendEvent("EndMinigame_BottleGame");
     if (const auto missions = MissionHandlerOffice1::Instance()) missions->DoneMinigameMission();
     EndUseMinigame();
 }
