@@ -136,7 +136,17 @@ TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     EXPECT_EQ(PlayerprefManager::GetFirstTimeDailyTut(), "false");
     EXPECT_FALSE(play.Find("dailyIntroduction").IsActiveInHierarchy());
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(DailyWindowShows());
+    ASSERT_TRUE(DailyWindowShows());
+
+    // The calendar that the player opened lies under the day's own; the claim and the rest take both away, or the
+    // first would show the claimed day as today's once the rest is over.
+    play.Tap("DailyRewardsPopup[2]/panel/body/claim");
+    ASSERT_TRUE(play.RunUntil(Rests, 1));
+    play.Wait(1);
+    for (const Ref<Window>& window : WindowController::Dialogs()) {
+        EXPECT_NE(window->Type(), WindowType::DailyRewardsPopup);
+    }
+    EXPECT_EQ(PlayerprefManager::GetDays(), 2);
 }
 
 TEST(Day, AForcedWindowThatSomethingElseClosesBeforeTheClaimComesBack) {

@@ -248,7 +248,11 @@ void DayController::GenerateRewardView() {
 void DayController::GenerateRestView() {
     PlayerprefManager::SetRestingState(1);
     ControlDayFinisherPopUp(true);
-    WindowController::CloseDialog(WindowType::DailyRewardsPopup);
+    // Every calendar goes, not only the top one: one that the office's start or the HUD opened before the day's own
+    // would stay behind it, still showing the day that the claim has just passed.
+    for (const Ref<Window>& window : WindowController::Dialogs()) {
+        if (window->Type() == WindowType::DailyRewardsPopup) window->Close();
+    }
     SendEvent(hasClaimedDailyRewardInThisSession ? "ShowEndDayPopup_FirstTime" : "ShowPopup_NextTime");
     restTimerUpdaterRoutine.Stop();
     restTimerUpdaterRoutine = StartRoutine(RefreshRest());
