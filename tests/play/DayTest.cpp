@@ -125,6 +125,36 @@ TEST(Day, WhenThePlayTimeRunsOutTheGameStandsStillUntilTheRewardIsClaimedAndTheR
     EXPECT_EQ(play.Cash(), kDayOneCash);
 }
 
+// With no advert to show, the first press keeps the rest and the second ends it. The count is never reset, so the
+// next rest ends at its first press.
+TEST(Day, WithNoAdvertTheSecondPressOnTheSkipButtonStartsTheNextDay) {
+    Play play{{.store = NearlyPlayed(1), .settings = {{"ads.noFill", true}}}};
+    for (const int presses : {2, 1}) {
+        SCOPED_TRACE(presses);
+        ASSERT_TRUE(play.RunUntil(DailyWindowShows, 5));
+        play.Wait(0.5);
+        play.Tap("claim");
+        ASSERT_TRUE(play.RunUntil(Rests, 1));
+        play.Wait(3);
+        AnalyticsRecords::Take();
+        for (int press = 1; press < presses; ++press) {
+            play.Tap("rest/card/skip");
+            play.Wait(1);
+            EXPECT_TRUE(Rests());
+            EXPECT_EQ(Time::Scale(), 0);
+        }
+        play.Tap("rest/card/skip");
+        play.Wait(1);
+        EXPECT_FALSE(Rests());
+        EXPECT_EQ(Time::Scale(), 1);
+        std::vector<std::string> names;
+        for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+        EXPECT_THAT(names, testing::Contains("RestTime:NextDayWithClick3Times"));
+        DayController::instance()->_dayTimeData->PlayTimeCurrentDec = kAllowance - 1;
+    }
+    EXPECT_EQ(PlayerprefManager::GetDays(), 3);
+}
+
 TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     Play play{{.store = {{"PlayTime", kAllowance - 1}}}};
     play.Wait(3);
