@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "content/windows/DayWindows.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/day/DailyRewards.h"
 #include "game/day/DayController.h"
@@ -286,6 +288,46 @@ TEST(Day, TheOpenRestViewStartsTheNewDayAtMidnightAndNeverCountsBelowZero) {
     play.Wait(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(PlayerprefManager::GetPlayTime(), 2);
+}
+
+/// The three days as the panel shows them, "-" for one that it hides; yesterday's is marked done.
+std::string ThreeDays(const NewDailyRewardPopup& panel) {
+    std::string days;
+    for (const Ref<DailyRewardSlot>& slot : panel.slots) {
+        if (!days.empty()) days += " | ";
+        if (!slot->Self().IsActive()) {
+            days += "-";
+            continue;
+        }
+        days += slot->dayText->GetText() + (slot->redLine->IsActive() ? " done" : "");
+    }
+    return days;
+}
+
+TEST(Day, TheThreeDayPanelShowsTheDaysAroundTodayAndGivesTodaysForAnAdvert) {
+    for (const auto& [day, shown] :
+         {std::pair(1, "- | Day1 | Day2"), {15, "Day14 done | Day15 | Day16"}, {30, "Day29 done | Day30 | -"}}) {
+        Play play{{.store = {{"days", day}}}};
+        auto& panel = Instantiate({"threeDays", BuildThreeDayPanel}).Get<NewDailyRewardPopup>();
+        play.Frames(2);
+        EXPECT_EQ(ThreeDays(panel), shown) << day;
+    }
+
+    // Day 7 gives cash and then gems.
+    Play play{{.store = {{"days", 7}}}};
+    auto& panel = Instantiate({"threeDays", BuildThreeDayPanel}).Get<NewDailyRewardPopup>();
+    play.Frames(2);
+    AnalyticsRecords::Take();
+    play.Tap("threeDays/card/advert");
+    play.Wait(8);
+    EXPECT_EQ(play.Cash(), 1000);
+    EXPECT_EQ(play.Gems(), 5);
+    EXPECT_EQ(PlayerprefManager::GetDays(), 8);
+    EXPECT_EQ(PlayerprefManager::HasClaimedDailyReward(), 0) << "the day's own claim is left";
+    EXPECT_EQ(ThreeDays(panel), "Day7 done | Day8 | Day9");
+    std::vector<std::string> names;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+    EXPECT_THAT(names, testing::Contains("GetDailyReward:Day 7:Ad"));
 }
 
 /// Stands for the map: a scene with no player, whose bus is ticked.
