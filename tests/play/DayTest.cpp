@@ -275,6 +275,29 @@ TEST(Day, AShortDayKeepsItsPlayTimeAcrossStartsAfterARestHasEnded) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A rest skipped before its midnight starts a day that still ends at that midnight: the first start after it begins
+// the next day afresh.
+TEST(Day, ADayStartedBySkippingTheRestEndsAtTheRestsMidnight) {
+    Play play{{.store = Resting("2027-01-05 09:00:00")}};
+    ASSERT_TRUE(play.RunUntil(Rests, 1));
+    play.Tap("rest/card/skip");
+    ASSERT_TRUE(play.RunUntil([] { return !Rests(); }, 10));
+    play.Wait(21);
+    play.Restart();
+    play.Wait(1);
+    EXPECT_GE(PlayerprefManager::GetPlayTime(), 20) << "the same night";
+    play.Pause();
+    play.Wait(kMidnight - kTenInTheMorning);
+    play.Resume();
+    play.Restart();
+    play.Wait(1);
+    EXPECT_LT(PlayerprefManager::GetPlayTime(), 2) << "the next morning";
+    play.Wait(21);
+    play.Restart();
+    play.Wait(1);
+    EXPECT_GE(PlayerprefManager::GetPlayTime(), 20) << "and that day keeps its play time across starts";
+}
+
 TEST(Day, TheOpenRestViewStartsTheNewDayAtMidnightAndNeverCountsBelowZero) {
     Play play{{.store = Resting("2027-01-05 22:30:00"), .runtime = {.wallClock = kMidnight - 4}}};
     ASSERT_TRUE(play.RunUntil(Rests, 1)) << "a start inside the rest shows it again";
