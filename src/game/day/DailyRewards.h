@@ -50,8 +50,8 @@ public:
     Ref<Image> icon;
 };
 
-/// A view of the calendar that a grant pays from: the icons of each item fly from its today to the bars, and it moves
-/// on once the grant has paid.
+/// A view of the calendar that a grant pays from: the icons of each item fly from today's day to the bars, and it
+/// moves on once the grant has paid.
 class DailyRewardView : public Component {
 public:
     /// Flies the icons of one item from today's day.
