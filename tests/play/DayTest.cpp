@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "content/windows/DayWindows.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/day/DailyRewards.h"
 #include "game/day/DayController.h"
@@ -125,6 +127,36 @@ TEST(Day, WhenThePlayTimeRunsOutTheGameStandsStillUntilTheRewardIsClaimedAndTheR
     EXPECT_EQ(play.Cash(), kDayOneCash);
 }
 
+// With no advert to show, the first press keeps the rest and the second ends it. The count is never reset, so the
+// next rest ends at its first press.
+TEST(Day, WithNoAdvertTheSecondPressOnTheSkipButtonStartsTheNextDay) {
+    Play play{{.store = NearlyPlayed(1), .settings = {{"ads.noFill", true}}}};
+    for (const int presses : {2, 1}) {
+        SCOPED_TRACE(presses);
+        ASSERT_TRUE(play.RunUntil(DailyWindowShows, 5));
+        play.Wait(0.5);
+        play.Tap("claim");
+        ASSERT_TRUE(play.RunUntil(Rests, 1));
+        play.Wait(3);
+        AnalyticsRecords::Take();
+        for (int press = 1; press < presses; ++press) {
+            play.Tap("rest/card/skip");
+            play.Wait(1);
+            EXPECT_TRUE(Rests());
+            EXPECT_EQ(Time::Scale(), 0);
+        }
+        play.Tap("rest/card/skip");
+        play.Wait(1);
+        EXPECT_FALSE(Rests());
+        EXPECT_EQ(Time::Scale(), 1);
+        std::vector<std::string> names;
+        for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+        EXPECT_THAT(names, testing::Contains("RestTime:NextDayWithClick3Times"));
+        DayController::instance()->_dayTimeData->PlayTimeCurrentDec = kAllowance - 1;
+    }
+    EXPECT_EQ(PlayerprefManager::GetDays(), 3);
+}
+
 TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     Play play{{.store = {{"PlayTime", kAllowance - 1}}}};
     play.Wait(3);
@@ -136,7 +168,17 @@ TEST(Day, TheFirstTimeTheGameRunsOnUntilTheCalendarIsOpenedFromTheHud) {
     EXPECT_EQ(PlayerprefManager::GetFirstTimeDailyTut(), "false");
     EXPECT_FALSE(play.Find("dailyIntroduction").IsActiveInHierarchy());
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(DailyWindowShows());
+    ASSERT_TRUE(DailyWindowShows());
+
+    // The calendar that the player opened lies under the day's own; the claim and the rest take both away, or the
+    // first would show the claimed day as today's once the rest is over.
+    play.Tap("DailyRewardsPopup[2]/panel/body/claim");
+    ASSERT_TRUE(play.RunUntil(Rests, 1));
+    play.Wait(1);
+    for (const Ref<Window>& window : WindowController::Dialogs()) {
+        EXPECT_NE(window->Type(), WindowType::DailyRewardsPopup);
+    }
+    EXPECT_EQ(PlayerprefManager::GetDays(), 2);
 }
 
 TEST(Day, AForcedWindowThatSomethingElseClosesBeforeTheClaimComesBack) {
@@ -233,6 +275,29 @@ TEST(Day, AShortDayKeepsItsPlayTimeAcrossStartsAfterARestHasEnded) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
+// A rest skipped before its midnight starts a day that still ends at that midnight: the first start after it begins
+// the next day afresh.
+TEST(Day, ADayStartedBySkippingTheRestEndsAtTheRestsMidnight) {
+    Play play{{.store = Resting("2027-01-05 09:00:00")}};
+    ASSERT_TRUE(play.RunUntil(Rests, 1));
+    play.Tap("rest/card/skip");
+    ASSERT_TRUE(play.RunUntil([] { return !Rests(); }, 10));
+    play.Wait(21);
+    play.Restart();
+    play.Wait(1);
+    EXPECT_GE(PlayerprefManager::GetPlayTime(), 20) << "the same night";
+    play.Pause();
+    play.Wait(kMidnight - kTenInTheMorning);
+    play.Resume();
+    play.Restart();
+    play.Wait(1);
+    EXPECT_LT(PlayerprefManager::GetPlayTime(), 2) << "the next morning";
+    play.Wait(21);
+    play.Restart();
+    play.Wait(1);
+    EXPECT_GE(PlayerprefManager::GetPlayTime(), 20) << "and that day keeps its play time across starts";
+}
+
 TEST(Day, TheOpenRestViewStartsTheNewDayAtMidnightAndNeverCountsBelowZero) {
     Play play{{.store = Resting("2027-01-05 22:30:00"), .runtime = {.wallClock = kMidnight - 4}}};
     ASSERT_TRUE(play.RunUntil(Rests, 1)) << "a start inside the rest shows it again";
@@ -246,6 +311,46 @@ TEST(Day, TheOpenRestViewStartsTheNewDayAtMidnightAndNeverCountsBelowZero) {
     play.Wait(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_LT(PlayerprefManager::GetPlayTime(), 2);
+}
+
+/// The three days as the panel shows them, "-" for one that it hides; yesterday's is marked done.
+std::string ThreeDays(const NewDailyRewardPopup& panel) {
+    std::string days;
+    for (const Ref<DailyRewardSlot>& slot : panel.slots) {
+        if (!days.empty()) days += " | ";
+        if (!slot->Self().IsActive()) {
+            days += "-";
+            continue;
+        }
+        days += slot->dayText->GetText() + (slot->redLine->IsActive() ? " done" : "");
+    }
+    return days;
+}
+
+TEST(Day, TheThreeDayPanelShowsTheDaysAroundTodayAndGivesTodaysForAnAdvert) {
+    for (const auto& [day, shown] :
+         {std::pair(1, "- | Day1 | Day2"), {15, "Day14 done | Day15 | Day16"}, {30, "Day29 done | Day30 | -"}}) {
+        Play play{{.store = {{"days", day}}}};
+        auto& panel = Instantiate({"threeDays", BuildThreeDayPanel}).Get<NewDailyRewardPopup>();
+        play.Frames(2);
+        EXPECT_EQ(ThreeDays(panel), shown) << day;
+    }
+
+    // Day 7 gives cash and then gems.
+    Play play{{.store = {{"days", 7}}}};
+    auto& panel = Instantiate({"threeDays", BuildThreeDayPanel}).Get<NewDailyRewardPopup>();
+    play.Frames(2);
+    AnalyticsRecords::Take();
+    play.Tap("threeDays/card/advert");
+    play.Wait(8);
+    EXPECT_EQ(play.Cash(), 1000);
+    EXPECT_EQ(play.Gems(), 5);
+    EXPECT_EQ(PlayerprefManager::GetDays(), 8);
+    EXPECT_EQ(PlayerprefManager::HasClaimedDailyReward(), 0) << "the day's own claim is left";
+    EXPECT_EQ(ThreeDays(panel), "Day7 done | Day8 | Day9");
+    std::vector<std::string> names;
+    for (const AnalyticsRecord& record : AnalyticsRecords::Take()) names.push_back(record.name);
+    EXPECT_THAT(names, testing::Contains("GetDailyReward:Day 7:Ad"));
 }
 
 /// Stands for the map: a scene with no player, whose bus is ticked.

@@ -24,6 +24,8 @@ constexpr float kGridHeight = 6 * kSlot.y + 5 * kSlotGap;
 constexpr float kFooter = 108; ///< A caption over the buttons.
 constexpr float kDailyHeight = Kit::kWindowTrim.y + kGridHeight + Kit::kGap + kFooter;
 constexpr int kRestOrder = 40; ///< Over every window and the flying icons; under the notices and adverts.
+constexpr int kThreeDaysOrder = 30;
+constexpr Vec2 kThreeDaysSlot{120, 120};
 constexpr Color kNight = Color::Hex(0x1F1B45);
 constexpr Color kToday = Color::Hex(0xFFC933);
 constexpr Color kDone{1, 1, 1, 0.55f};
@@ -51,26 +53,49 @@ void BuildRewardLine(Object& root) {
     line.amountText = AddText(root, "amount", Place::Fill(30, 0, 0, 0), "", amount.Fitted());
 }
 
+/// The look of a day: its card, its number, its reward lines and its done mark, hidden.
+struct DayFace {
+    Image& face;
+    Text& day;
+    Ref<Object> lines;
+    Ref<Object> done;
+};
+
+DayFace AddDayFace(UiParent parent, const std::string& name, Vec2 size) {
+    const Theme& theme = Theme::Get();
+    Image& face = AddShape(parent, name, Place::Sized(size.x, size.y), theme.row);
+    Text& day = AddText(face, "day", Place::TopBand(3, 22, 4), "", theme.note.Sized(16).Fitted());
+    const Ref<Object> lines = AddColumn(face, "rewards", Place::Fill(4, 26, 4, 4), {.spacing = 2}).Self();
+    Image& done = AddShape(face, "done", Place::Fill(), {.face = kDone, .radius = theme.row.radius});
+    done.blocksPointer = false;
+    AddImage(done, "tick", Place::Sized(46, 46), Sprite("check")).blocksPointer = false;
+    return {face, day, lines, done.Self().Hide()};
+}
+
 RewardSlot& AddSlot(UiParent grid, int day, DailyReward reward) {
     const Theme& theme = Theme::Get();
-    Image& face = AddShape(grid, fmt::format("day{}", day), Place::Sized(kSlot.x, kSlot.y), theme.row);
+    const DayFace parts = AddDayFace(grid, fmt::format("day{}", day), kSlot);
+    Image& face = parts.face;
     auto& slot = face.Self().Add<RewardSlot>();
     slot.reward = std::move(reward);
     slot.button = Kit::MakeButton(face);
     slot.button->greysOut = false;
-    Localize(AddText(face, "day", Place::TopBand(3, 22, 4), "", theme.note.Sized(16).Fitted()), "DayNumber",
-             fmt::format("XX{}", day));
-    slot.lines = AddColumn(face, "rewards", Place::Fill(4, 26, 4, 4), {.spacing = 2}).Self();
+    Localize(parts.day, "DayNumber", fmt::format("XX{}", day));
+    slot.lines = parts.lines;
     slot.line = {"rewardLine", BuildRewardLine};
     slot.border = AddShape(face, "today", Place::Fill(-3),
                            {.face = kTransparent, .radius = theme.row.radius + 3, .outline = kToday, .outlineWidth = 5})
                       .Self()
                       .Hide();
-    Image& done = AddShape(face, "done", Place::Fill(), {.face = kDone, .radius = theme.row.radius});
-    done.blocksPointer = false;
-    AddImage(done, "tick", Place::Sized(46, 46), Sprite("check")).blocksPointer = false;
-    slot.redLine = done.Self().Hide();
+    slot.redLine = parts.done;
     return slot;
+}
+
+std::vector<DailyReward> AuthoredRewards() {
+    std::vector<DailyReward> rewards;
+    for (const Data& reward : Data::Load("data/DailyRewards.json")["days"].Items()) rewards.push_back(RewardOf(reward));
+    if (rewards.size() != kDays) Raise("the calendar has {} days, not {}", rewards.size(), kDays);
+    return rewards;
 }
 
 void BuildDailyRewardsPopup(Object& root) {
@@ -85,10 +110,8 @@ void BuildDailyRewardsPopup(Object& root) {
         AddGrid(frame.body, "calendar", Place::TopBand(0, kGridHeight), kColumns, {.spacing = kSlotGap});
     auto& calendar = grid.Self().Add<DailyRewardController>();
     popup.controller = calendar;
-    const Data days = Data::Load("data/DailyRewards.json")["days"];
     int day = 0;
-    for (const Data& reward : days.Items()) AddSlot(grid, ++day, RewardOf(reward));
-    if (day != kDays) Raise("the calendar has {} days, not {}", day, kDays);
+    for (DailyReward& reward : AuthoredRewards()) AddSlot(grid, ++day, std::move(reward));
 
     const Place footer = Place::BottomBand(0, kFooter);
     const ButtonParts claim = Kit::AddButton(frame.body, "claim", Place::Bottom(0, 12, 280, 80), "", Tone::Green);
@@ -194,6 +217,35 @@ void AddDay(Object& services) {
     BuildRestView(rest);
     day.DayFinisherPopup = rest.Get<DayFinisherPopup>();
     rest.SetActive(false);
+}
+
+void BuildThreeDayPanel(Object& root) {
+    AddScreenCanvas(root, kThreeDaysOrder);
+    auto& panel = root.Add<NewDailyRewardPopup>();
+    panel.rewards = AuthoredRewards();
+    Image& card = Kit::AddPanel(root, "card", Place::Center(0, 0, 440, 330));
+    AddLocalizedText(card, "heading", Place::TopBand(18, 44, 24), WordIDs::DailyRewards, Theme::Get().heading);
+    RectTransform& days =
+        AddRow(card, "days", Place::Top(0, 76, 3 * kThreeDaysSlot.x + 2 * 12, kThreeDaysSlot.y), {.spacing = 12})
+            .Rect();
+    days.SetMirroring(Mirroring::WithLanguage);
+    for (const char* name : {"yesterday", "today", "tomorrow"}) {
+        const DayFace parts = AddDayFace(days, name, kThreeDaysSlot);
+        auto& slot = parts.face.Self().Add<DailyRewardSlot>();
+        slot.dayText = parts.day;
+        slot.lines = parts.lines;
+        slot.line = {"rewardLine", BuildRewardLine};
+        slot.redLine = parts.done;
+        panel.slots.emplace_back(slot);
+    }
+    MyButton& advert = AddAdButton(card, "advert", Place::Bottom(0, 22, 180, 76));
+    advert.button->onClickAuthored.Add(panel, &NewDailyRewardPopup::NextRewardByAds);
+    panel.adsBtn = advert.Self();
+    panel.cAnim = AddCurrencyAnim(root);
+    OfficeModel& office = CurrentOffice();
+    panel.moneyTarget = office.cashPos;
+    panel.gemTarget = office.gemPos;
+    panel.ticketTarget = office.ticketPos;
 }
 
 void AddDailyStatus(Object& sceneRoot, MainPanel& hud, const Place& place) {

@@ -11,6 +11,9 @@ class MainPanel;
 void RegisterDayWindows();
 /// The day controller, its grant and its rest view, which stands over everything; among the services.
 void AddDay(Object& services);
+/// The panel of yesterday's, today's and tomorrow's rewards, today's for an advert, on its own canvas. Nothing in the
+/// game shows it.
+void BuildThreeDayPanel(Object& root);
 /// The HUD's day status at its place, and its first lead to the daily window.
 void AddDailyStatus(Object& sceneRoot, MainPanel& hud, const Place& place);
 

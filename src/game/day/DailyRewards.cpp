@@ -49,6 +49,33 @@ void Paint(Text& text, Color color) {
     text.SetStyle(text.Style().Colored(color));
 }
 
+/// One reward line for each item, under `lines`.
+void AddLines(const Template& line, const Ref<Object>& lines, const std::vector<DailyReward::Item>& items) {
+    for (const DailyReward::Item& item : items) {
+        Icon& shown = Instantiate(line, lines).Get<Icon>();
+        shown.icon->sprite = item.icon;
+        shown.amountText->SetText(UIExtension::GetNumber(float(item.amount.Amount)));
+    }
+}
+
+/// Every grant moves the calendar on a day, from 30 back to 1, and keeps when.
+void AdvanceDay() {
+    PlayerprefManager::SetDate(Time::WallClock());
+    const int next = PlayerprefManager::GetDays() + 1;
+    PlayerprefManager::SetDays(next > kDays ? 1 : next);
+}
+
+/// The day's play time is over, and its reward not yet claimed.
+bool RewardIsDue() {
+    const Ref<DayController>& day = DayController::instance();
+    return day && day->GetDayTimeData().IsPlayTimeFinished() && PlayerprefManager::HasClaimedDailyReward() != 1;
+}
+
+bool GrantRuns() {
+    const Ref<DailyRewardsGrant>& grant = DailyRewardsGrant::Instance();
+    return !grant || grant->IsRunning();
+}
+
 } // namespace
 
 // The remaining-time label.
@@ -79,38 +106,66 @@ Routine ShowRemainingTime::Refresh() {
 
 void RewardSlot::initTile() {
     info = reward.Currency;
-    for (const DailyReward::Item& item : info) {
-        Icon& shown = Instantiate(line, lines).Get<Icon>();
-        shown.icon->sprite = item.icon;
-        shown.amountText->SetText(UIExtension::GetNumber(float(item.amount.Amount)));
-    }
+    AddLines(line, lines, info);
+}
+
+// What a grant pays from.
+
+void DailyRewardView::FlyIcons(const DailyReward::Item& item) {
+    const auto currency = PaidInto(item.amount);
+    if (!currency || !cAnim) return;
+    const Ref<Object> target = *currency == RevenueType::moneycurrency ? moneyTarget
+                               : *currency == RevenueType::gemcurrency ? gemTarget
+                                                                       : ticketTarget;
+    if (!target) return;
+    cAnim->icon = item.icon;
+    const int count = currency == RevenueType::moneycurrency ? kCashIcons : item.amount.Amount;
+    cAnim->ShowCurrencyAnim(count, TodaysDay(), target);
+}
+
+void DailyRewardView::AskAdvert(int day) {
+    if (_awaitsAdvert || GrantRuns()) return;
+    _awaitsAdvert = true;
+    const Ref<DailyRewardView> self = this;
+    AdsController::ShowRewardVideo(
+        [self] {
+            Simulation::Schedule<ADSuccessfulEvent>();
+            if (!self) return;
+            self->_awaitsAdvert = false;
+            self->RewardAds();
+        },
+        [self] {
+            if (self) self->_awaitsAdvert = false;
+            Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false;
+        },
+        fmt::format("GetNextDailyReward {}_{}", day, NameOf(CurrentOffice().officeInitData->officeName)));
 }
 
 // The grant.
 
-bool DailyRewardsGrant::Start(const DailyReward& reward, Ref<DailyRewardController> window, float lead) {
+bool DailyRewardsGrant::Start(const DailyReward& reward, Ref<DailyRewardView> view, float lead) {
     if (_running) return false;
     _running = true;
     for (const DailyReward::Item& item : reward.Currency) {
         if (const auto currency = PaidInto(item.amount)) Owed(*currency).Promise(item.amount.Amount);
     }
-    StartRoutine(Grant(reward, std::move(window), lead));
+    StartRoutine(Grant(reward, std::move(view), lead));
     return true;
 }
 
-Routine DailyRewardsGrant::Grant(DailyReward reward, Ref<DailyRewardController> window, float lead) {
+Routine DailyRewardsGrant::Grant(DailyReward reward, Ref<DailyRewardView> view, float lead) {
     if (lead > 0) co_await RealSeconds(lead);
-    if (window) window->closeBtn->interactable = false;
+    if (view) view->StartGrant();
     for (const DailyReward::Item& item : reward.Currency) {
         const auto currency = PaidInto(item.amount);
         if (!currency) continue;
-        if (window) window->FlyIcons(item);
+        if (view) view->FlyIcons(item);
         co_await RealSeconds(kItemSeconds);
         Owed(*currency).Pay(item.amount.Amount);
     }
     co_await RealSeconds(kSettleSeconds);
     _running = false;
-    if (window) window->FinishGrant();
+    if (view) view->FinishGrant();
     Simulation::Schedule<ClaimDailyRewardEvent>();
 }
 
@@ -148,8 +203,7 @@ void DailyRewardController::SelectDay() {
 }
 
 bool DailyRewardController::CanClaim() const {
-    const Ref<DayController>& day = DayController::instance();
-    return day && day->GetDayTimeData().IsPlayTimeFinished() && PlayerprefManager::HasClaimedDailyReward() != 1;
+    return RewardIsDue();
 }
 
 void DailyRewardController::ChangeClaimOrAdMode(bool claim) {
@@ -174,32 +228,17 @@ void DailyRewardController::ClaimReward() {
 }
 
 void DailyRewardController::NextRewardByAds() {
-    if (_awaitsAdvert || DailyRewardsGrant::Instance()->IsRunning()) return;
-    _awaitsAdvert = true;
-    const Ref<DailyRewardController> self = this;
-    const int day = index;
-    AdsController::ShowRewardVideo(
-        [self] {
-            Simulation::Schedule<ADSuccessfulEvent>();
-            if (!self) return;
-            self->_awaitsAdvert = false;
-            self->RewardAds();
-        },
-        [self] {
-            if (self) self->_awaitsAdvert = false;
-            Simulation::Schedule<ADErrorEvent>().ShowAdUnavailable = false;
-        },
-        fmt::format("GetNextDailyReward {}_{}", day, NameOf(CurrentOffice().officeInitData->officeName)));
+    AskAdvert(index);
 }
 
 void DailyRewardController::RewardAds() {
-    if (DailyRewardsGrant::Instance()->IsRunning()) return;
+    if (GrantRuns()) return;
     AnalyticsController::DailyRewardEvent(PlayerprefManager::GetDays(), PurchaseType::Ad);
     GrantEarly(kEarlyLeadSeconds);
 }
 
 void DailyRewardController::NextRewardByTicket() {
-    if (_awaitsAdvert || DailyRewardsGrant::Instance()->IsRunning() || Balance::GetTicket() <= 0) return;
+    if (_awaitsAdvert || GrantRuns() || Balance::GetTicket() <= 0) return;
     if (!Balance::DecreamentSkipIt(1, NameOf(RevenueType::skipitcurrency))) return;
     GrantEarly(kEarlyLeadSeconds);
 }
@@ -212,22 +251,8 @@ void DailyRewardController::GrantEarly(float lead) {
     AdvanceDay();
 }
 
-void DailyRewardController::AdvanceDay() {
-    PlayerprefManager::SetDate(Time::WallClock());
-    const int next = PlayerprefManager::GetDays() + 1;
-    PlayerprefManager::SetDays(next > kDays ? 1 : next);
-}
-
-void DailyRewardController::FlyIcons(const DailyReward::Item& item) {
-    const auto currency = PaidInto(item.amount);
-    if (!currency) return;
-    const Ref<Object> target = *currency == RevenueType::moneycurrency ? moneyTarget
-                               : *currency == RevenueType::gemcurrency ? gemTarget
-                                                                       : ticketTarget;
-    if (!target) return;
-    cAnim->icon = item.icon;
-    const int count = currency == RevenueType::moneycurrency ? kCashIcons : item.amount.Amount;
-    cAnim->ShowCurrencyAnim(count, Today().Self(), target);
+void DailyRewardController::StartGrant() {
+    closeBtn->interactable = false;
 }
 
 void DailyRewardController::FinishGrant() {
@@ -241,6 +266,45 @@ void DailyRewardController::CheckTicket(int) {
     if (claimMode) return;
     adsBtn->Show();
     tempBtn = adsBtn;
+}
+
+// The three-day panel.
+
+void DailyRewardSlot::initTile(int day) {
+    for (Object* old : lines->Children()) old->Hide();
+    info = reward.Currency;
+    AddLines(line, lines, info);
+    dayText->SetText(fmt::format("Day{}", day));
+}
+
+void NewDailyRewardPopup::init() {
+    index = std::clamp(PlayerprefManager::GetDays(), 1, kDays);
+    // Yesterday and tomorrow, where the calendar has them.
+    for (size_t position = 0; position < slots.size(); ++position) {
+        DailyRewardSlot& slot = *slots[position];
+        const int day = index - 1 + int(position);
+        const bool shown = day >= 1 && day <= kDays && size_t(day) <= rewards.size();
+        slot.Self().SetActive(shown);
+        slot.redLine->SetActive(position == 0);
+        if (!shown) continue;
+        slot.reward = rewards[size_t(day - 1)];
+        slot.initTile(day);
+    }
+}
+
+bool NewDailyRewardPopup::CanClaim() const {
+    return RewardIsDue();
+}
+
+void NewDailyRewardPopup::NextRewardByAds() {
+    AskAdvert(index);
+}
+
+void NewDailyRewardPopup::RewardAds() {
+    if (GrantRuns()) return;
+    DailyRewardsGrant::Instance()->Start(slots.at(1)->reward, this, kEarlyLeadSeconds);
+    AnalyticsController::DailyRewardEvent(PlayerprefManager::GetDays(), PurchaseType::Ad);
+    AdvanceDay();
 }
 
 // The window.

@@ -50,6 +50,30 @@ public:
     Ref<Image> icon;
 };
 
+/// A view of the calendar that a grant pays from: the icons of each item fly from today's day to the bars, and it
+/// moves on once the grant has paid.
+class DailyRewardView : public Component {
+public:
+    /// Flies the icons of one item from today's day.
+    void FlyIcons(const DailyReward::Item& item);
+    /// The grant starts to pay.
+    virtual void StartGrant() {}
+    /// The grant has paid: today moves on.
+    virtual void FinishGrant() = 0;
+    /// Gives the next day early once the advert has been watched.
+    virtual void RewardAds() = 0;
+
+    Ref<CurrencyAnim> cAnim;
+    Ref<Object> moneyTarget, gemTarget, ticketTarget;
+
+protected:
+    /// Asks for an advert that gives the next day early, from `day`; nothing while one is asked or a grant runs.
+    void AskAdvert(int day);
+    virtual Object& TodaysDay() const = 0;
+
+    bool _awaitsAdvert = false;
+};
+
 /// One day of the calendar.
 class RewardSlot final : public Component {
 public:
@@ -76,20 +100,20 @@ public:
 
     /// Stores today's claim as owed and advances the calendar; then, after `lead` seconds, flies and pays it item by
     /// item. False, with nothing done, while another grant runs.
-    bool Start(const DailyReward& reward, Ref<DailyRewardController> window, float lead);
+    bool Start(const DailyReward& reward, Ref<DailyRewardView> view, float lead);
     bool IsRunning() const { return _running; }
     static void PayOwed();
 
 private:
     void OnCreated() override { Instance() = this; }
-    Routine Grant(DailyReward reward, Ref<DailyRewardController> window, float lead);
+    Routine Grant(DailyReward reward, Ref<DailyRewardView> view, float lead);
 
     bool _running = false;
 };
 
 /// The calendar inside the daily window: claims today's reward once the day's play time is over, or gives the next one
 /// early for an advert or a ticket.
-class DailyRewardController final : public Component {
+class DailyRewardController final : public DailyRewardView {
 public:
     void Init();
     void SelectDay();
@@ -98,18 +122,15 @@ public:
     void ClaimReward();
     void NextRewardByAds();
     void NextRewardByTicket();
-    void RewardAds();
+    void RewardAds() override;
     void CheckTicket(int = 0);
-    /// Flies the icons of one item from today's slot.
-    void FlyIcons(const DailyReward::Item& item);
+    void StartGrant() override;
     /// The grant has paid: today moves on, and the window can be closed again.
-    void FinishGrant();
+    void FinishGrant() override;
     const RewardSlot& Today() const { return *slots.at(size_t(index - 1)); }
 
     std::vector<Ref<RewardSlot>> slots;
     int index = 1;
-    Ref<CurrencyAnim> cAnim;
-    Ref<Object> moneyTarget, gemTarget, ticketTarget;
     Ref<Object> claimBtn;
     Ref<Object> adsBtn; ///< Holds the advert and the ticket buttons.
     Ref<ShowRemainingTime> showTime;
@@ -121,11 +142,42 @@ public:
 private:
     void OnFirstFrame() override;
     void OnUpdate() override { ChangeClaimOrAdMode(CanClaim()); }
+    Object& TodaysDay() const override { return Today().Self(); }
     /// The early grants: the label and buttons go while it runs.
     void GrantEarly(float lead);
-    static void AdvanceDay();
+};
 
-    bool _awaitsAdvert = false;
+/// One day of the three-day panel.
+class DailyRewardSlot final : public Component {
+public:
+    /// Shows `reward` as the given day of the calendar.
+    void initTile(int day);
+
+    DailyReward reward;
+    std::vector<DailyReward::Item> info;
+    Template line; ///< One reward line, with an `Icon`.
+    Ref<Object> lines;
+    Ref<Object> redLine; ///< Done.
+    Ref<Text> dayText;
+};
+
+/// Yesterday, today and tomorrow of the calendar, with today's reward to be had for an advert.
+class NewDailyRewardPopup final : public DailyRewardView {
+public:
+    void init();
+    void NextRewardByAds();
+    void RewardAds() override;
+    bool CanClaim() const;
+    void FinishGrant() override { init(); }
+
+    std::vector<DailyReward> rewards;        ///< One a day, from day 1.
+    std::vector<Ref<DailyRewardSlot>> slots; ///< Yesterday, today and tomorrow.
+    int index = 1;
+    Ref<Object> adsBtn;
+
+private:
+    void OnCreated() override { init(); }
+    Object& TodaysDay() const override { return slots.at(1)->Self(); }
 };
 
 /// The daily window (kind 37).

@@ -78,8 +78,6 @@ void DayTimeData::ResetDay() {
     PlayerprefManager::SetPlayTimeStopped(0);
     // Waits for the book store: its thief manager's own count of the day is reset here too.
     PlayerprefManager::SetLastThiefTimeInSeconds(0);
-    // Left behind, the rest's midnight would pass again at every start and wipe each later day's play time.
-    Store::Delete("LastPlayDate");
 }
 
 float DayTimeData::GetRestRemainingTime() const {
@@ -177,11 +175,16 @@ void DayController::OnCreated() {
 void DayController::OnFirstFrame() {
     SetActive(Scenes::CurrentName());
     // Whichever scene the run starts in: after the loading screen, no first frame comes again.
-    if (_dayTimeData->GetRestRemainingTime() <= 0) {
-        if (PlayerprefManager::GetStateOfResting() == 1) SendEvent("NextDayWithSpendTime");
-        RestartVariablesToStartDay();
-    }
+    if (IsRestTimeFinished()) PassMidnight();
     ControlUpdateRoutine();
+}
+
+void DayController::PassMidnight() {
+    if (PlayerprefManager::GetStateOfResting() == 1) SendEvent("NextDayWithSpendTime");
+    RestartVariablesToStartDay();
+    // Left behind, this midnight would pass again at every later start and wipe each day's play time. A day that a
+    // skipped rest began keeps it, and ends at it.
+    Store::Delete("LastPlayDate");
 }
 
 void DayController::OnSceneLoaded(const std::string& scene) {
@@ -248,7 +251,11 @@ void DayController::GenerateRewardView() {
 void DayController::GenerateRestView() {
     PlayerprefManager::SetRestingState(1);
     ControlDayFinisherPopUp(true);
-    WindowController::CloseDialog(WindowType::DailyRewardsPopup);
+    // Every calendar goes, not only the top one: one that the office's start or the HUD opened before the day's own
+    // would stay behind it, still showing the day that the claim has just passed.
+    for (const Ref<Window>& window : WindowController::Dialogs()) {
+        if (window->Type() == WindowType::DailyRewardsPopup) window->Close();
+    }
     SendEvent(hasClaimedDailyRewardInThisSession ? "ShowEndDayPopup_FirstTime" : "ShowPopup_NextTime");
     restTimerUpdaterRoutine.Stop();
     restTimerUpdaterRoutine = StartRoutine(RefreshRest());
@@ -258,8 +265,7 @@ Routine DayController::RefreshRest() {
     while (isRestPopUpGenerated) {
         // A rest whose midnight passes while it is shown ends there, as it would at the next start.
         if (IsRestTimeFinished()) {
-            SendEvent("NextDayWithSpendTime");
-            RestartVariablesToStartDay();
+            PassMidnight();
             DayFinisherPopup->ClosePopup();
             co_return;
         }

@@ -134,6 +134,8 @@ private:
     void OnFirstFrame() override;
     void OnSceneLoaded(const std::string& scene) override;
     void SetActive(const std::string& scene);
+    /// The midnight after the day's play time ran out has passed: the next day starts.
+    void PassMidnight();
     Routine EveryFrame();
     Routine RefreshRest();
 
