@@ -241,6 +241,14 @@ TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     EXPECT_FALSE(Economy::HasItemInInventory("skinmanager01"));
     EXPECT_FALSE(CurrentOffice()._DontShowInterstatial);
     EXPECT_FALSE(Simulation::GetModel<Office1Model>()._IsSkinTutorial);
+    // The window stays open, and the player may look about and leave it.
+    ASSERT_TRUE(Lockers::Open());
+    play.Pick("Helper", "skin2");
+    EXPECT_TRUE(play.Shows("buyCash"));
+    play.Tap("LockerRoomPopUp/panel/close");
+    play.Wait(1);
+    EXPECT_FALSE(Lockers::Open());
+    EXPECT_TRUE(Lockers::Player().canControllByUser);
 }
 
 TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {

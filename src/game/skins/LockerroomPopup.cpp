@@ -369,8 +369,18 @@ void LockerroomPopup::PurchaseBtn_Mission() {
     if (_step != 2) return;
     _step = -1;
     buyHand->Hide();
-    // Whatever came of the press, the introduction is over.
+    // Whatever came of the press, the introduction is over; if the cash fell short, the window stays open and must let
+    // the player browse and leave.
+    LetGo();
     EndMissionEvent::Raise(MissionID::GetSkin);
+}
+
+void LockerroomPopup::LetGo() {
+    closeBtn->interactable = true;
+    for (const Ref<Object>& tab : {managerIcon, helperIcon, waiterIcon}) tab->Get<Button>().interactable = true;
+    for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
+        for (const Ref<LockerItem>& cell : Cells(type)) cell->btn->interactable = !IsWorn(*cell->Pack());
+    }
 }
 
 Ref<LockerroomPopup> WindowHelper::ShowLockerRoomPopup(WindowShowType rule) {

@@ -114,6 +114,7 @@ private:
     void NextStep();
     void PurchaseBtn_Mission();
     void HoldBack();
+    void LetGo(); ///< Undoes `HoldBack`.
     bool Introducing() const { return _step >= 0; }
 
     bool _decided = false; ///< A buy or a wear was pressed, or an advert for one is playing.
