@@ -226,6 +226,20 @@ TEST(LockerRoom, TheWaiterAndMaidTabNamesTheWaitersLookOrItsDefault) {
     }
 }
 
+TEST(LockerRoom, AnotherTabPutsAwayTheButtonOfTheSkinPickedOnTheLastOne) {
+    Lockers play{{.cash = 20'000, .owned = {"skinmanager01", "helperSkin1"}}};
+    play.Enter();
+    for (const auto& [cell, button] : {std::pair{"skin2", "buyCash"}, std::pair{"skin1", "wear"}}) {
+        play.Pick("Helper", cell);
+        ASSERT_TRUE(play.Shows(button));
+        play.Tap("tabWaiter");
+        play.Wait(0.2);
+        for (const char* any : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) EXPECT_FALSE(play.Shows(any));
+    }
+    EXPECT_EQ(play.Cash(), 20'000);
+    EXPECT_TRUE(Lockers::Open());
+}
+
 TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     Lockers play{{.cash = 100, .mission = "GetSkin"}};
     CurrentOffice()._DontShowInterstatial = Simulation::GetModel<Office1Model>()._IsSkinTutorial = true;

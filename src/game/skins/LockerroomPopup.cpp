@@ -124,7 +124,11 @@ void CharacterSkinButton::NextCharacter() {
     for (const Ref<Object>& other : otherTabsSelected) other->Hide();
     skinPanel->Show();
     if (selected) selected->Show();
-    if (const Ref<LockerroomPopup> window = Self().FindInParents<LockerroomPopup>()) window->GetActiveSkinName(type);
+    if (const Ref<LockerroomPopup> window = Self().FindInParents<LockerroomPopup>()) {
+        // The button that the last tab's pick showed would buy or wear that skin under another role's page.
+        window->HideSkinButtons();
+        window->GetActiveSkinName(type);
+    }
 }
 
 void LockerroomPopup::OnCreated() {

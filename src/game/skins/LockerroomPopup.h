@@ -81,6 +81,7 @@ public:
     void SetSkinPacks();
     void SetSkinName(const std::string& entry);
     void GetActiveSkinName(SkinType type);
+    void HideSkinButtons() { Buttons({}); }
     /// What closing gives back: the usual camera, the HUD's buttons and the player's control. Also for a window
     /// that could not be shown.
     static void ReturnPlayer();
