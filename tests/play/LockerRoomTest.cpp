@@ -146,12 +146,13 @@ struct PriceCase {
     const char* button;
     const char* label; ///< Of the button, or empty when it keeps its own.
     int ticketsAfter;
+    bool saysFree = false; ///< The cell's price reads Free: an advert pays, as tickets fall short.
 };
 
 TEST(LockerRoom, ATicketOrAdvertSkinTakesTicketsWhenTheyCoverItAndOtherwiseAnAdvert) {
     const PriceCase cases[] = {
         {"Manager", "skin3", "skinmanager03", 3, "buyTicket", "1", 2},
-        {"Manager", "skin3", "skinmanager03", 0, "buyAdvert", "", 0},
+        {"Manager", "skin3", "skinmanager03", 0, "buyAdvert", "", 0, true},
         {"Helper", "skin4", "helperSkin4", 2, "buyTicket", "2", 0},
         {"Helper", "skin4", "helperSkin4", 1, "buyAdvert", "", 1},
     };
@@ -161,6 +162,8 @@ TEST(LockerRoom, ATicketOrAdvertSkinTakesTicketsWhenTheyCoverItAndOtherwiseAnAdv
         play.Enter();
         ASSERT_TRUE(Lockers::Open());
         play.Pick(c.tab, c.cell);
+        EXPECT_EQ(play.Shows(fmt::format("page{}/{}/price/free", c.tab, c.cell)), c.saysFree);
+        EXPECT_NE(play.Shows(fmt::format("page{}/{}/price/amount", c.tab, c.cell)), c.saysFree);
         ASSERT_TRUE(play.Shows(c.button));
         if (*c.label) EXPECT_EQ(play.TextOf(std::string(c.button) + "/label"), c.label);
         play.Tap(c.button);

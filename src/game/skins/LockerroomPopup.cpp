@@ -95,6 +95,7 @@ void LockerItem::SetCost() {
     const PurchaseData& price = _pack->purchaseData;
     UIExtension::SetText(cost->Self(), float(CosmeticPurchase::Amount(price)));
     cost->Self().Show();
+    advertTxt->Hide();
     switch (price.Type) {
         case PurchaseType::Cash: typeImage->sprite = typeSprites[0]; break;
         case PurchaseType::Gem: typeImage->sprite = typeSprites[2]; break;
@@ -102,6 +103,7 @@ void LockerItem::SetCost() {
         case PurchaseType::Ad:
             typeImage->sprite = typeSprites[TicketsCover(price) ? 1 : 3];
             cost->Self().SetActive(TicketsCover(price));
+            advertTxt->SetActive(!TicketsCover(price));
             break;
         default: break;
     }

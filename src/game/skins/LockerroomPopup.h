@@ -49,7 +49,8 @@ public:
     Ref<Image> typeImage;
     std::array<Sprite, 4> typeSprites; ///< Cash, ticket, gem, advert.
     Ref<Text> cost;
-    Ref<Object> tutPoint; ///< Where the introduction's hand points.
+    Ref<Object> advertTxt; ///< Stands for the cost when an advert pays.
+    Ref<Object> tutPoint;  ///< Where the introduction's hand points.
     Ref<LockerroomPopup> lockerroomPopup;
 
 private:
