@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/windows/Kit.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
@@ -17,6 +19,7 @@
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
 #include "play/Walker.h"
+#include "support/Heard.h"
 #include "support/Payments.h"
 #include "support/Play.h"
 
@@ -266,6 +269,44 @@ TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     play.Wait(1);
     EXPECT_FALSE(Lockers::Open());
     EXPECT_TRUE(Lockers::Player().canControllByUser);
+}
+
+TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicked) {
+    Play play{
+        {.owned = {"skinmanager01", "helperSkin1"}, .store = {{"CurrentHelperSkin", std::string("helperSkin1")}}}};
+    const std::array<Color, 3> colours{Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333)};
+    const Canvas& canvas = AddScreenCanvas(Scenes::Root().AddChild("cells"));
+    const auto addCell = [&](const char* name, float y, size_t skin, bool locked) -> SkinItem& {
+        Image& face = AddShape(canvas, name, Place::Top(0, y, 120, 120), Theme::Get().row);
+        auto& cell = face.Self().Add<SkinItem>();
+        cell.backIcon = face;
+        cell.backColours = colours;
+        cell.icon = AddImage(face, "icon", Place::Fill(4));
+        cell.btn = Kit::MakeButton(face);
+        cell.btn->onClickAuthored.Add(cell, &SkinItem::ClickPack);
+        cell.selectedImage = face.Self().AddChild("worn");
+        cell.lockObj = face.Self().AddChild("lock");
+        cell.Initialize(CurrentOffice().lockerRoomManager->lockerRoomSo->List(SkinType::Helper).at(skin), locked);
+        return cell;
+    };
+    const SkinItem& worn = addCell("worn", 100, 0, false);
+    SkinItem& other = addCell("other", 300, 1, false);
+    const SkinItem& locked = addCell("locked", 500, 2, true);
+    EXPECT_TRUE(worn.selectedImage->IsActiveInHierarchy());
+    EXPECT_FALSE(worn.btn->interactable);
+    EXPECT_EQ(worn.backIcon->shape.face, colours[2]);
+    EXPECT_FALSE(other.selectedImage->IsActiveInHierarchy());
+    EXPECT_FALSE(other.lockObj->IsActiveInHierarchy());
+    EXPECT_TRUE(other.btn->interactable);
+    EXPECT_TRUE(locked.lockObj->IsActiveInHierarchy());
+
+    Heard<SelectedSkinPackEvent> told;
+    play.Tap("cells/other");
+    play.Wait(0.1);
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].skinItem.Get(), &other);
+    EXPECT_EQ(CurrentOffice().lockerRoomManager->selectedSkinItemLocker, other.Pack());
+    EXPECT_EQ(other.backIcon->shape.face, colours[1]);
 }
 
 TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {

@@ -60,35 +60,43 @@ bool GetSkinIsOpen() {
 
 } // namespace
 
-void LockerItem::Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock) {
-    lockerroomPopup = window;
+void SkinCell::Show(std::shared_ptr<SkinPack> pack, bool isLock) {
     _pack = std::move(pack);
     selectedImage->Hide();
-    selectImage->Hide();
+    if (selectImage) selectImage->Hide();
     icon->sprite = Sprite(_pack->Icon);
     NormalPack();
     lockObj->SetActive(isLock);
     Log::Info(_pack->InventoryItem->Id);
     if (IsOwned(*_pack)) SoldPack();
     if (IsWorn(*_pack)) CurrentPack();
-    SetCost();
 }
 
-void LockerItem::NormalPack() {
+void SkinCell::NormalPack() {
     backIcon->shape.face = backColours[0];
     btn->interactable = true;
 }
 
-void LockerItem::SoldPack() {
+void SkinCell::SoldPack() {
     backIcon->shape.face = backColours[2];
-    selectImage->Show();
+    if (selectImage) selectImage->Show();
     btn->interactable = true;
 }
 
-void LockerItem::CurrentPack() {
+void SkinCell::CurrentPack() {
     selectedImage->Show();
-    selectImage->Hide();
+    if (selectImage) selectImage->Hide();
     btn->interactable = false;
+}
+
+void SkinCell::SelectPack() {
+    backIcon->shape.face = backColours[1];
+}
+
+void LockerItem::Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock) {
+    lockerroomPopup = window;
+    Show(std::move(pack), isLock);
+    SetCost();
 }
 
 void LockerItem::SetCost() {
@@ -117,8 +125,10 @@ void LockerItem::ClickPack() {
     if (lockerroomPopup) lockerroomPopup->SetSkinName(_pack->skinName);
 }
 
-void LockerItem::SelectPack() {
-    backIcon->shape.face = backColours[1];
+void SkinItem::ClickPack() {
+    Simulation::Schedule<SelectedSkinPackEvent>().skinItem = *this;
+    Simulation::Schedule<SelectedSkinPackLockerRoom>().skinItem = _pack;
+    SelectPack();
 }
 
 void CharacterSkinButton::NextCharacter() {
