@@ -77,6 +77,7 @@ TEST(CustomOffers, ATicketSkinThatTheTicketsCannotPayIsGivenForAnAdvert) {
     play.Wait(1);
     EXPECT_TRUE(play.Sees("New Outfit"));
     EXPECT_FALSE(play.Find("OfferPopup_Custom/panel/body/buy/label").IsActiveInHierarchy());
+    EXPECT_TRUE(play.Find("OfferPopup_Custom/panel/body/buy/free").IsActiveInHierarchy());
     play.Tap("OfferPopup_Custom/panel/body/buy");
     ASSERT_TRUE(play.RunUntil([] { return Economy::HasItemInInventory("helperSkin4"); }, kAdvertSeconds));
     play.Wait(1);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "content/windows/Kit.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
@@ -17,6 +19,7 @@
 #include "packages/windows/WindowController.h"
 #include "play/Monkey.h"
 #include "play/Walker.h"
+#include "support/Heard.h"
 #include "support/Payments.h"
 #include "support/Play.h"
 
@@ -146,12 +149,13 @@ struct PriceCase {
     const char* button;
     const char* label; ///< Of the button, or empty when it keeps its own.
     int ticketsAfter;
+    bool saysFree = false; ///< The cell's price reads Free: an advert pays, as tickets fall short.
 };
 
 TEST(LockerRoom, ATicketOrAdvertSkinTakesTicketsWhenTheyCoverItAndOtherwiseAnAdvert) {
     const PriceCase cases[] = {
         {"Manager", "skin3", "skinmanager03", 3, "buyTicket", "1", 2},
-        {"Manager", "skin3", "skinmanager03", 0, "buyAdvert", "", 0},
+        {"Manager", "skin3", "skinmanager03", 0, "buyAdvert", "", 0, true},
         {"Helper", "skin4", "helperSkin4", 2, "buyTicket", "2", 0},
         {"Helper", "skin4", "helperSkin4", 1, "buyAdvert", "", 1},
     };
@@ -161,6 +165,8 @@ TEST(LockerRoom, ATicketOrAdvertSkinTakesTicketsWhenTheyCoverItAndOtherwiseAnAdv
         play.Enter();
         ASSERT_TRUE(Lockers::Open());
         play.Pick(c.tab, c.cell);
+        EXPECT_EQ(play.Shows(fmt::format("page{}/{}/price/free", c.tab, c.cell)), c.saysFree);
+        EXPECT_NE(play.Shows(fmt::format("page{}/{}/price/amount", c.tab, c.cell)), c.saysFree);
         ASSERT_TRUE(play.Shows(c.button));
         if (*c.label) EXPECT_EQ(play.TextOf(std::string(c.button) + "/label"), c.label);
         play.Tap(c.button);
@@ -226,6 +232,20 @@ TEST(LockerRoom, TheWaiterAndMaidTabNamesTheWaitersLookOrItsDefault) {
     }
 }
 
+TEST(LockerRoom, AnotherTabPutsAwayTheButtonOfTheSkinPickedOnTheLastOne) {
+    Lockers play{{.cash = 20'000, .owned = {"skinmanager01", "helperSkin1"}}};
+    play.Enter();
+    for (const auto& [cell, button] : {std::pair{"skin2", "buyCash"}, std::pair{"skin1", "wear"}}) {
+        play.Pick("Helper", cell);
+        ASSERT_TRUE(play.Shows(button));
+        play.Tap("tabWaiter");
+        play.Wait(0.2);
+        for (const char* any : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) EXPECT_FALSE(play.Shows(any));
+    }
+    EXPECT_EQ(play.Cash(), 20'000);
+    EXPECT_TRUE(Lockers::Open());
+}
+
 TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     Lockers play{{.cash = 100, .mission = "GetSkin"}};
     CurrentOffice()._DontShowInterstatial = Simulation::GetModel<Office1Model>()._IsSkinTutorial = true;
@@ -241,6 +261,52 @@ TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     EXPECT_FALSE(Economy::HasItemInInventory("skinmanager01"));
     EXPECT_FALSE(CurrentOffice()._DontShowInterstatial);
     EXPECT_FALSE(Simulation::GetModel<Office1Model>()._IsSkinTutorial);
+    // The window stays open, and the player may look about and leave it.
+    ASSERT_TRUE(Lockers::Open());
+    play.Pick("Helper", "skin2");
+    EXPECT_TRUE(play.Shows("buyCash"));
+    play.Tap("LockerRoomPopUp/panel/close");
+    play.Wait(1);
+    EXPECT_FALSE(Lockers::Open());
+    EXPECT_TRUE(Lockers::Player().canControllByUser);
+}
+
+TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicked) {
+    Play play{
+        {.owned = {"skinmanager01", "helperSkin1"}, .store = {{"CurrentHelperSkin", std::string("helperSkin1")}}}};
+    const std::array<Color, 3> colours{Color::Hex(0x111111), Color::Hex(0x222222), Color::Hex(0x333333)};
+    const Canvas& canvas = AddScreenCanvas(Scenes::Root().AddChild("cells"));
+    const auto addCell = [&](const char* name, float y, size_t skin, bool locked) -> SkinItem& {
+        Image& face = AddShape(canvas, name, Place::Top(0, y, 120, 120), Theme::Get().row);
+        auto& cell = face.Self().Add<SkinItem>();
+        cell.backIcon = face;
+        cell.backColours = colours;
+        cell.icon = AddImage(face, "icon", Place::Fill(4));
+        cell.btn = Kit::MakeButton(face);
+        cell.btn->onClickAuthored.Add(cell, &SkinItem::ClickPack);
+        cell.selectedImage = face.Self().AddChild("worn");
+        cell.lockObj = face.Self().AddChild("lock");
+        cell.Initialize(CurrentOffice().lockerRoomManager->lockerRoomSo->List(SkinType::Helper).at(skin), locked);
+        return cell;
+    };
+    const SkinItem& worn = addCell("worn", 100, 0, false);
+    SkinItem& other = addCell("other", 300, 1, false);
+    const SkinItem& locked = addCell("locked", 500, 2, true);
+    EXPECT_TRUE(worn.selectedImage->IsActiveInHierarchy());
+    EXPECT_FALSE(worn.btn->interactable);
+    EXPECT_EQ(worn.backIcon->shape.face, colours[2]);
+    EXPECT_FALSE(other.selectedImage->IsActiveInHierarchy());
+    EXPECT_FALSE(other.lockObj->IsActiveInHierarchy());
+    EXPECT_TRUE(other.btn->interactable);
+    EXPECT_TRUE(locked.lockObj->IsActiveInHierarchy());
+
+    Heard<SelectedSkinPackEvent> told;
+    play.Tap("cells/other");
+    play.Wait(0.1);
+    ASSERT_EQ(told.messages.size(), 1u);
+    EXPECT_EQ(told.messages[0].skinItem.Get(), &other);
+    EXPECT_EQ(CurrentOffice().lockerRoomManager->selectedSkinItemLocker, other.Pack());
+    EXPECT_EQ(other.backIcon->shape.face, colours[1]);
 }
 
 TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {

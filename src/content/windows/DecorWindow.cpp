@@ -17,9 +17,11 @@ constexpr float kButtonHeight = 74;
 constexpr int kColumns = 2;
 
 /// A word in a pill at the foot of a cell, for its state.
-Object& AddState(UiParent cell, std::string name, TextId text, const ShapeStyle& style) {
+/// `mark` leaves room at the start for a mark over the edge, so that no language's words run under it.
+Object& AddState(UiParent cell, std::string name, TextId text, const ShapeStyle& style, float mark = 0) {
     const Image& face = AddShape(cell, std::move(name), Place::Bottom(0, 10, 150, 40), style);
-    AddLocalizedText(face, "label", Place::Fill(8, 2, 8, 2), std::move(text), Theme::Get().tag.Sized(20).Fitted());
+    AddLocalizedText(face, "label", Place::Fill(8 + mark, 2, 8, 2), std::move(text),
+                     Theme::Get().tag.Sized(20).Fitted());
     return face.Self();
 }
 
@@ -46,7 +48,7 @@ EnvironmentItem& AddCell(UiParent parent, size_t index) {
     cell.amountTxt = AddText(price, "amount", Place::Fill(34, 2, 8, 2), "", theme.price.Sized(22).Fitted());
     cell.getFreeObj = AddState(face, "free", "DecorFree", theme.ButtonShape(Tone::Green));
     cell.soldImg = AddState(face, "owned", "DecorOwned", theme.ButtonShape(Tone::Blue));
-    cell.selected = AddState(face, "inUse", "DecorInUse", theme.ButtonShape(Tone::Orange));
+    cell.selected = AddState(face, "inUse", "DecorInUse", theme.ButtonShape(Tone::Orange), 14);
     AddImage(*cell.selected, "check", Place::Left(-14, 0, 34, 34), Sprite("check"));
     cell.lockImg = AddImage(face, "lock", Place::TopRight(8, 8, 34, 34), Sprite("lock")).Self().Hide();
     cell.reachImg = AddRect(face, "reach").Self().Hide();

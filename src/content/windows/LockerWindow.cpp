@@ -41,6 +41,8 @@ LockerItem& AddCell(UiParent page, size_t index, SkinType type) {
     cell.typeImage = AddImage(price, "icon", Place::Left(-8, 0, 38, 38), Sprite("cash"));
     cell.typeSprites = {Sprite("cash"), Sprite("ticket"), Sprite("gem"), Sprite("ad")};
     cell.cost = AddText(price, "amount", Place::Fill(32, 2, 8, 2), "", theme.price.Sized(21).Fitted());
+    cell.advertTxt =
+        AddLocalizedText(price, "free", Place::Fill(32, 2, 8, 2), "Free", theme.price.Sized(21).Fitted()).Self().Hide();
 
     const Image& owned = AddShape(face, "owned", Place::TopRight(6, 6, 34, 34), theme.BarShape(Tone::Blue));
     AddImage(owned, "tick", Place::Fill(6), Sprite("check"));

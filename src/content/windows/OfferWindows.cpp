@@ -78,6 +78,11 @@ void BuildCustomOfferPopup(Object& root) {
     popup.btn = popup.buyAnim = buy.button.Self();
     popup.btnIcon = buy.icon;
     popup.priceTxt = buy.label;
+    // Where the price was, when an advert pays instead.
+    popup.advertTxt =
+        AddLocalizedText(buy.face, "free", Place::BottomBand(11, 28, 6), "Free", theme.LabelOn(Tone::Blue).Fitted())
+            .Self()
+            .Hide();
     popup.btnSp = {Sprite("cash"), Sprite("ad"), Sprite("ticket"), Sprite("gem")};
     popup.btnFace = buy.face;
     popup.buyLook = theme.ButtonShape(Tone::Green);

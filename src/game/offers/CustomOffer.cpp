@@ -59,6 +59,7 @@ void OfferPopup_Custom::SetBtn(const CustomOffer& offer) {
             const bool affordable = canPurchase(offer.purchaseData);
             btnIcon->sprite = btnSp[affordable ? 2 : 1];
             priceTxt->Self().SetActive(affordable);
+            advertTxt->SetActive(!affordable);
             btnFace->shape = affordable ? buyLook : advertLook;
             break;
         }

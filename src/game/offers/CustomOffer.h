@@ -43,6 +43,7 @@ public:
     Ref<LocalizationTextMeshProComponent> titleTxt, description;
     Ref<Image> icon;
     Ref<Text> priceTxt;
+    Ref<Object> advertTxt; ///< Stands for the price when an advert pays.
     Ref<Object> btn;
     Ref<Image> btnIcon;
     std::array<Sprite, 4> btnSp; ///< Cash, advert, ticket, gem.

@@ -60,41 +60,50 @@ bool GetSkinIsOpen() {
 
 } // namespace
 
-void LockerItem::Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock) {
-    lockerroomPopup = window;
+void SkinCell::Show(std::shared_ptr<SkinPack> pack, bool isLock) {
     _pack = std::move(pack);
     selectedImage->Hide();
-    selectImage->Hide();
+    if (selectImage) selectImage->Hide();
     icon->sprite = Sprite(_pack->Icon);
     NormalPack();
     lockObj->SetActive(isLock);
     Log::Info(_pack->InventoryItem->Id);
     if (IsOwned(*_pack)) SoldPack();
     if (IsWorn(*_pack)) CurrentPack();
-    SetCost();
 }
 
-void LockerItem::NormalPack() {
+void SkinCell::NormalPack() {
     backIcon->shape.face = backColours[0];
     btn->interactable = true;
 }
 
-void LockerItem::SoldPack() {
+void SkinCell::SoldPack() {
     backIcon->shape.face = backColours[2];
-    selectImage->Show();
+    if (selectImage) selectImage->Show();
     btn->interactable = true;
 }
 
-void LockerItem::CurrentPack() {
+void SkinCell::CurrentPack() {
     selectedImage->Show();
-    selectImage->Hide();
+    if (selectImage) selectImage->Hide();
     btn->interactable = false;
+}
+
+void SkinCell::SelectPack() {
+    backIcon->shape.face = backColours[1];
+}
+
+void LockerItem::Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock) {
+    lockerroomPopup = window;
+    Show(std::move(pack), isLock);
+    SetCost();
 }
 
 void LockerItem::SetCost() {
     const PurchaseData& price = _pack->purchaseData;
     UIExtension::SetText(cost->Self(), float(CosmeticPurchase::Amount(price)));
     cost->Self().Show();
+    advertTxt->Hide();
     switch (price.Type) {
         case PurchaseType::Cash: typeImage->sprite = typeSprites[0]; break;
         case PurchaseType::Gem: typeImage->sprite = typeSprites[2]; break;
@@ -102,6 +111,7 @@ void LockerItem::SetCost() {
         case PurchaseType::Ad:
             typeImage->sprite = typeSprites[TicketsCover(price) ? 1 : 3];
             cost->Self().SetActive(TicketsCover(price));
+            advertTxt->SetActive(!TicketsCover(price));
             break;
         default: break;
     }
@@ -115,8 +125,10 @@ void LockerItem::ClickPack() {
     if (lockerroomPopup) lockerroomPopup->SetSkinName(_pack->skinName);
 }
 
-void LockerItem::SelectPack() {
-    backIcon->shape.face = backColours[1];
+void SkinItem::ClickPack() {
+    Simulation::Schedule<SelectedSkinPackEvent>().skinItem = *this;
+    Simulation::Schedule<SelectedSkinPackLockerRoom>().skinItem = _pack;
+    SelectPack();
 }
 
 void CharacterSkinButton::NextCharacter() {
@@ -124,7 +136,11 @@ void CharacterSkinButton::NextCharacter() {
     for (const Ref<Object>& other : otherTabsSelected) other->Hide();
     skinPanel->Show();
     if (selected) selected->Show();
-    if (const Ref<LockerroomPopup> window = Self().FindInParents<LockerroomPopup>()) window->GetActiveSkinName(type);
+    if (const Ref<LockerroomPopup> window = Self().FindInParents<LockerroomPopup>()) {
+        // The button that the last tab's pick showed would buy or wear that skin under another role's page.
+        window->HideSkinButtons();
+        window->GetActiveSkinName(type);
+    }
 }
 
 void LockerroomPopup::OnCreated() {
@@ -369,8 +385,18 @@ void LockerroomPopup::PurchaseBtn_Mission() {
     if (_step != 2) return;
     _step = -1;
     buyHand->Hide();
-    // Whatever came of the press, the introduction is over.
+    // Whatever came of the press, the introduction is over; if the cash fell short, the window stays open and must let
+    // the player browse and leave.
+    LetGo();
     EndMissionEvent::Raise(MissionID::GetSkin);
+}
+
+void LockerroomPopup::LetGo() {
+    closeBtn->interactable = true;
+    for (const Ref<Object>& tab : {managerIcon, helperIcon, waiterIcon}) tab->Get<Button>().interactable = true;
+    for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
+        for (const Ref<LockerItem>& cell : Cells(type)) cell->btn->interactable = !IsWorn(*cell->Pack());
+    }
 }
 
 Ref<LockerroomPopup> WindowHelper::ShowLockerRoomPopup(WindowShowType rule) {

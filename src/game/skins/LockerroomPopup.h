@@ -23,16 +23,12 @@ class LocalizationTextMeshProComponent;
 class LockerroomPopup;
 class PlayerMovementController;
 
-/// One skin's cell: its picture and price, and whether it is owned, worn or locked.
-class LockerItem final : public Component {
+/// What a skin's cell shows of it: its picture, and whether it is owned, worn or locked.
+class SkinCell : public Component {
 public:
-    void Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock);
     void NormalPack();
     void SoldPack();
     void CurrentPack();
-    void SetCost();
-    /// Shows the skin in the window and tells the locker room that it was picked.
-    void ClickPack();
     void SelectPack();
     /// The lock's cover takes the tap, and nothing comes of it.
     void LockClick() {}
@@ -44,16 +40,38 @@ public:
     Ref<Image> icon;
     Ref<Button> btn;
     Ref<Object> selectedImage; ///< The skin is worn.
-    Ref<Object> selectImage;   ///< The skin is owned.
+    Ref<Object> selectImage;   ///< The skin is owned; a cell may have no such mark.
     Ref<Object> lockObj;
+
+protected:
+    /// Takes the skin and shows its state.
+    void Show(std::shared_ptr<SkinPack> pack, bool isLock);
+
+    std::shared_ptr<SkinPack> _pack;
+};
+
+/// One skin's cell in the locker window, with its price.
+class LockerItem final : public SkinCell {
+public:
+    void Initialize(LockerroomPopup& window, std::shared_ptr<SkinPack> pack, bool isLock);
+    void SetCost();
+    /// Shows the skin in the window and tells the locker room that it was picked.
+    void ClickPack();
+
     Ref<Image> typeImage;
     std::array<Sprite, 4> typeSprites; ///< Cash, ticket, gem, advert.
     Ref<Text> cost;
-    Ref<Object> tutPoint; ///< Where the introduction's hand points.
+    Ref<Object> advertTxt; ///< Stands for the cost when an advert pays.
+    Ref<Object> tutPoint;  ///< Where the introduction's hand points.
     Ref<LockerroomPopup> lockerroomPopup;
+};
 
-private:
-    std::shared_ptr<SkinPack> _pack;
+/// A skin's cell that needs no window: it shows no price, and a tap tells both the skin's previews and the locker
+/// room which skin was picked.
+class SkinItem final : public SkinCell {
+public:
+    void Initialize(std::shared_ptr<SkinPack> pack, bool isLock) { Show(std::move(pack), isLock); }
+    void ClickPack();
 };
 
 /// A role's tab: shows that role's cells and the name of the skin it wears.
@@ -81,6 +99,7 @@ public:
     void SetSkinPacks();
     void SetSkinName(const std::string& entry);
     void GetActiveSkinName(SkinType type);
+    void HideSkinButtons() { Buttons({}); }
     /// What closing gives back: the usual camera, the HUD's buttons and the player's control. Also for a window
     /// that could not be shown.
     static void ReturnPlayer();
@@ -114,6 +133,7 @@ private:
     void NextStep();
     void PurchaseBtn_Mission();
     void HoldBack();
+    void LetGo(); ///< Undoes `HoldBack`.
     bool Introducing() const { return _step >= 0; }
 
     bool _decided = false; ///< A buy or a wear was pressed, or an advert for one is playing.

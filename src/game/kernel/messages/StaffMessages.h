@@ -93,7 +93,7 @@ struct PurchasedSkinEvent final : Message<PurchasedSkinEvent> {
 };
 
 /// A skin was chosen.
-struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for a sender.
+struct SelectedSkinPackEvent final : Message<SelectedSkinPackEvent> { // Waits for a receiver.
     Ref<SkinItem> skinItem;
 };
 
