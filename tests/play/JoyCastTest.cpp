@@ -191,7 +191,7 @@ TEST(JoyCast, TheBossWordOnTiredStaffWalksTheManagerToTheRoomOnlyTheFirstTime) {
             ASSERT_TRUE(play.RunUntil([&] { return Distance(Flat(PlayerAt()), Flat(door)) < 1.5f; }, 20));
             play.Wait(0.5);
             EXPECT_TRUE(HasControl());
-            EXPECT_EQ(Store::GetInt(JoyRoomOnBoardPopUp::kWalkedKey), 1);
+            EXPECT_EQ(Store::GetInt(BossOnBoardPopUp::kWalkedKey), 1);
             play.WalkTo({0, 0, 0});
         } else {
             EXPECT_TRUE(HasControl());
