@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/motion/Animator.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -107,6 +108,19 @@ TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
     play.WalkTo(seat);
     play.Wait(0.5);
     EXPECT_FALSE(HasControl()) << "the seat is free again";
+}
+
+// The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.
+TEST(JoyCast, TheRoomsDoorStaysShutUntilSomeoneComesThrough) {
+    Play play;
+    const SlidingDoor& door = play.Find("joyRoom/slidingDoor/way").Get<SlidingDoor>();
+    for (int second = 0; second < 10; ++second) {
+        play.Wait(1);
+        ASSERT_EQ(door.anim->GetInteger("Open"), 0) << "after " << second + 1 << " s";
+    }
+    play.WalkTo(door.Self().Position());
+    EXPECT_EQ(door.anim->GetInteger("Open"), 1);
+    EXPECT_EQ(door.firstPerson.Get(), &CurrentOffice().player->Self());
 }
 
 TEST(JoyCast, TheRoomsCameraLooksInWhileTheManagerIsInside) {
