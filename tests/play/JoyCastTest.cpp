@@ -11,6 +11,7 @@
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyRoomCast.h"
 #include "game/joyroom/JoyRoomTutorial.h"
+#include "game/joyroom/Mood.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/PlayerMessages.h"
@@ -134,18 +135,27 @@ TEST(JoyCast, TheRoomsCameraLooksInWhileTheManagerIsInside) {
     EXPECT_FALSE(look.IsActive());
 }
 
-TEST(JoyCast, TheFirstTiredStaffShowTheWayToTheRoomAndTheFramingEndsAfterFourSeconds) {
-    Play play;
-    const Object& pointer = Tutorial().tutorialFlashPoint->Self();
-    const Object& framing = Tutorial().tutorialFlashPoint->_cameraBlender->Self();
-    EXPECT_FALSE(pointer.IsActiveInHierarchy());
-    Simulation::Schedule<FirstSleepModeEvent>();
-    play.Wait(3.9);
-    EXPECT_TRUE(pointer.IsActiveInHierarchy());
-    EXPECT_TRUE(framing.IsActiveInHierarchy());
-    play.Wait(0.2);
-    EXPECT_TRUE(pointer.IsActiveInHierarchy());
-    EXPECT_FALSE(framing.IsActiveInHierarchy());
+// The pointer stays until the first visit, but the camera goes back to the manager: left on the pointer, it let him
+// walk out of sight.
+TEST(JoyCast, TheWayToTheRoomIsShownWhenTheStaffTireAndTheFramingEndsAfterFourSeconds) {
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"the first tired staff", [] { Simulation::Schedule<FirstSleepModeEvent>(); }},
+        {"the mood bar's call for the boss", [] { CurrentOffice().mainPanel->moodStatus->ShowBossOnBoardPop(); }},
+    };
+    for (const auto& [way, show] : ways) {
+        SCOPED_TRACE(way);
+        Play play;
+        const Object& pointer = Tutorial().tutorialFlashPoint->Self();
+        const Object& framing = Tutorial().tutorialFlashPoint->_cameraBlender->Self();
+        EXPECT_FALSE(pointer.IsActiveInHierarchy());
+        show();
+        play.Wait(3.9);
+        EXPECT_TRUE(pointer.IsActiveInHierarchy());
+        EXPECT_TRUE(framing.IsActiveInHierarchy());
+        play.Wait(0.2);
+        EXPECT_TRUE(pointer.IsActiveInHierarchy());
+        EXPECT_FALSE(framing.IsActiveInHierarchy());
+    }
 }
 
 // Nothing in the game starts it; a row of the HUD's buttons shows that it leads the finger over them to the end.
