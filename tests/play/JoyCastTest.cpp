@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/motion/Animator.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -10,6 +11,7 @@
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyRoomCast.h"
 #include "game/joyroom/JoyRoomTutorial.h"
+#include "game/joyroom/Mood.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/PlayerMessages.h"
@@ -109,6 +111,19 @@ TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
     EXPECT_FALSE(HasControl()) << "the seat is free again";
 }
 
+// The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.
+TEST(JoyCast, TheRoomsDoorStaysShutUntilSomeoneComesThrough) {
+    Play play;
+    const SlidingDoor& door = play.Find("joyRoom/slidingDoor/way").Get<SlidingDoor>();
+    for (int second = 0; second < 10; ++second) {
+        play.Wait(1);
+        ASSERT_EQ(door.anim->GetInteger("Open"), 0) << "after " << second + 1 << " s";
+    }
+    play.WalkTo(door.Self().Position());
+    EXPECT_EQ(door.anim->GetInteger("Open"), 1);
+    EXPECT_EQ(door.firstPerson.Get(), &CurrentOffice().player->Self());
+}
+
 TEST(JoyCast, TheRoomsCameraLooksInWhileTheManagerIsInside) {
     Play play;
     const Object& look = play.Find("joyRoom/view/rig");
@@ -120,18 +135,27 @@ TEST(JoyCast, TheRoomsCameraLooksInWhileTheManagerIsInside) {
     EXPECT_FALSE(look.IsActive());
 }
 
-TEST(JoyCast, TheFirstTiredStaffShowTheWayToTheRoomAndTheFramingEndsAfterFourSeconds) {
-    Play play;
-    const Object& pointer = Tutorial().tutorialFlashPoint->Self();
-    const Object& framing = Tutorial().tutorialFlashPoint->_cameraBlender->Self();
-    EXPECT_FALSE(pointer.IsActiveInHierarchy());
-    Simulation::Schedule<FirstSleepModeEvent>();
-    play.Wait(3.9);
-    EXPECT_TRUE(pointer.IsActiveInHierarchy());
-    EXPECT_TRUE(framing.IsActiveInHierarchy());
-    play.Wait(0.2);
-    EXPECT_TRUE(pointer.IsActiveInHierarchy());
-    EXPECT_FALSE(framing.IsActiveInHierarchy());
+// The pointer stays until the first visit, but the camera goes back to the manager: left on the pointer, it let him
+// walk out of sight.
+TEST(JoyCast, TheWayToTheRoomIsShownWhenTheStaffTireAndTheFramingEndsAfterFourSeconds) {
+    const std::pair<const char*, void (*)()> ways[] = {
+        {"the first tired staff", [] { Simulation::Schedule<FirstSleepModeEvent>(); }},
+        {"the mood bar's call for the boss", [] { CurrentOffice().mainPanel->moodStatus->ShowBossOnBoardPop(); }},
+    };
+    for (const auto& [way, show] : ways) {
+        SCOPED_TRACE(way);
+        Play play;
+        const Object& pointer = Tutorial().tutorialFlashPoint->Self();
+        const Object& framing = Tutorial().tutorialFlashPoint->_cameraBlender->Self();
+        EXPECT_FALSE(pointer.IsActiveInHierarchy());
+        show();
+        play.Wait(3.9);
+        EXPECT_TRUE(pointer.IsActiveInHierarchy());
+        EXPECT_TRUE(framing.IsActiveInHierarchy());
+        play.Wait(0.2);
+        EXPECT_TRUE(pointer.IsActiveInHierarchy());
+        EXPECT_FALSE(framing.IsActiveInHierarchy());
+    }
 }
 
 // Nothing in the game starts it; a row of the HUD's buttons shows that it leads the finger over them to the end.
@@ -191,7 +215,7 @@ TEST(JoyCast, TheBossWordOnTiredStaffWalksTheManagerToTheRoomOnlyTheFirstTime) {
             ASSERT_TRUE(play.RunUntil([&] { return Distance(Flat(PlayerAt()), Flat(door)) < 1.5f; }, 20));
             play.Wait(0.5);
             EXPECT_TRUE(HasControl());
-            EXPECT_EQ(Store::GetInt(JoyRoomOnBoardPopUp::kWalkedKey), 1);
+            EXPECT_EQ(Store::GetInt(BossOnBoardPopUp::kWalkedKey), 1);
             play.WalkTo({0, 0, 0});
         } else {
             EXPECT_TRUE(HasControl());

@@ -43,14 +43,14 @@ void BuildCeoPopup(Object& root) {
         .button->onClickAuthored.Add(popup, &CEOPopup::OnCloseNaration);
 }
 
-void BuildJoyRoomOnBoardPopup(Object& root) {
-    auto& popup = root.Add<JoyRoomOnBoardPopUp>();
+void BuildBossOnBoardPopup(Object& root) {
+    auto& popup = root.Add<BossOnBoardPopUp>();
     // No mission waits on it, so it may be closed as any window is; the pointer still shows the way.
     const RectTransform& body = AddPopupFrame(popup, "Boss", 384).body;
     AddBossSpeaking(body, Place::TopBand(2, kStageHeight), "BossTiredStaff");
     Button& go = *AddPlainButton(body, "follow", Place::Bottom(0, 6, 260, 76), "LeadTheWay").button;
-    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::BossOnBoardJoyRoom);
-    go.onClickAuthored.Add(popup, &JoyRoomOnBoardPopUp::OnClickOK);
+    go.onClickAuthored.Add(popup, &BossOnBoardPopUp::BossOnBoardJoyRoom);
+    go.onClickAuthored.Add(popup, &BossOnBoardPopUp::OnClickOK);
 }
 
 StarterBossRewardPopup::Row AddRewardTile(UiParent row, size_t index) {
@@ -122,7 +122,7 @@ void RegisterBossWindows() {
     RegisterWindow<StarterBossRewardPopup>(
         WindowType::BossRewardPopup, BuildRewardPopup,
         [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
-    RegisterWindow<JoyRoomOnBoardPopUp>(WindowType::BossOnboardPopUp, BuildJoyRoomOnBoardPopup);
+    RegisterWindow<BossOnBoardPopUp>(WindowType::BossOnboardPopUp, BuildBossOnBoardPopup);
     RegisterFixedReward<BossGemRewardPopup>("BossJoyRoomGift", "gem");
     RegisterFixedReward<HRBossRewardPopup>("BossRewardDesc02", "cash");
 }

@@ -4,9 +4,9 @@
 #include "content/windows/PopupFrame.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/ScrollView.h"
+#include "game/boss/BossPopups.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Revenue.h"
-#include "game/missions/OnBoardPanels.h"
 #include "game/shop/RewardRoadMap.h"
 #include "game/shop/ShopManager.h"
 #include "game/shop/ShopPopup.h"
@@ -232,6 +232,8 @@ void RegisterShopWindow() {
 
 void BuildShopOnBoard(Object& root, MainPanel& hud) {
     auto& onBoard = root.Add<BossOnBoardPopUp>();
+    // A panel of the HUD rather than a window on the stack: the back key leaves it be.
+    onBoard.enableEscape = false;
     AddButtonIntroduction(root, "shop", *hud.shopBtn, Sprite("shop"), Sprite("shop"), WordIDs::ShopOnBoardDesc,
                           [&](Button& button) {
                               button.onClickAuthored.Add(onBoard, &BossOnBoardPopUp::EndCommandGameFlow);

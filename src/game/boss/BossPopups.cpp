@@ -71,7 +71,12 @@ void CEOPopup::OnEnabled() {
     words->ChangeID(narrations[toBookZone ? kBookZoneTarget : kJoyRoomTarget]);
 }
 
-void JoyRoomOnBoardPopUp::BossOnBoardJoyRoom() {
+void BossOnBoardPopUp::EndCommandGameFlow() {
+    Self().Hide();
+    EndMissionEvent::Raise(MissionID::ShopBtnShowing);
+}
+
+void BossOnBoardPopUp::BossOnBoardJoyRoom() {
     if (PlayerprefManager::GetCommandIndex(kWalkedKey) != 0) {
         if (const Ref<JoyRoomTutorial> tutorial = Simulation::GetModel<Office1Model>().joyroomTutorial) {
             tutorial->ShowPointer(false);
@@ -166,7 +171,7 @@ void WindowHelper::ShowBossPopup(WindowShowType rule) {
 }
 
 void WindowHelper::ShowBossOnboardPopUp(WindowShowType rule) {
-    Show<JoyRoomOnBoardPopUp>(WindowType::BossOnboardPopUp, rule);
+    Show<BossOnBoardPopUp>(WindowType::BossOnboardPopUp, rule);
 }
 
 void WindowHelper::ShowBossRewardPopup(WindowShowType rule, BossRewardType type) {

@@ -30,13 +30,14 @@ private:
     void OnEnabled() override;
 };
 
-/// The boss's word on the tired staff, as a window of the kind `BossOnboardPopUp`. The first time, the manager is
-/// walked to the joy room. (His word on the shop, over the HUD, is `BossOnBoardPopUp`.)
-class JoyRoomOnBoardPopUp final : public WindowWithResult<> {
+/// The boss's word on a new part of the office. As a window of the kind `BossOnboardPopUp`, on the tired staff: the
+/// first time, the manager is walked to the joy room. As the shop's introduction over the HUD, it ends that mission.
+class BossOnBoardPopUp final : public WindowWithResult<> {
 public:
     static constexpr const char* kWalkedKey = "BossOnBoardJoyRoom";
 
     void OnClickOK() { ShrinkPanel(); }
+    void EndCommandGameFlow();
     void BossOnBoardJoyRoom();
 };
 

@@ -14,7 +14,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kFramingSeconds = 4;
 constexpr float kHandDelay = 0.5f;
 constexpr float kPopupDelay = 1;
 constexpr float kRoomLookSeconds = 3;

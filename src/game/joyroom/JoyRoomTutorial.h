@@ -34,6 +34,11 @@ public:
     void ShowPopup();
     /// Shows or hides the pointer and its camera's framing together.
     void ShowPointer(bool shown);
+    /// Hides the framing of the pointer's camera that many seconds from now; the pointer stays.
+    void EndFramingAfter(float seconds);
+
+    /// How long the camera looks at the pointer whenever it is shown, before it goes back to the manager.
+    static constexpr float kFramingSeconds = 4;
 
     Ref<Tutorial> tutorialFlashPoint; ///< Over the joy room's zone.
     std::vector<Ref<Button>> targetBtn;
@@ -49,8 +54,6 @@ public:
 private:
     void OnEnabled() override;
     void FirstSleepMode();
-    /// Hides the framing of the pointer's camera that many seconds from now.
-    void EndFramingAfter(float seconds);
     /// Null past the list or for a target that has gone.
     Button* Target(int index) const;
     void PointAt(const Button& target);

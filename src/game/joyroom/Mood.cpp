@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "game/joyroom/JoyRoom.h"
+#include "game/joyroom/JoyRoomTutorial.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/messages/StaffMessages.h"
 #include "game/sound/AudioManager.h"
@@ -122,6 +123,10 @@ void MoodStatus::ShowBossOnBoardPop() {
     if (const Ref<JoyRoomManager> joyRoom = office.joyRoomManager) {
         if (joyRoom->tutorialFlash) joyRoom->tutorialFlash->Show();
         if (joyRoom->tutorialCameraBlender) joyRoom->tutorialCameraBlender->Show();
+    }
+    // The camera looks at the way for a while, as the tutorial's own glances do, and then follows the manager again.
+    if (const Ref<JoyRoomTutorial> tutorial = office.joyroomTutorial) {
+        tutorial->EndFramingAfter(JoyRoomTutorial::kFramingSeconds);
     }
     // Waits for the boss's introduction window: until an office has its template, the pointer alone shows.
     if (!Templates::Has(NameOf(WindowType::BossOnboardPopUp))) return;

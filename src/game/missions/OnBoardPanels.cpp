@@ -15,11 +15,6 @@ void OnBoardUiPopUp::EndMission() {
     EndMissionEvent::Raise(id);
 }
 
-void BossOnBoardPopUp::EndCommandGameFlow() {
-    Self().Hide();
-    EndMissionEvent::Raise(MissionID::ShopBtnShowing);
-}
-
 void CloseOnboardPopUp::OnFirstFrame() {
     imageClose->SetEnabled(false);
     After(kReadingSeconds, [this] { imageClose->SetEnabled(true); });

@@ -29,12 +29,6 @@ public:
     void EndCommandGameFlow() { EndMission(); }
 };
 
-/// The boss's word on the shop, over the HUD. Taking it up ends the mission that shows the shop's button.
-class BossOnBoardPopUp final : public Component {
-public:
-    void EndCommandGameFlow();
-};
-
 /// Keeps a close button away for the first two seconds.
 class CloseOnboardPopUp final : public Component {
 public:
