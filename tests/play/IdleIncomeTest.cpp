@@ -108,8 +108,10 @@ TEST(IdleIncome, TheMapsButtonShowsWhatWaitsCountsOnAndPaysItOnce) {
 }
 
 // The credit waits for the icons, but on the controller: closing the window at once loses nothing.
-TEST(IdleIncome, TheIdleWindowPaysWhatItCollectsAlsoWhenClosedAtOnce) {
-    Play play(TokyoWithinReach({{"PassedTimeOffice2", 30}}));
+// The map's button counts on from the same money and by the same step as the window shows: it follows what the window
+// collects and raises.
+TEST(IdleIncome, TheIdleWindowPaysWhatItCollectsAlsoWhenClosedAtOnceAndTheMapsButtonFollowsIt) {
+    Play play(TokyoWithinReach({{"PassedTimeOffice2", 30}, {"gemcurrency", 25}}));
     OpenTokyo(play);
     OpenTheMap(play);
     play.Tap("hud/idleIncome");
@@ -124,6 +126,21 @@ TEST(IdleIncome, TheIdleWindowPaysWhatItCollectsAlsoWhenClosedAtOnce) {
     EXPECT_EQ(play.Cash(), 0);
     play.Wait(1);
     EXPECT_EQ(play.Cash(), 3 * kStep);
+
+    LookAtTokyo(play);
+    EXPECT_EQ(play.TextOf("offices/tokyo/idle/collect"), "0") << "nothing is left to pay";
+    play.Tap("offices/tokyo/idle/collect");
+    play.Wait(1.5);
+    EXPECT_EQ(play.Cash(), 3 * kStep);
+
+    play.Tap("hud/idleIncome");
+    play.Wait(0.6);
+    play.Tap("office1/details/actions/gems");
+    const OfficeUpgradeController& ladder = OfficeMapData::Load().GetBuilding("tokyo")->upgradeController;
+    ASSERT_EQ(ladder.uIndex, 1);
+    play.Back();
+    play.Wait(10.5);
+    EXPECT_EQ(play.TextOf("offices/tokyo/idle/collect"), std::to_string(ladder.Current().addedValue));
 }
 
 TEST(IdleIncome, ABuildingsWindowRaisesItsIncomeForGemsATicketOrAnAdvertUpToTheTop) {

@@ -61,6 +61,7 @@ void PassiveIncomeController::OnSceneLoaded(const std::string& scene) {
     // Whether a building is open is the map's rule, from the milestones as they stand, and not what was authored.
     for (const Ref<OfficeBuildingProperties>& building : buildingProperties) building->SetValue();
     if (isMap) {
+        Log::Info(fmt::format("Time passed in office{}: {}", currentOffice + 1, timePassedByOffice[currentOffice]));
         for (int& seconds : timePassedByOffice) seconds = WholeSteps(seconds);
         return;
     }

@@ -1,11 +1,13 @@
 #include "game/idle/PassiveIncomePopup.h"
 
+#include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/hud/CurrencyAnim.h"
 #include "game/idle/OfficeUpgradeView.h"
 #include "game/idle/PassiveIncomeController.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/map/Idlemoney.h"
 #include "game/map/MilestoneController.h"
 #include "game/sound/AudioManager.h"
 
@@ -19,6 +21,14 @@ constexpr float kGrownScale = 1.5f;
 
 std::string Dollars(int amount) {
     return fmt::format("$ {}", amount);
+}
+
+/// The office's button on the map, where the window is opened there, counts on by itself from what it had seen.
+template <class Act>
+void ForMapButtons(int office, const Act& act) {
+    for (const Ref<Idlemoney>& button : Scenes::FindAll<Idlemoney>()) {
+        if (button->officeIndex == office) act(*button);
+    }
 }
 
 } // namespace
@@ -62,6 +72,10 @@ void PassiveIncomePopup::InitData() {
         ui.upgrade->labelStem = ui.officeTitle->Self().name;
         ui.officeTitle->SetText(LocalizationManager::GetTranslatedText(ui.upgrade->building->title));
         ui.upgrade->highlightsCash = true;
+        // It earns by the new step at once, as the office does.
+        ui.upgrade->onUpgraded = [office = ui.officeIndex] {
+            ForMapButtons(office, [](Idlemoney& button) { button.SetValuesOnUpgradeBtnClicked(); });
+        };
         SetUpgradeData(row);
         ui.Self().SetActive(ui.upgrade->building->isUnlock);
         if (ui.Self().IsActive()) ++shown;
@@ -83,6 +97,8 @@ void PassiveIncomePopup::TapToEarn(int row) {
     const int amount = income->Money(ui.officeIndex);
     income->CollectMoney(ui.officeIndex);
     ui.moneyAmount->SetText(Dollars(0));
+    // It starts again from none, or it would pay the same money twice.
+    ForMapButtons(ui.officeIndex, [](Idlemoney& button) { button.DefaultAmount(); });
     if (amount <= 0) return;
     AudioManager::PlaySoundEffect(AudioType::CollectMoney);
     if (cAnim && moneyTarget) cAnim->ShowCurrencyAnim(kFlyingIcons, *ui.moneyInitPos, moneyTarget);
