@@ -1,4 +1,6 @@
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/MainPanel.h"
@@ -123,6 +125,9 @@ TEST(Map, TheFirstVisitFliesOverTheCityPresentsTheRoadAndEndsWhenThePlayerTravel
     play.Wait(4);
     EXPECT_FALSE(play.Find("hud/missionBack").IsActive());
     EXPECT_TRUE(play.Find("newyork/arrow").IsActive());
+    const Area screen{{0, 0}, Vec2(Display::Size())};
+    EXPECT_TRUE(screen.Contains(Vec2(Camera::Main()->WorldToScreen(play.Find("newyork/arrow/arrow").Position()))))
+        << "the arrow that shows the way back is in view";
     EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 1.0f / 5) << "one of four done";
     EXPECT_EQ(Store::GetInt("MapOnBoarding"), 0);
     EXPECT_FALSE(play.Find("hud/practice").IsActive());

@@ -44,7 +44,7 @@ constexpr float kCarSeconds = 20; ///< To drive the length of the city.
 constexpr Vec2 kBoardSize{300, 84};
 constexpr Vec3 kBoardAt{0, 9, -6};
 constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sign.
-constexpr float kBoardHeight = 27;
+constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
 
@@ -166,11 +166,12 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     return building;
 }
 
+/// Points down at the building's signs, which stay in view at every height of the camera, as its crown does not.
 Object& AddArrow(Object& over, std::string name) {
-    const Canvas& canvas = AddWorldCanvas(over, std::move(name), {0, kBoardHeight + 8, 0}, {90, 90});
-    Object& arrow = AddImage(canvas, "arrow", Place::Fill(), Sprite("arrow")).Self();
-    arrow.SetLocalEuler({0, 0, 180});
-    Tween::LocalMoveAxis(canvas.Self(), TweenProperty::Y, kBoardHeight + 8 + kArrowBob, 0.6f)
+    const Vec3 at = kBoardAt + Vec3(0, kArrowAboveBoard, 0);
+    const Canvas& canvas = AddWorldCanvas(over, std::move(name), at, {90, 90});
+    AddImage(canvas, "arrow", Place::Fill(), Sprite("arrow"));
+    Tween::LocalMoveAxis(canvas.Self(), TweenProperty::Y, at.y + kArrowBob, 0.6f)
         .Loops(Tween::kForever, LoopMode::Yoyo);
     return canvas.Self();
 }
