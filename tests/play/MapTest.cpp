@@ -225,8 +225,11 @@ TEST(Map, ThePracticeEndsOnlyOnceTheCameraIsRaisedHighEnough) {
     play.Wait(2);
     EXPECT_TRUE(play.Find("hud/practice").IsActive());
     EXPECT_EQ(Store::GetInt("MapToturial"), 0);
+    const Image& tick = play.Find("hud/practice/tick").Get<Image>();
     Drag(play, {0, 900}, 1);
-    play.Wait(1.5);
+    play.Wait(0.5);
+    EXPECT_EQ(tick.color, (Color{0, 1, 0, 1}));
+    play.Wait(1);
     EXPECT_FALSE(play.Find("hud/practice").IsActive());
     EXPECT_EQ(Store::GetInt("MapToturial"), 1);
 }

@@ -47,6 +47,7 @@ constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sig
 constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
+constexpr Color kPracticeTodo{0.5f, 0.5f, 0.55f, 0.6f}; ///< The tint of the practice's tick until it is done.
 
 const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
                                          "props/city/tower_london"};
@@ -251,6 +252,7 @@ void AddPractice(Object& root, UiParent hud, Object& camera) {
     practice.objects = {card.Self()};
     practice.cameraTransform = camera;
     practice.missionHandlerUI = AddImage(card, "tick", Place::Left(10, 0, 44, 44), Sprite("check"));
+    practice.missionHandlerUI->color = kPracticeTodo; // Turns green once it is done.
     practice.missionDescription =
         AddLocalizedText(card, "text", Place::Fill(62, 6, 10, 6), "MapPractice", Theme::Get().body.Sized(20))
             .Self()
