@@ -3,6 +3,7 @@
 #include "engine/ui/Area.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/MapRecords.h"
 #include "game/kernel/OfficeModel.h"
@@ -205,6 +206,22 @@ TEST(Map, EachPointOfTheRoadSaysWhatItAsksForForAWhileAndShowsWhetherItIsDone) {
     EXPECT_TRUE(points[0]->FindChild("tooltip")->IsActive());
     play.Wait(0.4);
     EXPECT_FALSE(points[0]->FindChild("tooltip")->IsActive());
+}
+
+TEST(Map, TheRoadRunsTheWayTheLanguageReadsFromTheOfficeThePlayerIsIn) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        PlayOptions options{.store = kOnBoarded, .scene = "OfficeMap"};
+        options.settings["language"] = language;
+        Play play{options};
+        play.Wait(0.5);
+        const auto x = [&](const std::string& path) { return UiSystem::ScreenRectOf(play.Find(path))->Center().x; };
+        const bool leftToRight = std::string_view(language) == "English";
+        EXPECT_EQ(x("road/start") < x("road/end"), leftToRight);
+        EXPECT_EQ(x("road/points/milestone") < x("road/points/milestone[4]"), leftToRight);
+        EXPECT_EQ(play.Find("road/bar/fill").Get<RectTransform>().Mirrored(), !leftToRight)
+            << "it fills from the start";
+    }
 }
 
 TEST(Map, TheRevenueBoardShowsTheCompanysTotalAsItGrows) {

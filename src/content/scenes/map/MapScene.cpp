@@ -205,13 +205,14 @@ void AddRevenueBoard(UiParent hud) {
 MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
     auto& panel = root.AddChild("milestones").Add<MilestoneController>();
     panel.missionBack = Kit::AddDimmer(hud, "missionBack").Self();
-    const Image& card = Kit::AddPanel(hud, "road", Place::Bottom(0, 24, 500, 168));
+    Image& card = Kit::AddPanel(hud, "road", Place::Bottom(0, 24, 500, 168));
+    // The road runs the way the language reads, from the office the player is in to the next.
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
     panel.mileStoneObj = card.Self();
     AddLocalizedText(card, "title", Place::TopBand(8, 30, 20), "MapRoadTitle", Theme::Get().name);
     panel.startPoint = AddImage(card, "start", Place::Left(14, 12, 64, 64), Sprite("paper"));
     panel.endPoint = AddImage(card, "end", Place::Right(14, 12, 64, 64), Sprite("book"));
     const BarParts bar = Kit::AddBar(card, "bar", Place::Bottom(0, 16, 360, 22), Tone::Green);
-    bar.track.Rect().SetMirroring(Mirroring::WithLanguage);
     panel.filler = bar.fill;
     panel.pointsParent = AddRow(card, "points", Place::Center(0, 12, 340, 70), {.spacing = 6}).Self();
     panel.pointTemplate = {"milestone", [](Object& point) {
