@@ -101,6 +101,22 @@ void AddNeighbourhood(Object& city) {
     }
 }
 
+/// Parks on the blocks between the avenues that lie before the first office, which the camera sees from every height.
+void AddParks(Object& city) {
+    for (int block = 0; kBlock * float(block + 1) < kFirstBuildingZ; ++block) {
+        const float z = kBlock * (float(block) + 0.5f);
+        Object& park = city.AddChild("park", {kStreet, 0, z});
+        AddModel(park.AddChild("lawn"), block % 2 ? "props/flower_bed" : "props/pond");
+        for (const float side : {-1.0f, 1.0f}) {
+            AddModel(park.AddChild("tree", {side * 9, 0, -2.5f}), block % 2 ? "props/pine" : "props/tree");
+            AddModel(park.AddChild("tree", {side * 9, 0, 2.5f}), block % 2 ? "props/tree" : "props/pine");
+            Object& bench = park.AddChild("bench", {side * 6, 0, 0});
+            AddModel(bench, "props/bench");
+            bench.SetLocalEuler({0, side * -90, 0});
+        }
+    }
+}
+
 /// Cars drive up and down the two avenues for ever.
 void AddTraffic(Object& root) {
     Object& traffic = root.AddChild("traffic");
@@ -154,6 +170,9 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     building.properties = properties;
     AddModel(object.AddChild("plaza"), "props/city/plaza");
     AddModel(object.AddChild("tower"), kTowers[index % kTowers.size()]);
+    // A garden on the half of the block that the tower leaves free.
+    for (const float z : {-4.5f, 5.5f}) AddModel(object.AddChild("tree", {-2 * shift, 0, z}), "props/tree");
+    AddModel(object.AddChild("flowers", {-2 * shift, 0, 1.5f}), "props/flower_bed");
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
     const Canvas& title = AddWorldCanvas(object, "title", kTitleAt, kBoardSize);
@@ -271,6 +290,7 @@ void BuildOfficeMap(Object& root) {
     Object& city = root.AddChild("city");
     AddStreets(city);
     AddNeighbourhood(city);
+    AddParks(city);
     MakeStatic(city);
     AddTraffic(root);
 
