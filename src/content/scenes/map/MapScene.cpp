@@ -47,6 +47,11 @@ constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sig
 constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
+constexpr float kFlagClearance = 7;       ///< From the middle of an office's plot to the first flag of its road.
+constexpr float kFlagClearanceAhead = 11; ///< And from the last flag to the next office, clear of its name.
+constexpr float kFlagScale = 1.4f;
+constexpr Color kFlagDone = Color::Hex(0x55D344);
+constexpr Color kFlagToDo = Color::Hex(0xB8BCC8);
 constexpr Color kPracticeTodo{0.5f, 0.5f, 0.55f, 0.6f}; ///< The tint of the practice's tick until it is done.
 
 const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
@@ -55,6 +60,11 @@ constexpr std::array<uint32_t, 4> kCarColours{0xFF6B5B, 0xFFC93C, 0x5FA8E8, 0x7B
 
 float BuildingZ(int index) {
     return kFirstBuildingZ + kBuildingStep * float(index);
+}
+
+/// To the side of the boulevard that the office's tower stands on.
+float TowerShift(int index) {
+    return index % 2 == 0 ? -kTowerShift : kTowerShift;
 }
 
 /// The camera's height that shows the building at the view's centre.
@@ -117,6 +127,28 @@ void AddParks(Object& city) {
     }
 }
 
+/// A flag for each milestone on the ground between the two offices of its road, green once it is done.
+void AddMilestoneFlags(Object& city, const OfficeMapData& map) {
+    for (const MilestonesGroup& route : map.mileStoneList) {
+        const int from = map.GetBuildingIndex(NameOf(route.currentOfficeName));
+        const int to = map.GetBuildingIndex(NameOf(route.nextOfficeName));
+        if (from < 0 || to < 0 || route.points.empty()) continue;
+        const float first = BuildingZ(from) + kFlagClearance;
+        const float last = BuildingZ(to) - kFlagClearanceAhead;
+        const float step = (last - first) / float(std::max<size_t>(1, route.points.size() - 1));
+        for (size_t index = 0; index < route.points.size(); ++index) {
+            float z = first + step * float(index);
+            // Off the cross streets.
+            if (const float fromStreet = std::fmod(z, kBlock); fromStreet < 2 || fromStreet > kBlock - 2) z += 2.5f;
+            const bool done = OfficeMapData::MileStoneIsDone(route.points[index]);
+            // On the side that the first office's tower leaves free, where that tower does not hide them.
+            Object& flag = city.AddChild("flag", {kStreet - 2 * TowerShift(from), 0, z});
+            AddModel(flag, "props/city/flag", {{"cloth", done ? kFlagDone : kFlagToDo}});
+            flag.SetLocalScale(kFlagScale);
+        }
+    }
+}
+
 /// Cars drive up and down the two avenues for ever.
 void AddTraffic(Object& root) {
     Object& traffic = root.AddChild("traffic");
@@ -164,7 +196,7 @@ Idlemoney& AddIdleButton(Object& building) {
 }
 
 OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& properties, int index) {
-    const float shift = index % 2 == 0 ? -kTowerShift : kTowerShift;
+    const float shift = TowerShift(index);
     Object& object = city.AddChild(properties->officeName, {kStreet + shift, 0, BuildingZ(index)});
     auto& building = object.Add<OfficeBuilding>();
     building.properties = properties;
@@ -291,6 +323,7 @@ void BuildOfficeMap(Object& root) {
     AddStreets(city);
     AddNeighbourhood(city);
     AddParks(city);
+    AddMilestoneFlags(city, OfficeMapData::Load());
     MakeStatic(city);
     AddTraffic(root);
 
