@@ -81,7 +81,7 @@ TEST(BuildingView, AFloorShowsWhetherItsOfficeIsOpenItsProductsAndItsNumber) {
     EXPECT_EQ(beyond.firstProduct->color, beyond.deactiveIconColor);
     EXPECT_EQ(beyond.floorText->GetText(), "6");
 
-    play.Find("cabin").Get<BuildingElevator>().Initialize(beyond);
+    play.Find("cabin").Get<BuildingElevator>().Initialize({.targetFloor = beyond});
     play.Wait(BuildingElevator::kRideSeconds + 0.1);
     EXPECT_EQ(play.Find("cabin").Position(), beyond.elevatorPos->Position());
 }

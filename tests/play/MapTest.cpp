@@ -1,6 +1,9 @@
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Area.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/MapRecords.h"
 #include "game/kernel/OfficeModel.h"
@@ -123,6 +126,9 @@ TEST(Map, TheFirstVisitFliesOverTheCityPresentsTheRoadAndEndsWhenThePlayerTravel
     play.Wait(4);
     EXPECT_FALSE(play.Find("hud/missionBack").IsActive());
     EXPECT_TRUE(play.Find("newyork/arrow").IsActive());
+    const Area screen{{0, 0}, Vec2(Display::Size())};
+    EXPECT_TRUE(screen.Contains(Vec2(Camera::Main()->WorldToScreen(play.Find("newyork/arrow/arrow").Position()))))
+        << "the arrow that shows the way back is in view";
     EXPECT_FLOAT_EQ(play.Find("road/bar/fill").Get<Image>().Fill(), 1.0f / 5) << "one of four done";
     EXPECT_EQ(Store::GetInt("MapOnBoarding"), 0);
     EXPECT_FALSE(play.Find("hud/practice").IsActive());
@@ -202,6 +208,22 @@ TEST(Map, EachPointOfTheRoadSaysWhatItAsksForForAWhileAndShowsWhetherItIsDone) {
     EXPECT_FALSE(points[0]->FindChild("tooltip")->IsActive());
 }
 
+TEST(Map, TheRoadRunsTheWayTheLanguageReadsFromTheOfficeThePlayerIsIn) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        PlayOptions options{.store = kOnBoarded, .scene = "OfficeMap"};
+        options.settings["language"] = language;
+        Play play{options};
+        play.Wait(0.5);
+        const auto x = [&](const std::string& path) { return UiSystem::ScreenRectOf(play.Find(path))->Center().x; };
+        const bool leftToRight = std::string_view(language) == "English";
+        EXPECT_EQ(x("road/start") < x("road/end"), leftToRight);
+        EXPECT_EQ(x("road/points/milestone") < x("road/points/milestone[4]"), leftToRight);
+        EXPECT_EQ(play.Find("road/bar/fill").Get<RectTransform>().Mirrored(), !leftToRight)
+            << "it fills from the start";
+    }
+}
+
 TEST(Map, TheRevenueBoardShowsTheCompanysTotalAsItGrows) {
     Play play{{.store = {{"MapOnBoarding", 1}, {"TotalRevenue", 12500}}, .scene = "OfficeMap"}};
     play.Wait(0.5);
@@ -220,8 +242,11 @@ TEST(Map, ThePracticeEndsOnlyOnceTheCameraIsRaisedHighEnough) {
     play.Wait(2);
     EXPECT_TRUE(play.Find("hud/practice").IsActive());
     EXPECT_EQ(Store::GetInt("MapToturial"), 0);
+    const Image& tick = play.Find("hud/practice/tick").Get<Image>();
     Drag(play, {0, 900}, 1);
-    play.Wait(1.5);
+    play.Wait(0.5);
+    EXPECT_EQ(tick.color, (Color{0, 1, 0, 1}));
+    play.Wait(1);
     EXPECT_FALSE(play.Find("hud/practice").IsActive());
     EXPECT_EQ(Store::GetInt("MapToturial"), 1);
 }

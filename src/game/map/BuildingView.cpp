@@ -130,17 +130,17 @@ void BuildingFloor::DeSelect() {
     Tint(_renderer, darkLyer);
 }
 
-void BuildingElevator::Initialize(const BuildingFloor& targetFloor) {
-    Tween::Move(Self(), targetFloor.elevatorPos->Position(), kRideSeconds);
+void BuildingElevator::Initialize(const BuildingElevatorSO& data) {
+    Tween::Move(Self(), data.targetFloor->elevatorPos->Position(), kRideSeconds);
 }
 
-void BuildingSelectedFloorEffect::Initialize(const BuildingFloor& floor) {
+void BuildingSelectedFloorEffect::Initialize(const BuildingSelectedFloorEffectSO& data) {
     const auto range = [this](float from, float to) {
         return Tween::Value<float>(*this, from, to, kLightFadeSeconds, [this](float value) { _range = value; });
     };
     Tween::Sequence()
         .Append(range(_range, 0))
-        .Append(Tween::Move(*_light, floor.lightPos->Position(), kLightTravelSeconds))
+        .Append(Tween::Move(*_light, data.floor->lightPos->Position(), kLightTravelSeconds))
         .Append(range(0, 1));
 }
 

@@ -112,11 +112,21 @@ public:
     void DeSelect();
 };
 
+/// Where the cabin is to ride.
+struct BuildingElevatorSO {
+    Ref<BuildingFloor> targetFloor;
+};
+
 /// The small cabin that rides to a floor.
 class BuildingElevator final : public Component {
 public:
     static constexpr float kRideSeconds = 2;
-    void Initialize(const BuildingFloor& targetFloor);
+    void Initialize(const BuildingElevatorSO& data);
+};
+
+/// Which floor the light is to travel to.
+struct BuildingSelectedFloorEffectSO {
+    Ref<BuildingFloor> floor;
 };
 
 /// The light that travels to the chosen floor.
@@ -124,7 +134,7 @@ class BuildingSelectedFloorEffect final : public Component {
 public:
     Ref<Object> _light; ///< Carries the light; its range is animated here.
 
-    void Initialize(const BuildingFloor& floor);
+    void Initialize(const BuildingSelectedFloorEffectSO& data);
     float GetLightRange() const { return _range; }
     void SetLightRange(float range) { _range = range; }
     void DoMove() {}

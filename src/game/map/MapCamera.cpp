@@ -22,6 +22,20 @@ constexpr float kGrabDistance = 60;
 constexpr float kPracticeDoneSeconds = 1;
 constexpr float kTapSlop = 12; ///< Pixels that a finger may stray in a tap.
 
+/// Turns `from` towards `to` by that share of the angle between them, and takes their lengths in the same share.
+Vec3 Slerp(const Vec3& from, const Vec3& to, float share) {
+    const float fromLength = glm::length(from);
+    const float toLength = glm::length(to);
+    if (fromLength < 1e-5f || toLength < 1e-5f) return Lerp(from, to, share);
+    const Vec3 start = from / fromLength;
+    const float cosine = std::clamp(glm::dot(start, to / toLength), -1.0f, 1.0f);
+    const Vec3 across = to / toLength - start * cosine;
+    if (glm::length(across) < 1e-5f) return Lerp(from, to, share);
+    const float angle = std::acos(cosine) * share;
+    const Vec3 direction = start * std::cos(angle) + glm::normalize(across) * std::sin(angle);
+    return direction * Lerp(fromLength, toLength, share);
+}
+
 } // namespace
 
 void CameraMove::OnFirstFrame() {
@@ -51,8 +65,7 @@ void CameraMove::OnLateUpdate() {
             Origin = PointerInWorld();
         }
         if (holdDuration < 0) {
-            const Vec3 position = Self().LocalPosition();
-            Self().SetLocalPosition(position + (Origin - Difference - position) * cursorSensivity);
+            Self().SetLocalPosition(Slerp(Self().LocalPosition(), Origin - Difference, cursorSensivity));
         }
     } else {
         drag = false;

@@ -87,8 +87,10 @@ Routine LoadingMap::Load() {
     UiTween::Fill(*filler, kWindowFill, kWindowFillSeconds);
     co_await Until([this] { return filler->Fill() >= kWindowReady && Scenes::LoadProgress() > kWindowReady; });
     UiTween::Fill(*filler, 1, kFinishSeconds);
+    Log::Info("__started____scene allow load activation routine ");
     co_await Seconds(kActivationSeconds);
     Scenes::AllowActivation();
+    Log::Info("__ended____scene allow load activation routine ");
 }
 
 void SceneController::LoadSceneAsyncDirect(const std::string& sceneName) {

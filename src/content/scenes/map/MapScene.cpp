@@ -44,9 +44,15 @@ constexpr float kCarSeconds = 20; ///< To drive the length of the city.
 constexpr Vec2 kBoardSize{300, 84};
 constexpr Vec3 kBoardAt{0, 9, -6};
 constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sign.
-constexpr float kBoardHeight = 27;
+constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
+constexpr float kFlagClearance = 7;       ///< From the middle of an office's plot to the first flag of its road.
+constexpr float kFlagClearanceAhead = 11; ///< And from the last flag to the next office, clear of its name.
+constexpr float kFlagScale = 1.4f;
+constexpr Color kFlagDone = Color::Hex(0x55D344);
+constexpr Color kFlagToDo = Color::Hex(0xB8BCC8);
+constexpr Color kPracticeTodo{0.5f, 0.5f, 0.55f, 0.6f}; ///< The tint of the practice's tick until it is done.
 
 const std::array<const char*, 3> kTowers{"props/city/tower_newyork", "props/city/tower_tokyo",
                                          "props/city/tower_london"};
@@ -54,6 +60,11 @@ constexpr std::array<uint32_t, 4> kCarColours{0xFF6B5B, 0xFFC93C, 0x5FA8E8, 0x7B
 
 float BuildingZ(int index) {
     return kFirstBuildingZ + kBuildingStep * float(index);
+}
+
+/// To the side of the boulevard that the office's tower stands on.
+float TowerShift(int index) {
+    return index % 2 == 0 ? -kTowerShift : kTowerShift;
 }
 
 /// The camera's height that shows the building at the view's centre.
@@ -97,6 +108,44 @@ void AddNeighbourhood(Object& city) {
         Object& other = city.AddChild("tree", {kStreet + kAvenue + 2.6f, 0, z});
         AddModel(other, lot % 2 ? "props/tree" : "props/pine");
         if (int(z) % 3 == 0) AddModel(city.AddChild("lamp", {kStreet - kAvenue + 2.6f, 0, z}), "props/street_lamp");
+    }
+}
+
+/// Parks on the blocks between the avenues that lie before the first office, which the camera sees from every height.
+void AddParks(Object& city) {
+    for (int block = 0; kBlock * float(block + 1) < kFirstBuildingZ; ++block) {
+        const float z = kBlock * (float(block) + 0.5f);
+        Object& park = city.AddChild("park", {kStreet, 0, z});
+        AddModel(park.AddChild("lawn"), block % 2 ? "props/flower_bed" : "props/pond");
+        for (const float side : {-1.0f, 1.0f}) {
+            AddModel(park.AddChild("tree", {side * 9, 0, -2.5f}), block % 2 ? "props/pine" : "props/tree");
+            AddModel(park.AddChild("tree", {side * 9, 0, 2.5f}), block % 2 ? "props/tree" : "props/pine");
+            Object& bench = park.AddChild("bench", {side * 6, 0, 0});
+            AddModel(bench, "props/bench");
+            bench.SetLocalEuler({0, side * -90, 0});
+        }
+    }
+}
+
+/// A flag for each milestone on the ground between the two offices of its road, green once it is done.
+void AddMilestoneFlags(Object& city, const OfficeMapData& map) {
+    for (const MilestonesGroup& route : map.mileStoneList) {
+        const int from = map.GetBuildingIndex(NameOf(route.currentOfficeName));
+        const int to = map.GetBuildingIndex(NameOf(route.nextOfficeName));
+        if (from < 0 || to < 0 || route.points.empty()) continue;
+        const float first = BuildingZ(from) + kFlagClearance;
+        const float last = BuildingZ(to) - kFlagClearanceAhead;
+        const float step = (last - first) / float(std::max<size_t>(1, route.points.size() - 1));
+        for (size_t index = 0; index < route.points.size(); ++index) {
+            float z = first + step * float(index);
+            // Off the cross streets.
+            if (const float fromStreet = std::fmod(z, kBlock); fromStreet < 2 || fromStreet > kBlock - 2) z += 2.5f;
+            const bool done = OfficeMapData::MileStoneIsDone(route.points[index]);
+            // On the side that the first office's tower leaves free, where that tower does not hide them.
+            Object& flag = city.AddChild("flag", {kStreet - 2 * TowerShift(from), 0, z});
+            AddModel(flag, "props/city/flag", {{"cloth", done ? kFlagDone : kFlagToDo}});
+            flag.SetLocalScale(kFlagScale);
+        }
     }
 }
 
@@ -147,12 +196,15 @@ Idlemoney& AddIdleButton(Object& building) {
 }
 
 OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& properties, int index) {
-    const float shift = index % 2 == 0 ? -kTowerShift : kTowerShift;
+    const float shift = TowerShift(index);
     Object& object = city.AddChild(properties->officeName, {kStreet + shift, 0, BuildingZ(index)});
     auto& building = object.Add<OfficeBuilding>();
     building.properties = properties;
     AddModel(object.AddChild("plaza"), "props/city/plaza");
     AddModel(object.AddChild("tower"), kTowers[index % kTowers.size()]);
+    // A garden on the half of the block that the tower leaves free.
+    for (const float z : {-4.5f, 5.5f}) AddModel(object.AddChild("tree", {-2 * shift, 0, z}), "props/tree");
+    AddModel(object.AddChild("flowers", {-2 * shift, 0, 1.5f}), "props/flower_bed");
     object.Add<BoxCollider>(kTowerSolid, Vec3(0, kTowerSolid.y / 2, 0));
     object.Add<WorldButton>().onTap.Add(building, &OfficeBuilding::OnTapped);
     const Canvas& title = AddWorldCanvas(object, "title", kTitleAt, kBoardSize);
@@ -166,11 +218,12 @@ OfficeBuilding& AddBuilding(Object& city, const Ref<OfficeBuildingProperties>& p
     return building;
 }
 
+/// Points down at the building's signs, which stay in view at every height of the camera, as its crown does not.
 Object& AddArrow(Object& over, std::string name) {
-    const Canvas& canvas = AddWorldCanvas(over, std::move(name), {0, kBoardHeight + 8, 0}, {90, 90});
-    Object& arrow = AddImage(canvas, "arrow", Place::Fill(), Sprite("arrow")).Self();
-    arrow.SetLocalEuler({0, 0, 180});
-    Tween::LocalMoveAxis(canvas.Self(), TweenProperty::Y, kBoardHeight + 8 + kArrowBob, 0.6f)
+    const Vec3 at = kBoardAt + Vec3(0, kArrowAboveBoard, 0);
+    const Canvas& canvas = AddWorldCanvas(over, std::move(name), at, {90, 90});
+    AddImage(canvas, "arrow", Place::Fill(), Sprite("arrow"));
+    Tween::LocalMoveAxis(canvas.Self(), TweenProperty::Y, at.y + kArrowBob, 0.6f)
         .Loops(Tween::kForever, LoopMode::Yoyo);
     return canvas.Self();
 }
@@ -203,13 +256,14 @@ void AddRevenueBoard(UiParent hud) {
 MilestoneController& AddMilestonePanel(Object& root, UiParent hud) {
     auto& panel = root.AddChild("milestones").Add<MilestoneController>();
     panel.missionBack = Kit::AddDimmer(hud, "missionBack").Self();
-    const Image& card = Kit::AddPanel(hud, "road", Place::Bottom(0, 24, 500, 168));
+    Image& card = Kit::AddPanel(hud, "road", Place::Bottom(0, 24, 500, 168));
+    // The road runs the way the language reads, from the office the player is in to the next.
+    card.Rect().SetMirroring(Mirroring::WithLanguage);
     panel.mileStoneObj = card.Self();
     AddLocalizedText(card, "title", Place::TopBand(8, 30, 20), "MapRoadTitle", Theme::Get().name);
     panel.startPoint = AddImage(card, "start", Place::Left(14, 12, 64, 64), Sprite("paper"));
     panel.endPoint = AddImage(card, "end", Place::Right(14, 12, 64, 64), Sprite("book"));
     const BarParts bar = Kit::AddBar(card, "bar", Place::Bottom(0, 16, 360, 22), Tone::Green);
-    bar.track.Rect().SetMirroring(Mirroring::WithLanguage);
     panel.filler = bar.fill;
     panel.pointsParent = AddRow(card, "points", Place::Center(0, 12, 340, 70), {.spacing = 6}).Self();
     panel.pointTemplate = {"milestone", [](Object& point) {
@@ -250,6 +304,7 @@ void AddPractice(Object& root, UiParent hud, Object& camera) {
     practice.objects = {card.Self()};
     practice.cameraTransform = camera;
     practice.missionHandlerUI = AddImage(card, "tick", Place::Left(10, 0, 44, 44), Sprite("check"));
+    practice.missionHandlerUI->color = kPracticeTodo; // Turns green once it is done.
     practice.missionDescription =
         AddLocalizedText(card, "text", Place::Fill(62, 6, 10, 6), "MapPractice", Theme::Get().body.Sized(20))
             .Self()
@@ -267,6 +322,8 @@ void BuildOfficeMap(Object& root) {
     Object& city = root.AddChild("city");
     AddStreets(city);
     AddNeighbourhood(city);
+    AddParks(city);
+    AddMilestoneFlags(city, OfficeMapData::Load());
     MakeStatic(city);
     AddTraffic(root);
 
