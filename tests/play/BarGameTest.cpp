@@ -120,6 +120,7 @@ TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
     EXPECT_FALSE(BarGame::Game().Playing());
     EXPECT_TRUE(BarGame::InControl());
     EXPECT_FALSE(BarGame::Game().cam->IsActive());
+    EXPECT_FALSE(BarGame::Game().tapToPlay->IsActive()) << "no shot was fired, yet the hint goes with the game";
     ASSERT_EQ(heard.messages.size(), 2u);
     EXPECT_FALSE(heard.messages[1].start);
     EXPECT_TRUE(BarGame::Game().zone->IsOpen()) << "before a game has been played out, the spot stays open";

@@ -281,6 +281,8 @@ void BarMinigameManager::EndUseMinigame() {
     _pullBack.Kill();
     _aimSweep.Kill();
     aim->Hide();
+    // A game put away before its first shot would leave its hint over the office.
+    tapToPlay->Hide();
     _bullet->Reset();
     SetStacksShown(true);
     ResetGlasses();
