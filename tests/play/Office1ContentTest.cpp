@@ -8,6 +8,7 @@
 #include "game/custom/CustomManager.h"
 #include "game/customers/Cashier.h"
 #include "game/exchange/ExchangeZones.h"
+#include "game/joyroom/JoyRoomCast.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/minigame/BarMinigame.h"
@@ -268,10 +269,13 @@ TEST(Office1Content, StandInFurnitureLeavesEveryPriceZoneFreeAndGoesWithThePurch
 
 TEST(LongOffice1Content, TheWholeRosterCanBeBoughtAndStandsExactlyOnceAfterARestart) {
     Play play{{.cash = 1'000'000, .tickets = 1}};
+    // The joy room's bar seat would sit the buyer down on his way from one pack to the next.
+    for (const Ref<BarSitZone>& seat : Scenes::FindAll<BarSitZone>(Hidden::Include)) seat->canSit = false;
     for (bool bought = true; std::exchange(bought, false);) {
         for (const Ref<Unlockzone>& zone : Roster()) {
             if (zone->IsUnlocked() || !zone->IsRequirenmentUnlocked()) continue;
-            play.StandIn("zones/" + zone->inventoryItem->Id, 2.5);
+            play.WalkTo(zone->Self().Position()); // The joy room's packs are sold inside it, not among the zones.
+            play.Wait(2.5);
             ASSERT_TRUE(zone->IsUnlocked()) << zone->Describe();
             bought = true;
         }
@@ -281,7 +285,8 @@ TEST(LongOffice1Content, TheWholeRosterCanBeBoughtAndStandsExactlyOnceAfterARest
         const std::string id = zone->inventoryItem->Id;
         EXPECT_TRUE(zone->IsUnlocked()) << id;
         const std::string kind = zone->inventoryItem->ItemDeifnition->Id;
-        if (kind == "room" || kind == "helper") continue;
+        // The joy room puts its packs in place itself, as its own tests check.
+        if (kind == "room" || kind == "helper" || kind == "joypack") continue;
         EXPECT_THAT(standing, testing::Contains(testing::StartsWith(id + ":")).Times(1));
     }
     play.Restart();
