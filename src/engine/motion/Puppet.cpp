@@ -19,8 +19,12 @@ void Puppet::Follow(const Clip* clip, Object& root) {
     _clip = clip;
     for (Part& part : _parts) part.before = part.current;
     _partOfTrack.clear();
+    _movesRoot = false;
     if (!clip) return;
-    for (const Clip::Track& track : clip->tracks) _partOfTrack.push_back(PartNamed(track.part, root));
+    for (const Clip::Track& track : clip->tracks) {
+        _partOfTrack.push_back(PartNamed(track.part, root));
+        _movesRoot |= track.channel != Clip::Channel::Shown && _parts[_partOfTrack.back()].object == &root;
+    }
 }
 
 size_t Puppet::PartNamed(std::string_view name, Object& root) {
@@ -43,6 +47,20 @@ void Puppet::Pose(float share, float blend, Object& root) {
             part.Apply(Blend(part.before, part.goal, blend));
         }
     }
+    Show();
+}
+
+void Puppet::PoseShownOnly(float share, Object& root) {
+    RebindSwappedModel(root);
+    for (Part& part : _parts) part.goal.shown = PartPose::kAsAuthored;
+    for (size_t i = 0; i < _partOfTrack.size(); ++i) {
+        if (_clip->tracks[i].channel == Clip::Channel::Shown)
+            _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
+    }
+    Show();
+}
+
+void Puppet::Show() {
     // Showing an object runs callbacks, which may lead back here and add parts.
     for (size_t i = 0; i < _parts.size(); ++i) {
         Part& part = _parts[i];
