@@ -19,11 +19,14 @@ void Puppet::Follow(const Clip* clip, Object& root) {
     _clip = clip;
     for (Part& part : _parts) part.before = part.current;
     _partOfTrack.clear();
+    _showingTracks.clear();
     _movesRoot = false;
     if (!clip) return;
     for (const Clip::Track& track : clip->tracks) {
+        const bool showing = track.channel == Clip::Channel::Shown;
+        if (showing) _showingTracks.push_back(_partOfTrack.size());
         _partOfTrack.push_back(PartNamed(track.part, root));
-        _movesRoot |= track.channel != Clip::Channel::Shown && _parts[_partOfTrack.back()].object == &root;
+        _movesRoot |= !showing && _parts[_partOfTrack.back()].object == &root;
     }
 }
 
@@ -53,10 +56,7 @@ void Puppet::Pose(float share, float blend, Object& root) {
 void Puppet::PoseShownOnly(float share, Object& root) {
     RebindSwappedModel(root);
     for (Part& part : _parts) part.goal.shown = PartPose::kAsAuthored;
-    for (size_t i = 0; i < _partOfTrack.size(); ++i) {
-        if (_clip->tracks[i].channel == Clip::Channel::Shown)
-            _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
-    }
+    for (const size_t i : _showingTracks) _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
     Show();
 }
 

@@ -55,6 +55,7 @@ private:
     const Clip* _clip = nullptr;
     std::vector<Part> _parts;
     std::vector<size_t> _partOfTrack;
+    std::vector<size_t> _showingTracks;
     bool _movesRoot = false;
 };
 
