@@ -54,6 +54,7 @@ void Puppet::Pose(float share, float blend, Object& root) {
 }
 
 void Puppet::PoseShownOnly(float share, Object& root) {
+    if (_showingTracks.empty() && !_showsAny) return;
     RebindSwappedModel(root);
     for (Part& part : _parts) part.goal.shown = PartPose::kAsAuthored;
     for (const size_t i : _showingTracks) _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
@@ -69,6 +70,8 @@ void Puppet::Show() {
         const float shown = part.current.shown = part.goal.shown;
         part.object->SetActive(shown == PartPose::kAsAuthored ? part.restShown : shown >= kShownFrom);
     }
+    _showsAny =
+        std::ranges::any_of(_parts, [](const Part& part) { return part.current.shown != PartPose::kAsAuthored; });
 }
 
 void Puppet::RebindSwappedModel(Object& root) {

@@ -57,6 +57,7 @@ private:
     std::vector<size_t> _partOfTrack;
     std::vector<size_t> _showingTracks;
     bool _movesRoot = false;
+    bool _showsAny = false; ///< Some part is shown or hidden by a clip rather than as authored.
 };
 
 } // namespace Engine
