@@ -8,6 +8,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "support/TestChain.h"
 #include "support/TestRuntime.h"
 
@@ -52,12 +53,13 @@ void SendOnwards(const Floor& floor, const std::vector<NavAgent*>& agents) {
     runtime.Frames();
 }
 
-/// Walkers with animated figures, each sent somewhere else once it arrives. They all set out in the first frame, which
-/// is left out.
+/// Walkers with animated figures, each sent somewhere else once it arrives, under the game's camera in the middle of
+/// the floor. They all set out in the first frame, which is left out.
 void WalkingAgents(benchmark::State& state) {
     TestRuntime runtime;
     const Floor floor(std::sqrt(float(state.range()) / kWalkersPerOffice));
     Object& ground = runtime.Spawn([&floor](Object& root) { floor.Build(root); });
+    runtime.Spawn([](Object& root) { root.SetPosition({0, 23.4f, -17.2f}).LookAt({0, 1.4f, 0}).Add<Camera>(); });
     std::vector<NavAgent*> agents;
     for (int i = 0; i < state.range(); ++i) {
         Object& walker = AddWalkerBody(ground.AddChild("walker")).Self();

@@ -7,6 +7,8 @@ namespace {
 constexpr float kLeanDegrees = 15;
 /// The feet slide towards the camera, so that the hands stay under a carried stack whichever way the figure faces.
 constexpr Vec3 kFeetShift{0, 0, -0.4f};
+/// Metres from a figure's feet, at scale 1, within which its limbs stay in every clip, with room to spare.
+constexpr float kLimbsReach = 3;
 
 /// Tips its object away from the camera, which always looks along +Z, whichever way the parent faces.
 class FigureLean final : public Component {
@@ -30,7 +32,10 @@ Animator& AddFigure(Object& owner, std::string_view look, std::string_view contr
     Object& figure = owner.AddChild("figure");
     AddModel(figure, "people/" + std::string(look));
     figure.Add<FigureLean>();
-    return figure.Add<Animator>(controller);
+    Animator& animator = figure.Add<Animator>(controller);
+    // Nothing but the picture reads a figure's limbs: what it carries hangs from the figure itself.
+    animator.sightReach = kLimbsReach;
+    return animator;
 }
 
 AnimationController& AddStaffFigure(Object& owner, std::string_view look) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/render/RenderWorld.h"
 
 namespace Engine {
 
@@ -15,11 +16,17 @@ public:
     }
 
     void Run(Phase phase) override {
+        // Once the cameras have moved, what has come into sight is posed before it is drawn.
+        if (phase == Phase::Particles) return CatchUp();
         if (phase != Phase::Animators) return;
+        const DrawList* sight = Sight();
         for (size_t i = 0; i < _animators.size(); ++i) {
             Animator* animator = _animators[i].Get();
             if (!animator || !animator->IsRunning()) continue;
-            Guard([animator] { animator->Advance(animator->unscaledTime ? Time::RealDelta() : Time::Delta()); });
+            Guard([animator, sight] {
+                animator->Advance(animator->unscaledTime ? Time::RealDelta() : Time::Delta(), sight);
+            });
+            if (animator->_stale) _unposed.push_back(*animator);
         }
         std::erase_if(_animators, [](const Ref<Animator>& animator) {
             return !animator || !(animator->_listed = animator->IsRunning());
@@ -27,7 +34,23 @@ public:
     }
 
 private:
+    /// A scene without a camera has no world to draw either.
+    static const DrawList* Sight() {
+        RenderWorld* world = Runtime::Find<RenderWorld>();
+        return world ? world->Sight() : nullptr;
+    }
+
+    void CatchUp() {
+        if (_unposed.empty()) return;
+        const DrawList* sight = Sight();
+        for (const Ref<Animator>& animator : _unposed) {
+            if (animator && animator->IsRunning()) Guard([&animator, sight] { animator->CatchUp(sight); });
+        }
+        _unposed.clear();
+    }
+
     std::vector<Ref<Animator>> _animators;
+    std::vector<Ref<Animator>> _unposed;
 };
 
 void Animator::SetController(std::string_view key) {
@@ -97,7 +120,7 @@ void Animator::OnDisabled() {
     Enter(nullptr, 0);
 }
 
-void Animator::Advance(float seconds) {
+void Animator::Advance(float seconds, const DrawList* sight) {
     Choose();
     const Clip* clip = _clip;
     const float before = _progress;
@@ -106,9 +129,34 @@ void Animator::Advance(float seconds) {
 
     _fadeLeft = std::max(_fadeLeft - seconds, 0.0f);
     _posed = true;
-    _puppet.Pose(clip && clip->loop ? glm::fract(after) : after, _fadeLeft > 0 ? 1 - _fadeLeft / _fadeSeconds : 1,
-                 Self());
+    _share = clip && clip->loop ? glm::fract(after) : after;
+    _blend = _fadeLeft > 0 ? 1 - _fadeLeft / _fadeSeconds : 1;
+    _stale = OutOfSight(sight);
+    if (_stale) {
+        _puppet.PoseShownOnly(_share, Self());
+    } else {
+        _puppet.Pose(_share, _blend, Self());
+    }
     if (clip) RaiseEvents(*clip, before, after);
+}
+
+bool Animator::OutOfSight(const DrawList* sight) const {
+    if (!sight || sightReach <= 0 || _puppet.MovesRoot()) return false;
+    const Mat4& placement = Self().WorldMatrix();
+    const float scale = std::sqrt(
+        std::max({glm::dot(Vec3(placement[0]), Vec3(placement[0])), glm::dot(Vec3(placement[1]), Vec3(placement[1])),
+                  glm::dot(Vec3(placement[2]), Vec3(placement[2]))}));
+    const Vec3 at(placement[3]), reach(sightReach * scale);
+    return !sight->SeesShadowOf({at - reach, at + reach});
+}
+
+void Animator::CatchUp(const DrawList* sight) {
+    if (_stale && !OutOfSight(sight)) PoseNow();
+}
+
+void Animator::PoseNow() {
+    _stale = false;
+    _puppet.Pose(_share, _blend, Self());
 }
 
 void Animator::Choose() {
@@ -134,6 +182,8 @@ bool Animator::Holds(const State& state) const {
 }
 
 void Animator::Enter(const State* state, float fade) {
+    // The next clip fades from the pose of this moment.
+    if (_stale) PoseNow();
     const auto replaced = _overrides.find(state);
     _state = state;
     _clip = replaced != _overrides.end() ? replaced->second : state ? state->clip : nullptr;

@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class DrawList;
+
 /// Plays clips on the named parts below its object, as its parameters and its controller choose. Disabled, it leaves
 /// the pose as it is; enabled or shown again, it starts afresh with the parameters that it has.
 class Animator final : public Component {
@@ -54,6 +56,10 @@ public:
     Notification<std::string_view> OnEvent;
     float speed = 1;
     bool unscaledTime = false;
+    /// Above 0, the parts are posed only while the main camera may see what lies within this many metres of the object
+    /// (at its scale), or its shadow: out of sight, time and events run on, parts are still shown and hidden, and the
+    /// first frame in sight poses them in full. For figures whose limbs nothing but the picture reads.
+    float sightReach = 0;
 
 private:
     friend class AnimatorSystem;
@@ -61,7 +67,10 @@ private:
 
     void OnEnabled() override;
     void OnDisabled() override;
-    void Advance(float seconds);
+    void Advance(float seconds, const DrawList* sight);
+    bool OutOfSight(const DrawList* sight) const;
+    void CatchUp(const DrawList* sight);
+    void PoseNow();
     void Choose();
     bool Holds(const State& state) const;
     void Enter(const State* state, float fade);
@@ -77,7 +86,9 @@ private:
     float _progress = 0;
     float _fadeSeconds = 0;
     float _fadeLeft = 0;
-    bool _posed = false; ///< There is a pose to fade from.
+    float _share = 0, _blend = 1; ///< Of the pose of this frame.
+    bool _stale = false;          ///< The parts lag behind the clip, out of sight.
+    bool _posed = false;          ///< There is a pose to fade from.
     bool _listed = false;
 };
 

@@ -19,8 +19,15 @@ void Puppet::Follow(const Clip* clip, Object& root) {
     _clip = clip;
     for (Part& part : _parts) part.before = part.current;
     _partOfTrack.clear();
+    _showingTracks.clear();
+    _movesRoot = false;
     if (!clip) return;
-    for (const Clip::Track& track : clip->tracks) _partOfTrack.push_back(PartNamed(track.part, root));
+    for (const Clip::Track& track : clip->tracks) {
+        const bool showing = track.channel == Clip::Channel::Shown;
+        if (showing) _showingTracks.push_back(_partOfTrack.size());
+        _partOfTrack.push_back(PartNamed(track.part, root));
+        _movesRoot |= !showing && _parts[_partOfTrack.back()].object == &root;
+    }
 }
 
 size_t Puppet::PartNamed(std::string_view name, Object& root) {
@@ -43,6 +50,18 @@ void Puppet::Pose(float share, float blend, Object& root) {
             part.Apply(Blend(part.before, part.goal, blend));
         }
     }
+    Show();
+}
+
+void Puppet::PoseShownOnly(float share, Object& root) {
+    if (_showingTracks.empty() && !_showsAny) return;
+    RebindSwappedModel(root);
+    for (Part& part : _parts) part.goal.shown = PartPose::kAsAuthored;
+    for (const size_t i : _showingTracks) _clip->tracks[i].Sample(share, _parts[_partOfTrack[i]].goal);
+    Show();
+}
+
+void Puppet::Show() {
     // Showing an object runs callbacks, which may lead back here and add parts.
     for (size_t i = 0; i < _parts.size(); ++i) {
         Part& part = _parts[i];
@@ -51,6 +70,8 @@ void Puppet::Pose(float share, float blend, Object& root) {
         const float shown = part.current.shown = part.goal.shown;
         part.object->SetActive(shown == PartPose::kAsAuthored ? part.restShown : shown >= kShownFrom);
     }
+    _showsAny =
+        std::ranges::any_of(_parts, [](const Part& part) { return part.current.shown != PartPose::kAsAuthored; });
 }
 
 void Puppet::RebindSwappedModel(Object& root) {

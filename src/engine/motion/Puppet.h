@@ -16,6 +16,10 @@ public:
     void Follow(const Clip* clip, Object& root);
     /// `blend` runs from 0, the pose at the last change of clip, to 1, the clip alone.
     void Pose(float share, float blend, Object& root);
+    /// Shows and hides the parts as `Pose` would, and leaves them where they are.
+    void PoseShownOnly(float share, Object& root);
+    /// Whether the clip moves, turns, scales or fades the root itself, which whatever hangs from it follows.
+    bool MovesRoot() const { return _movesRoot; }
 
 private:
     /// A property's value at rest. Whoever else writes the property, a layout or a new model, sets a new one.
@@ -46,10 +50,14 @@ private:
 
     size_t PartNamed(std::string_view name, Object& root);
     void RebindSwappedModel(Object& root);
+    void Show();
 
     const Clip* _clip = nullptr;
     std::vector<Part> _parts;
     std::vector<size_t> _partOfTrack;
+    std::vector<size_t> _showingTracks;
+    bool _movesRoot = false;
+    bool _showsAny = false; ///< Some part is shown or hidden by a clip rather than as authored.
 };
 
 } // namespace Engine

@@ -65,6 +65,8 @@ public:
     };
 
     bool Sees(const Bounds& bounds) const;
+    /// Whether the shadow of what fills the bounds may fall into the picture.
+    bool SeesShadowOf(Bounds bounds) const;
     /// How much of the picture's height a ball of that size spans, at most 1.
     float ShareOfHeight(Vec3 centre, float radius) const;
     const View& GetView() const { return _view; }
@@ -80,7 +82,6 @@ private:
     friend class Painter;
 
     static void Extend(std::vector<Stretch>& stretches, const ChunkedMesh::Chunk& chunk);
-    bool SeesShadowOf(Bounds bounds) const;
     void AddBlended(const Texture* texture, Vec3 centre, int order, size_t first);
 
     View _view;

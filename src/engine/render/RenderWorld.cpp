@@ -44,9 +44,26 @@ void RenderWorld::Draw() {
     Display::SmoothEdges();
 }
 
+const DrawList* RenderWorld::Sight() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return nullptr;
+    const Mat4 projection = camera->ViewProjection();
+    const Lighting lighting = LightingNow();
+    if (projection != _sightProjection || lighting.toLight != _sightToLight) {
+        _sight.Begin(camera->GetView(), lighting);
+        _sightProjection = projection;
+        _sightToLight = lighting.toLight;
+    }
+    return &_sight;
+}
+
+Lighting RenderWorld::LightingNow() const {
+    return _light && _light->IsRunning() ? Lighting(*_light) : Lighting();
+}
+
 void RenderWorld::Paint(const Camera& camera) {
     if (std::exchange(_sceneryStale, false)) MergeScenery();
-    _list.Begin(camera.GetView(), _light && _light->IsRunning() ? Lighting(*_light) : Lighting());
+    _list.Begin(camera.GetView(), LightingNow());
     _list.SetScenery(_scenery);
     for (const Renderer* renderer : _renderers) Guard([&] { renderer->Draw(_list); });
     Runtime::Get<Painter>().Paint(_list);

@@ -28,6 +28,9 @@ public:
     void Rehearse();
     /// What the last picture held.
     const DrawList& LastPicture() const { return _list; }
+    /// An empty picture of the main camera as it stands now, to ask what it would see: with its shadow, anything within
+    /// bounds that it does not `SeesShadowOf` stays out of the picture. Null without a camera.
+    const DrawList* Sight();
 
 private:
     void Draw();
@@ -36,8 +39,14 @@ private:
 
     std::vector<Renderer*> _renderers;
     ChunkedMesh _scenery;
+    Lighting LightingNow() const;
+
     Ref<Light> _light;
     DrawList _list;
+    /// Empty, for its view; taken again whenever the camera or the sun moves.
+    DrawList _sight;
+    Mat4 _sightProjection{0};
+    Vec3 _sightToLight = kZero;
     bool _sceneryStale = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "support/TestRuntime.h"
 
 namespace Engine {
@@ -94,6 +95,44 @@ TEST_F(AnimatorTest, HidingInMidPoseDoesNotShiftTheRestPose) {
     root.Show();
     runtime.Frames();
     EXPECT_EQ(Lift(), 0);
+}
+
+TEST_F(AnimatorTest, OutOfSightTheLimbsWaitWhileTimeAndEventsRunOn) {
+    Scenes::Root().AddChild("camera", {0, 10, -10}).LookAt(kZero).Add<Camera>();
+    // A twin in sight shows what the pose would be.
+    Object& twin = Scenes::Root().AddChild("twin");
+    Object& twinBody = twin.AddChild("body", {0, kRestHeight, 0});
+    Animator& seen = twin.Add<Animator>("customer");
+    Object& book = body.AddChild("book").Hide();
+    int steps = 0, seenSteps = 0;
+    animator.OnEventNamed("StepLeft", animator, [&] { ++steps; });
+    seen.OnEventNamed("StepLeft", seen, [&] { ++seenSteps; });
+    animator.sightReach = seen.sightReach = 1;
+    root.SetPosition({500, 0, 0});
+    const auto play = [&](int state) {
+        for (Animator* each : {&animator, &seen}) each->SetInteger("State", state);
+    };
+
+    play(8);
+    runtime.Wait(1);
+    EXPECT_EQ(Lift(), 0);
+    EXPECT_NEAR(twinBody.LocalPosition().y - kRestHeight, kSeatHeight, 1e-5);
+    EXPECT_TRUE(book.IsActive());
+
+    play(1);
+    runtime.Wait(1);
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(steps, seenSteps);
+    EXPECT_EQ(animator.StateProgress(), seen.StateProgress());
+
+    // Comes into sight in the middle of a fade.
+    play(7);
+    runtime.Frames(3);
+    root.SetPosition({1, 0, 0});
+    runtime.Frames();
+    EXPECT_NE(body.LocalPosition(), Vec3(0, kRestHeight, 0));
+    EXPECT_EQ(body.LocalPosition(), twinBody.LocalPosition());
+    EXPECT_EQ(body.LocalRotation(), twinBody.LocalRotation());
 }
 
 TEST_F(AnimatorTest, OverridesControllersAndCrossFadesAreItsOwn) {
