@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "game/stacks/Zone.h"
+#include "engine/physics/Collider.h"
+#include "game/Quillmont.h"
 #include "packages/economy/EconomyItems.h"
 
 namespace Quillmont {
@@ -12,7 +13,7 @@ struct PurchasedJoypackEvent;
 
 /// Locked while the player does not own `inventoryItem`: the locked look and its solid stand, and the objects of the
 /// open area are hidden. A purchase of the item opens it. Its own trigger shows `tooltip` while the player is near.
-class LockZoneView final : public Zone {
+class LockZoneView final : public Component, public ContactListener {
 public:
     /// The player owns the item.
     bool IsUnlocked() const;

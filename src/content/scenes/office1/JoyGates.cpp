@@ -45,7 +45,7 @@ void AddJoyGates(Office1Scene& scene, JoyRoomManager& manager) {
         // Agents walk through a barrier, so the desk workers' paths never depend on it.
         view.lockZoneCollider = AddSolid(gate.AddChild("barrier"), {plot.size.x, kGateHeight, depth}, Layer::Barrier);
 
-        const Canvas& canvas = AddWorldCanvas(locked, "tooltip", {0, 3.2f, -depth / 2}, kTooltipPixels);
+        const Canvas& canvas = AddWorldCanvas(locked, "tooltip", {0, 4.2f, 0}, kTooltipPixels);
         const Image& face = Kit::AddPanel(canvas, "face", Place::Fill());
         AddLocalizedText(face, "label", Place::Fill(10, 6, 10, 6), "JoyPlotLocked", Theme::Get().body);
         view.tooltip = canvas.Self().Hide();
