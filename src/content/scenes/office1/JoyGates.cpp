@@ -17,7 +17,7 @@ constexpr float kZoneClearance = 0.25f;
 constexpr float kGateHeight = 2;
 constexpr float kNearby = 1.6f;   ///< How far before the rope the tooltip shows.
 constexpr float kRopeLength = 11; ///< Of the authored rope line.
-constexpr Vec2 kTooltipPixels{300, 96};
+constexpr Vec2 kTooltipPixels{220, 112};
 
 } // namespace
 
@@ -45,7 +45,7 @@ void AddJoyGates(Office1Scene& scene, JoyRoomManager& manager) {
         // Agents walk through a barrier, so the desk workers' paths never depend on it.
         view.lockZoneCollider = AddSolid(gate.AddChild("barrier"), {plot.size.x, kGateHeight, depth}, Layer::Barrier);
 
-        const Canvas& canvas = AddWorldCanvas(locked, "tooltip", {0, 4.2f, 0}, kTooltipPixels);
+        const Canvas& canvas = AddWorldCanvas(locked, "tooltip", {0, 5.4f, 0}, kTooltipPixels);
         const Image& face = Kit::AddPanel(canvas, "face", Place::Fill());
         AddLocalizedText(face, "label", Place::Fill(10, 6, 10, 6), "JoyPlotLocked", Theme::Get().body);
         view.tooltip = canvas.Self().Hide();
