@@ -19,14 +19,6 @@
 namespace Quillmont {
 namespace {
 
-const char* IconOf(PurchaseType type) {
-    switch (type) {
-        case PurchaseType::Gem: return "gem";
-        case PurchaseType::Ticket: return "ticket";
-        default: return "cash";
-    }
-}
-
 Ref<CustomManager> Manager() {
     return Simulation::GetModel<Office1Model>().customManager;
 }
@@ -39,30 +31,18 @@ bool IsCurrent(const EnvironmentPack& pack) {
 } // namespace
 
 void EnvironmentItem::Initialized(const EnvironmentPack& pack, bool isReachToRevenue) {
-    _envPack = pack;
     selected->Hide();
-    reachImg->SetActive(!isReachToRevenue);
-    if (pack.Item() && CosmeticPurchase::IsOwned(*pack.Item())) {
+    Show(pack, isReachToRevenue);
+    if (Owned()) {
         SoldPack();
         if (IsCurrent(pack)) CurrentPack();
     } else {
         NormalPack();
     }
-    title->ChangeID(pack.Title);
-    description->ChangeID(pack.Description);
-    UIExtension::SetText(amountTxt->Self(), float(CosmeticPurchase::Amount(pack.purchaseData)));
-    amountIcon->sprite = Sprite(IconOf(pack.purchaseData.Type));
 }
 
 void EnvironmentItem::SoldPack() {
-    description->Self().Show();
-    amountBack->Self().Hide();
-    icon->sprite = Sprite(_envPack.DeactivePackIcon);
-    selectBtn->interactable = true;
-    bg->shape.face = bgColours[0];
-    soldImg->Show();
-    reachImg->Hide();
-    lockImg->Hide();
+    OwnedLook(true);
     getFreeObj->Hide();
 }
 
@@ -73,12 +53,7 @@ void EnvironmentItem::CurrentPack() {
 }
 
 void EnvironmentItem::NormalPack() {
-    description->Self().Show();
-    icon->sprite = Sprite(_envPack.ActivePackIcon);
-    selectBtn->interactable = true;
-    bg->shape.face = bgColours[1];
-    soldImg->Hide();
-    lockImg->Hide();
+    ForSaleLook();
     const bool free = _envPack.purchaseData.price == 0;
     getFreeObj->SetActive(free);
     amountBack->Self().SetActive(!free);
@@ -86,10 +61,6 @@ void EnvironmentItem::NormalPack() {
 
 void EnvironmentItem::ClickPack() {
     Simulation::Schedule<SelectedEnvironmentPackEvent>().envItem = this;
-}
-
-void EnvironmentItem::SelectPack() {
-    bg->shape.face = bgColours[2];
 }
 
 void CustomePopup::OnEnabled() {
@@ -180,7 +151,7 @@ void CustomePopup::SelectEnvironmentPack(const SelectedEnvironmentPackEvent& mes
     } else {
         UIExtension::SetText(buyPriceTxt->Self(), float(CosmeticPurchase::Amount(price)));
     }
-    buyPriceIcon->sprite = Sprite(IconOf(price.Type));
+    buyPriceIcon->sprite = Sprite(PackCell::IconOf(price.Type));
     buyPriceIcon->Self().SetActive(!free);
 }
 

@@ -1,28 +1,20 @@
 // The customisation window: the decor packs' cells, the preview, and the buy and use buttons; and its floor ring.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "engine/render/Sprite.h"
 
-#include "game/custom/CustomManager.h"
+#include "game/custom/PackCell.h"
 #include "game/zones/WindowRingZone.h"
 #include "packages/windows/Popup.h"
-
-namespace Engine {
-class Button;
-class Image;
-class Text;
-} // namespace Engine
 
 namespace Quillmont {
 
 class ButtonHighlighter;
-class LocalizationTextMeshProComponent;
 
 /// One cell of the window: a pack with its picture, its price, and whether it is owned or in use.
-class EnvironmentItem final : public Component {
+class EnvironmentItem final : public PackCell {
 public:
     void Initialized(const EnvironmentPack& pack, bool isReachToRevenue);
     void SoldPack();
@@ -30,19 +22,9 @@ public:
     void NormalPack();
     /// Tells the window that this cell was chosen.
     void ClickPack();
-    void SelectPack();
-    const EnvironmentPack& Pack() const { return _envPack; }
 
-    Ref<Image> icon, bg, amountBack, amountIcon;
-    Ref<LocalizationTextMeshProComponent> title, description;
-    Ref<Text> amountTxt;
-    Ref<Button> selectBtn;
-    std::array<Color, 3> bgColours; ///< Owned, not owned, selected.
-    Ref<Object> lockImg, soldImg, reachImg, selected, getFreeObj;
+    Ref<Object> selected, getFreeObj;
     Ref<Object> tutPoint; ///< Where the introduction's hand points.
-
-private:
-    EnvironmentPack _envPack;
 };
 
 /// Picks the decor. A press that buys or changes the decor closes the window, and the window takes no other press

@@ -2,6 +2,7 @@
 
 #include "content/layout/Scenery.h"
 #include "content/scenes/office/Roster.h"
+#include "content/scenes/office1/JoyGates.h"
 #include "content/scenes/office1/Rooms.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
@@ -202,6 +203,7 @@ JoyRoomManager& BuildJoyRoom(Office1Scene& scene) {
             {JoypackType(i), AddPlaceholder(root, kPlots[size_t(i)], plot + kCrateOffset), plot + kUp * 0.5f, false});
     }
     AddPackZones(scene, manager);
+    AddJoyGates(scene, manager);
     AddVisitZone(scene, manager);
     AddMoodBar(scene);
     return manager;
