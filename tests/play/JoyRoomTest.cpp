@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -270,6 +271,30 @@ TEST(JoyRoom, AWorkerWhoseNextStepHasNoFreePointStaysPutUntilTheVisitEnds) {
     EXPECT_TRUE(massages.messages.empty());
     EXPECT_EQ(spa.GetMoveActionList()[1].ReservePointsParent->Children().size(), taken);
     EXPECT_TRUE(play.RunUntil(AllSeated, 40));
+}
+
+TEST(JoyRoom, WorkersWalkToTheMassageAndNeverJump) {
+    // The spa's massage is the pack whose places lie furthest from its first step.
+    JoyPlay play{{{"CurrentMassajListID", std::string("joypack4")}}};
+    Heard<BackToWorkEvent> back;
+    Heard<StartMassageEvent> massages;
+    std::map<const Worker*, Vec3> last;
+    float longest = 0;
+    const auto step = [&] {
+        for (const Worker* one : Workers()) {
+            const Vec3 at = one->Self().Position();
+            if (const auto seen = last.find(one); seen != last.end()) {
+                longest = std::max(longest, glm::distance(seen->second, at));
+            }
+            last[one] = at;
+        }
+        return !back.messages.empty();
+    };
+    play.Whistle();
+    ASSERT_TRUE(play.RunUntil(step, 120));
+    EXPECT_FALSE(massages.messages.empty());
+    // Steps are walked: the only snap is onto a point that is already within reach.
+    EXPECT_LT(longest, 2.1f);
 }
 
 TEST(JoyRoom, TheGateSpendsOneTicketOnceAndNothingWhenTheTicketsAreGone) {
