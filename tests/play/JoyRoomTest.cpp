@@ -1,4 +1,5 @@
 #include <iostream>
+#include <map>
 
 #include <gmock/gmock.h>
 
@@ -96,7 +97,7 @@ struct JoyPlay : Play {
     /// Fills the zone, and leaves it.
     void Whistle() {
         // The player whistles for two seconds once it is full.
-        StandIn(kZone, 3.5);
+        StandIn(kZone, 4.5);
         WalkTo(kAway);
     }
 };
@@ -162,6 +163,13 @@ TEST(JoyRoom, WorkersTakeTurnsOverThePacksAndSkipOnesWhoseFirstStepIsFull) {
 TEST(JoyRoom, AVisitTakesEveryWorkerToThePackAndBackAndEndsInAFeverAsLongAsTheVisit) {
     JoyPlay play;
     Heard<BackToWorkEvent> back;
+    // A step of the ring adds one frame's time every 0.02 s: at sixty frames it is full after two seconds.
+    play.StandIn(kZone, 1.2);
+    const JoyroomZone& zone = *Scenes::Find<JoyroomZone>();
+    EXPECT_GT(zone.ADtimeCounter, 0.5f);
+    EXPECT_LT(zone.ADtimeCounter, 0.8f);
+    play.WalkTo(kAway);
+    EXPECT_FALSE(Room().activeTimer);
     play.Whistle();
     ASSERT_TRUE(AllAway());
     const Vec3 bar{-30, 0, -30.5};
@@ -188,7 +196,7 @@ TEST(JoyRoom, ACoolDownThatATicketSkippedStillBlocksTheVisitAfterTheNext) {
     const JoyRoomTimer& timer = *room.joyroomZoneObj->timer;
     // Skipped late in the cool-down, whose countdown then runs out during the next visit.
     ASSERT_TRUE(play.RunUntil([&] { return timer.remainingTime < 20 && !room.activeFeverAfterJoy; }, 120));
-    play.StandIn(kZone, 1.5);
+    play.StandIn(kZone, 2.5);
     const Ref<JoyroomShowADPopup> gate = Scenes::Find<JoyroomShowADPopup>();
     ASSERT_TRUE(gate);
     gate->TicketBtn();
@@ -197,7 +205,7 @@ TEST(JoyRoom, ACoolDownThatATicketSkippedStillBlocksTheVisitAfterTheNext) {
     ASSERT_TRUE(play.RunUntil([&] { return room.activeGoJoyroomEvent; }, 2));
     ASSERT_TRUE(play.RunUntil([&] { return back.messages.size() == 2; }, 60));
     ASSERT_TRUE(play.RunUntil([&] { return !room.activeFeverAfterJoy; }, 60));
-    play.StandIn(kZone, 1.5);
+    play.StandIn(kZone, 2.5);
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::JoyroomShowADPopup));
     EXPECT_FALSE(room.activeGoJoyroomEvent);
 }
@@ -270,6 +278,30 @@ TEST(JoyRoom, AWorkerWhoseNextStepHasNoFreePointStaysPutUntilTheVisitEnds) {
     EXPECT_TRUE(massages.messages.empty());
     EXPECT_EQ(spa.GetMoveActionList()[1].ReservePointsParent->Children().size(), taken);
     EXPECT_TRUE(play.RunUntil(AllSeated, 40));
+}
+
+TEST(JoyRoom, WorkersWalkToTheMassageAndNeverJump) {
+    // The spa's massage is the pack whose places lie furthest from its first step.
+    JoyPlay play{{{"CurrentMassajListID", std::string("joypack4")}}};
+    Heard<BackToWorkEvent> back;
+    Heard<StartMassageEvent> massages;
+    std::map<const Worker*, Vec3> last;
+    float longest = 0;
+    const auto step = [&] {
+        for (const Worker* one : Workers()) {
+            const Vec3 at = one->Self().Position();
+            if (const auto seen = last.find(one); seen != last.end()) {
+                longest = std::max(longest, glm::distance(seen->second, at));
+            }
+            last[one] = at;
+        }
+        return !back.messages.empty();
+    };
+    play.Whistle();
+    ASSERT_TRUE(play.RunUntil(step, 120));
+    EXPECT_FALSE(massages.messages.empty());
+    // Steps are walked: the only snap is onto a point that is already within reach.
+    EXPECT_LT(longest, 2.1f);
 }
 
 TEST(JoyRoom, TheGateSpendsOneTicketOnceAndNothingWhenTheTicketsAreGone) {

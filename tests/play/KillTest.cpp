@@ -262,7 +262,7 @@ void LiveAtTheBar(Driver& play, const std::function<void()>& marked) {
     play.StandIn("bar/offer/zone", 4);
     const auto game = [] { return Scenes::Find<BarMinigameManager>(Hidden::Include); };
     Require(play.RunUntil([&] { return game()->stage->IsActive(); }, 10), "the bar did not stand");
-    play.StandIn("joyVisit/ready/zone", 3);
+    play.StandIn("joyVisit/ready/zone", 4);
     Require(play.RunUntil([&] { return game()->zone->IsOpen(); }, 5), "the bar game's spot did not open");
     marked();
     play.WalkTo("joyRoom/minigame/stage/spot");
@@ -290,14 +290,14 @@ void LiveInTheJoyRoom(Driver& play, const std::function<void()>& marked) {
     play.WalkTo(kBar);
     Require(play.RunUntil([] { return Economy::HasItemInInventory("bar"); }, 10), "the bar was not bought");
     play.Wait(2);
-    play.StandIn("joyVisit/ready/zone", 3.5);
+    play.StandIn("joyVisit/ready/zone", 4.5);
     play.WalkTo(kAway);
     const JoyRoomManager& room = *Simulation::GetModel<Office1Model>().joyRoomManager;
     const auto coolingDown = [&] {
         return room.activeTimer && !room.activeGoJoyroomEvent && !room.activeFeverAfterJoy;
     };
     Require(play.RunUntil(coolingDown, 120), "no cool-down");
-    play.StandIn("joyVisit/ready/zone", 1.5);
+    play.StandIn("joyVisit/ready/zone", 2.5);
     marked();
     play.Tap("JoyroomShowADPopup/panel/body/ticket");
     play.WalkTo(kAway);

@@ -47,11 +47,9 @@ void JoyroomZone::OnTriggerEnter(Collider& body) {
 }
 
 Routine JoyroomZone::Fill() {
-    // A step waits at least its 0.02 s, often a whole frame more: the ring counts the time that has passed.
-    double last = Time::Now();
+    // As in the other stand zones, a step adds one frame's time however long it waited.
     while (ADtimeCounter < 1) {
-        ADtimeCounter += float(Time::Now() - last);
-        last = Time::Now();
+        ADtimeCounter += Time::Delta();
         if (view) view->ResetFillVisual(ADtimeCounter, 1);
         co_await Seconds(kStepSeconds);
     }

@@ -15,7 +15,7 @@ namespace Quillmont {
 class JoyRoomTimer;
 class LocalizationTextMeshProComponent;
 
-/// Filled by standing in it for a second; then asks the joy room for a visit.
+/// Filled as the player stands in it, one frame's time every 0.02 s; then asks the joy room for a visit.
 class JoyroomZone final : public Zone {
 public:
     void OnTriggerEnter(Collider& body) override;
