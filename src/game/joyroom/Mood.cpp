@@ -128,7 +128,7 @@ void MoodStatus::ShowBossOnBoardPop() {
     if (const Ref<JoyRoomTutorial> tutorial = office.joyroomTutorial) {
         tutorial->EndFramingAfter(JoyRoomTutorial::kFramingSeconds);
     }
-    // Waits for the boss's introduction window: until an office has its template, the pointer alone shows.
+    // In an office without the boss's window, the pointer alone shows the way.
     if (!Templates::Has(NameOf(WindowType::BossOnboardPopUp))) return;
     WindowController::ShowDialogAsync(WindowType::BossOnboardPopUp, WindowShowType::DONT_SHOW_IF_OTHERS_SHOWING);
 }

@@ -53,7 +53,7 @@ struct SelectedJoyroomPackEvent final : Message<SelectedJoyroomPackEvent> {
 };
 
 /// The bar minigame started or ended.
-struct MinigameBarEvent final : Message<MinigameBarEvent> { // Waits for the bar game.
+struct MinigameBarEvent final : Message<MinigameBarEvent> {
     bool start = false;
 };
 
