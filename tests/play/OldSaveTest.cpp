@@ -1,0 +1,100 @@
+// Data folders written by the game when it had only its first office: a player who updates keeps all of it.
+#include <gtest/gtest.h>
+#include <filesystem>
+
+#include "engine/platform/ProgramFolder.h"
+#include "engine/scene/Scenes.h"
+#include "game/kernel/DataManager.h"
+#include "game/kernel/Revenue.h"
+#include "game/missions/MissionCreator.h"
+#include "packages/windows/WindowController.h"
+#include "play/bot/Bot.h"
+#include "play/bot/Survey.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum MissionID;
+
+/// What the game showed when each folder was last closed.
+struct OldSave {
+    const char* folder;
+    MissionID mission;
+    int cash, gems, tickets;
+    int managerCapacityLevel;
+};
+
+constexpr OldSave kSaves[] = {
+    {"office1-midway", GetSkin, 6390, 2, 2, 1},
+    {"office1-finished", End, 1189, 166, 2, 16},
+};
+
+/// The folders were last played on the driver's clock, 2027-01-05 at 10:00.
+const int64_t kNextDay = RuntimeOptions{}.wallClock + 24 * 3600;
+
+/// A copy of the folder, so that playing it leaves the fixture as it was.
+class CopiedSave : public TemporaryFolder {
+public:
+    explicit CopiedSave(const char* name) {
+        const std::filesystem::path from = ProgramFolder() + "/../fixtures/saves/" + name;
+        for (const auto& file : std::filesystem::directory_iterator(from)) {
+            std::filesystem::copy_file(file.path(), std::filesystem::path(Path()) / file.path().filename());
+        }
+    }
+};
+
+/// Waits through the intro and the loading screen into the office that was played last.
+void ReachTheOffice(Play& play) {
+    for (int second = 0; second < 60 && Scenes::CurrentName() != "Office1"; ++second) play.Wait(1);
+    ASSERT_EQ(Scenes::CurrentName(), "Office1");
+    play.Wait(2);
+}
+
+TEST(OldSave, OpensFromTheIntroWithAllItsProgressAndPlaysOn) {
+    for (const OldSave& save : kSaves) {
+        SCOPED_TRACE(save.folder);
+        CopiedSave folder(save.folder);
+        // The player comes back a day later, the day's rest over.
+        Play play{{.mission = "", .scene = "", .runtime = {.dataFolder = folder.Path(), .wallClock = kNextDay}}};
+        ReachTheOffice(play);
+
+        ASSERT_TRUE(MissionCreator::Instance()->GetCurrentMission());
+        EXPECT_EQ(MissionCreator::Instance()->GetCurrentMission()->ID, save.mission);
+        EXPECT_EQ(play.Cash(), save.cash);
+        EXPECT_EQ(play.Gems(), save.gems);
+        EXPECT_EQ(play.Tickets(), save.tickets);
+        EXPECT_EQ(DataManager::GetOfficeInt(1, OfficeDataName::ManagerCapacityLevel), save.managerCapacityLevel);
+
+        // Playing on reaches the next mission, or earns in a finished office, and what it gains is kept.
+        const int revenue = Revenue::GetTotalRevenue();
+        MissionID reached = End;
+        const auto& missions = MissionCreator::Instance()->missionModel;
+        const auto current = std::ranges::find(missions, save.mission, [](const auto& mission) { return mission->ID; });
+        if (save.mission != End) {
+            Bot bot(play);
+            reached = (*std::next(current))->ID;
+            EXPECT_TRUE(bot.PlayUntil(reached, 6 * 60));
+        } else {
+            // The staff work on by themselves; the cash that they make waits to be taken.
+            if (WindowController::IsDialogShowing(WindowType::DailyRewardsPopup)) {
+                play.Tap("DailyRewardsPopup/panel/close");
+            }
+            play.Wait(30);
+            const Spots piles = Survey::CashPiles();
+            const auto fullest = std::ranges::max_element(piles, {}, &Spot::amount);
+            ASSERT_NE(fullest, piles.end());
+            play.WalkTo(fullest->zone->Position());
+            play.Wait(3);
+            EXPECT_GT(Revenue::GetTotalRevenue(), revenue);
+        }
+        const int earned = Revenue::GetTotalRevenue();
+        play.Restart();
+        ReachTheOffice(play);
+        EXPECT_EQ(Revenue::GetTotalRevenue(), earned);
+        EXPECT_EQ(Survey::Mission(), reached);
+    }
+}
+
+} // namespace
+} // namespace Quillmont
