@@ -25,11 +25,11 @@ constexpr Vec3 kPanelPlace{0, 6.3f, 0.6f};    ///< Above the doors, in the eleva
 constexpr Vec3 kConfettiPlace{0, 0, 2.2f};    ///< In front of the doors.
 constexpr Vec3 kRopePlace{0, 0, 2};           ///< Across the doors, while they stay shut.
 constexpr Vec3 kPadlockPlace{0, 2.1f, 1.45f}; ///< On the doors.
-constexpr Vec3 kGuardFacing{0, 150, 0};       ///< Towards the camera and the hall.
+constexpr Vec3 kGuardFacing{0, 160, 0};       ///< Towards the camera and the hall.
 /// Where he greets, at his side: in front of him stand a plant, the doors and the zone that sells their use.
 const Area kGuardReach{{1.3f, 0, -1.4f}, 1.6f, 1.2f};
 constexpr Vec3 kBubblePlace{0, 4.6f, 0};
-constexpr Vec3 kGaugePlace{0.9f, 5.4f, 0}; ///< Above the ring, clear of the wall and of a head.
+constexpr Vec3 kGaugePlace{0.4f, 3.6f, 0.4f}; ///< Above the ring, clear of the wall and of a head.
 
 ElavatorCanvasView& AddPanel(Object& elevator) {
     Canvas& canvas = AddWorldCanvas(elevator, "panel", kPanelPlace, {200, 62});
@@ -60,15 +60,15 @@ void AddFloorZone(Office1Scene& scene) {
     AddWindowRing(zone.Self(), area.size.x, "map");
 
     // A sign above the ring: the floor around it is taken by the wall, a plant and the next zone.
-    Canvas& gauge = AddWorldCanvas(root, "gauge", kGaugePlace, {176, 64});
+    Canvas& gauge = AddWorldCanvas(root, "gauge", kGaugePlace, {150, 58});
     const Image& plate = Kit::AddPanel(gauge, "plate", Place::Fill());
-    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 8, 156, 16), Tone::Green);
+    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 7, 132, 14), Tone::Green);
     zone.filler = bar.fill;
     bar.label.Self().Hide();
-    zone.currentRevenue = AddText(plate, "current", Place::TopLeft(8, 4, 70, 30), "", Theme::Get().name);
+    zone.currentRevenue = AddText(plate, "current", Place::TopLeft(6, 3, 62, 28), "", Theme::Get().name);
     // As wide as the sign, so that "Completed" fits where the slash stood between the two numbers.
-    zone.dashText = AddLocalizedText(plate, "dash", Place::Top(0, 4, 176, 30), "JoyRoomRevenueDash", Theme::Get().name);
-    zone.targetRevenue = AddText(plate, "target", Place::TopRight(8, 4, 70, 30), "", Theme::Get().name);
+    zone.dashText = AddLocalizedText(plate, "dash", Place::Top(0, 3, 150, 28), "JoyRoomRevenueDash", Theme::Get().name);
+    zone.targetRevenue = AddText(plate, "target", Place::TopRight(6, 3, 62, 28), "", Theme::Get().name);
 }
 
 } // namespace
