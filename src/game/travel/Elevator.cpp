@@ -108,8 +108,7 @@ void Elevator::CloseElavatorDoors() {
 
 void Elevator::EnterElevator() {
     const Ref<OfficeInformation> target = GetNextOfficeScene();
-    // One trip: stepping out and in again while the loading window opens must not ask for a second.
-    if (!target || std::exchange(_entered, true)) return;
+    if (!target) return;
     Simulation::Schedule<ChangeOfficeEvent>();
     PlayerprefManager::SetOfficeName(target->gameScene);
     Log::Info("ElavatorOpened");

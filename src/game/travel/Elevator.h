@@ -68,7 +68,6 @@ private:
     void OpenOffice() { CommingSoonState(true); }
 
     CountDown counter;
-    bool _entered = false; ///< The trip has begun.
 };
 
 /// Unlocks the elevator, with its confetti, a moment after the first office beyond the first has opened.
