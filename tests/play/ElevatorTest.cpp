@@ -1,6 +1,7 @@
 // The way from the first office to the next: the elevator, the floor zone that leads to the map, and the guard.
 #include <gtest/gtest.h>
 
+#include "engine/motion/Animator.h"
 #include "engine/ui/Image.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -36,6 +37,8 @@ TEST(Elevator, OffersItsWayOnceTheNextOfficeOpensAndTakesThePlayerThereOnceBough
     EXPECT_TRUE(play.Find("elevator_furniture/closed").IsActiveInHierarchy());
     play.StandIn("elevator_furniture/doors", 3);
     EXPECT_FALSE(Travelling()) << "a shut elevator takes nobody";
+    play.WalkTo("zones/elevator");
+    EXPECT_EQ(play.Find("elevator_furniture/model").Get<Animator>().StateName(), "") << "its doors never moved";
 
     MintAToken(play);
     play.Wait(ElevatorOnBoarding::kDelaySeconds - 0.2);

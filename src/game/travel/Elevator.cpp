@@ -97,12 +97,14 @@ void Elevator::UpdateProgress(float remaining) {
 }
 
 void Elevator::OpenElavatorDoors() {
+    _doorsOpen = true;
     _animator->SetTrigger(animatorOpenTrigger);
     Simulation::Schedule<ElevatorOpenEvent>(_animator->StateLength() + kOpenEventDelay);
 }
 
 void Elevator::CloseElavatorDoors() {
-    _animator->SetTrigger(animatorCloseTrigger);
+    // Doors that stayed shut are not closed again: the clip would first throw them open.
+    if (std::exchange(_doorsOpen, false)) _animator->SetTrigger(animatorCloseTrigger);
     Simulation::Schedule<ElavatorCloseEvent>(_animator->StateLength());
 }
 

@@ -68,6 +68,7 @@ private:
     void OpenOffice() { CommingSoonState(true); }
 
     CountDown counter;
+    bool _doorsOpen = false;
 };
 
 /// Unlocks the elevator, with its confetti, a moment after the first office beyond the first has opened.
