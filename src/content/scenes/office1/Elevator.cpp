@@ -34,7 +34,9 @@ constexpr Vec3 kGaugePlace{0.4f, 3.6f, 0.4f}; ///< Above the ring, clear of the 
 ElavatorCanvasView& AddPanel(Object& elevator) {
     Canvas& canvas = AddWorldCanvas(elevator, "panel", kPanelPlace, {200, 62});
     auto& view = canvas.Self().Add<ElavatorCanvasView>();
-    const Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
+    Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
+    // In Persian the bar fills from the right, as the loading bar does.
+    plate.Rect().SetMirroring(Mirroring::WithLanguage);
     view._lock = AddImage(plate, "lock", Place::Left(6, -8, 36, 36), Sprite("lock")).Self();
     view._enterTextObject =
         AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 24), "ElevatorEnter", Theme::Get().name).Self();
@@ -61,7 +63,9 @@ void AddFloorZone(Office1Scene& scene) {
 
     // A sign above the ring: the floor around it is taken by the wall, a plant and the next zone.
     Canvas& gauge = AddWorldCanvas(root, "gauge", kGaugePlace, {150, 58});
-    const Image& plate = Kit::AddPanel(gauge, "plate", Place::Fill());
+    Image& plate = Kit::AddPanel(gauge, "plate", Place::Fill());
+    // In Persian the revenue reads from the right, and the bar fills from there.
+    plate.Rect().SetMirroring(Mirroring::WithLanguage);
     const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 7, 132, 14), Tone::Green);
     zone.filler = bar.fill;
     bar.label.Self().Hide();
