@@ -5,6 +5,7 @@
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/staff/Helper.h"
 #include "game/stations/Table.h"
@@ -134,6 +135,10 @@ const Template* HRRoomUnlockZone::Recipe() const {
 
 const Template* ManagerRoomUnlockZone::Recipe() const {
     return InFirstOffice() ? nullptr : &CurrentOffice().managerRoomFactory.recipe;
+}
+
+void NextOfficeUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<OpenNextOffice>();
 }
 
 void UnlockEnvironmentZone::SetUp(Ref<Object>, bool firstTime) {
