@@ -17,7 +17,7 @@ namespace {
 
 using enum MissionID;
 
-/// What the game showed when each folder was last closed.
+/// What the game showed when each folder was last closed, and the mission that it is at today.
 struct OldSave {
     const char* folder;
     MissionID mission;
@@ -27,7 +27,8 @@ struct OldSave {
 
 constexpr OldSave kSaves[] = {
     {"office1-midway", GetSkin, 6390, 2, 2, 1},
-    {"office1-finished", End, 1189, 166, 2, 16},
+    // The way to the book store came after the first office's last mission: a player who had ended it goes on there.
+    {"office1-finished", UnlockOffice2, 1189, 166, 2, 16},
 };
 
 /// The folders were last played on the driver's clock, 2027-01-05 at 10:00.
@@ -68,15 +69,16 @@ TEST(OldSave, OpensFromTheIntroWithAllItsProgressAndPlaysOn) {
 
         // Playing on reaches the next mission, or earns in a finished office, and what it gains is kept.
         const int revenue = Revenue::GetTotalRevenue();
-        MissionID reached = End;
+        MissionID reached = save.mission;
         const auto& missions = MissionCreator::Instance()->missionModel;
         const auto current = std::ranges::find(missions, save.mission, [](const auto& mission) { return mission->ID; });
-        if (save.mission != End) {
+        if (save.mission != UnlockOffice2) {
             Bot bot(play);
             reached = (*std::next(current))->ID;
             EXPECT_TRUE(bot.PlayUntil(reached, 6 * 60));
         } else {
-            // The staff work on by themselves; the cash that they make waits to be taken.
+            // The staff work on by themselves; the cash that they make waits to be taken. The way to the book store
+            // costs far more than this short play earns.
             if (WindowController::IsDialogShowing(WindowType::DailyRewardsPopup)) {
                 play.Tap("DailyRewardsPopup/panel/close");
             }
