@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/layout/Scenery.h"
+#include "content/templates/Cameras.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
 #include "engine/render/MeshRenderer.h"
@@ -139,6 +140,7 @@ void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
     ring.filler = AddWindowRing(ring.Self(), kRingDiameter, "plus")._borderFiller;
     area.upgradeZone = ring;
     area.upgradeView = upgradeView;
+    controller.upgradeCamera = AddRoomCamera(root, "upgradeCam", kZero);
 }
 
 } // namespace Quillmont

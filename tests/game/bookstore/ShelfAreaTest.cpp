@@ -149,10 +149,9 @@ TEST_F(Shelves, AnAreaOpensTwoShelvesAtLevelZeroAndAllOfItsSavedLevelAtOnce) {
 }
 
 TEST_F(Shelves, AnUpgradeIsSavedAtOnceAndShowsItsShelvesAfterTheCameraWhileOtherGenresAreLeftAlone) {
-    Object& camera = Scenes::Root().AddChild("camera");
-    camera.Hide();
-    Simulation::GetModel<Office2Model>().upgradeShelfCamera = camera;
     auto& science = NewArea(ScienceBook);
+    const Object& camera = *science.upgradeCamera;
+    ASSERT_FALSE(camera.IsActive());
     auto& magic = NewArea(MagicBook);
     const Heard<UpgradeShelfAreaEvent> reported;
     const Heard<EndMissionEvent> ended;
