@@ -57,11 +57,13 @@ class VendingMachine_Gem;
 class WhiteBooksToCharBooks;
 
 // Staff and customers
+class BookStorageToShelfHelper;
 class BoxZoneHelper;
 class CustomerBase;
 class CustomerManagerBase;
 class HRRoom;
 class StorageHelper;
+class TruckToStorageHelper;
 struct CustomerSkinSo;
 
 // Upgrades and boosters

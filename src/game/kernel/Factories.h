@@ -32,8 +32,10 @@ using VendingMachineFactory = FactorySO<VendingMachine>;
 using VendingMachineFactory_Gem = FactorySO<VendingMachine_Gem>;
 
 // People
+using BookStorageToShelfHelperFactory = FactorySO<BookStorageToShelfHelper>;
 using BoxZoneHelperFactory = FactorySO<BoxZoneHelper>;
 using CustomerFactory = ObjectFactory;
 using StorageHelperFactory = FactorySO<StorageHelper>;
+using TruckToStorageHelperFactory = FactorySO<TruckToStorageHelper>;
 
 } // namespace Quillmont
