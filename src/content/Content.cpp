@@ -5,6 +5,7 @@
 #include "content/scenes/map/MapScene.h"
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/windows/AdBreak.h"
+#include "content/windows/BookstoreWindows.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/BossWindows.h"
 #include "content/windows/DayWindows.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
     RegisterStationUpgradeWindows();
     RegisterExchangeWindows();
     RegisterJoyRoomWindows();
+    RegisterBookstoreWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

@@ -35,6 +35,7 @@ void BookHolder::Push(BookInstance& book) {
     if (!PassesGauge()) return;
     _items.push_back(book);
     Adopt(book);
+    book.ControlRenderer(true);
     const Vec3 slot = TopSlot(book);
     Orient(book.Self());
     JumpOrFly(book.Self(), slot);
@@ -58,7 +59,11 @@ void BookHolder::Orient(Object& book) const {
 }
 
 void BookHolder::OnMoveFinished(Object& book) {
-    if (book.FindInParents<IVisibleHolder>()) book.Get<BookInstance>().ControlRenderer(true);
+    if (hideLanded) {
+        book.Get<BookInstance>().ControlRenderer(false);
+    } else if (book.FindInParents<IVisibleHolder>()) {
+        book.Get<BookInstance>().ControlRenderer(true);
+    }
     Holder::OnMoveFinished(book);
 }
 
