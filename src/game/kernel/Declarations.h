@@ -56,6 +56,12 @@ class VendingMachine;
 class VendingMachine_Gem;
 class WhiteBooksToCharBooks;
 
+// The book store
+class BookShelf;
+class BookStorage;
+class StorageManager_Office2;
+struct ShelfAreaUpgradeSo;
+
 // Staff and customers
 class BookStorageToShelfHelper;
 class BoxZoneHelper;

@@ -27,6 +27,7 @@ using PaperToFileTableFactory = FactorySO<PaperToFileTable>;
 using PaperToMoney4TableFactory = ObjectFactory;
 using PaperToMoneyTableFactory = FactorySO<PaperToMoneyTable>;
 using PrinterFactory = FactorySO<Printer>;
+using ShelfTableFactory = ObjectFactory;
 using TruckFactory = FactorySO<Truck>;
 using VendingMachineFactory = FactorySO<VendingMachine>;
 using VendingMachineFactory_Gem = FactorySO<VendingMachine_Gem>;
