@@ -17,10 +17,10 @@ public:
     BookCarrier() { this->speedFactor = kBookStaffSpeedFactor; }
 
     BookHolder& HolderOf(Kind<BookHolder>) override { return *_bookHolder; }
-    BookRounds Rounds() const { return rounds ? rounds() : BookRounds{}; }
+    BookRounds Rounds() const { return rounds ? rounds() : BookStoreRounds(); }
 
     Ref<BookHolder> _bookHolder;
-    BookRoundsSource rounds;
+    BookRoundsSource rounds; ///< The store's own, unless set.
 
 private:
     void SetCapacity(int capacity) override { _bookHolder->capacity = capacity; }

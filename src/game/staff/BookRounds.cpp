@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "game/bookstore/BookShelf.h"
+#include "game/kernel/Office2Model.h"
+#include "game/storage/BookStorage.h"
+
 namespace Quillmont {
 namespace {
 
@@ -28,6 +32,18 @@ bool Emptier(const BookStop& stop, const BookStop& best) {
 }
 
 } // namespace
+
+BookRounds BookStoreRounds() {
+    const Office2Model& office = Simulation::GetModel<Office2Model>();
+    BookRounds rounds;
+    for (const Ref<BookStorage>& storage : office.bookStorageList) {
+        rounds.storages.push_back({storage->_holder, storage->_reciveZone, storage->_sendZone});
+    }
+    for (const Ref<BookShelf>& shelf : office.shelfList) {
+        rounds.shelves.push_back({shelf->_bookHolder, shelf->_tableZoneRecieve, shelf->_tableZoneSend});
+    }
+    return rounds;
+}
 
 bool AllFull(const std::vector<BookStop>& stops) {
     return std::ranges::all_of(stops, &BookStop::IsFull);

@@ -28,8 +28,11 @@ struct BookRounds {
     Ref<Zone> trash;
 };
 
-/// Tells a carrier what the store holds now. The store sets it when it builds its carriers.
+/// Tells a carrier what the store holds now.
 using BookRoundsSource = std::function<BookRounds()>;
+
+/// The book store's storages, shelves, truck and trash, as its record has them now.
+BookRounds BookStoreRounds();
 
 /// True for an empty list.
 bool AllFull(const std::vector<BookStop>& stops);

@@ -55,7 +55,7 @@ void BuildOffice2(Object& root) {
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildDeviceChecks(scene);
     BuildSupply(scene);
-    BuildShelves(scene);
+    BuildShelves(scene, scene.office2);
     BuildCounter(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);
