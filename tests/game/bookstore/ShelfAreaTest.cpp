@@ -70,6 +70,11 @@ struct Shelves : testing::Test {
 
 TEST_F(Shelves, AShelfHandsABookOnlyToAStackThatTakesOneAndSaysWhoGotIt) {
     BookShelf& shelf = NewShelf();
+    // Until it is set up, its zones take nothing in, and have no stack to take it to.
+    auto& early = BookCarrier(kZero, true, 2);
+    Wait(1);
+    EXPECT_EQ(early.stack->Count(), 2);
+    early.Self().SetPosition(kFarAway);
     shelf.Initialized(ScienceBook);
     auto& refusing = BookCarrier(kFarAway, false, 0);
     refusing.stack->cantPush = true;
