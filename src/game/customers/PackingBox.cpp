@@ -26,23 +26,22 @@ void OutdoorPackObject::ReturnToPool() {
     pool->ReturnToPool(*this);
 }
 
-void OutdoorPackPool::OnCreated() {
-    for (int i = 0; i < kReadyBoxes; ++i) MakeBox();
-}
-
-void OutdoorPackPool::MakeBox() {
-    auto& made = Instantiate(box, Self()).Get<OutdoorPackObject>();
-    made.pool = *this;
-    made.Self().Hide();
-    pool.emplace_back(made);
+void OutdoorPackPool::Fill() {
+    // A box that went with its buyer is gone from the queue too.
+    std::erase_if(pool, [](const Ref<OutdoorPackObject>& ready) { return !ready; });
+    while (pool.size() < size_t(kReadyBoxes)) {
+        auto& made = Instantiate(box, Self()).Get<OutdoorPackObject>();
+        made.pool = *this;
+        made.Self().Hide();
+        pool.emplace_back(made);
+    }
 }
 
 Object& OutdoorPackPool::GetPackBox() {
-    MakeBox();
-    // A box that went with its buyer is gone from the queue too.
-    while (!pool.front()) pool.pop_front();
+    Fill();
     Object& next = pool.front()->Self();
     pool.pop_front();
+    Fill();
     return next;
 }
 

@@ -46,8 +46,8 @@ public:
     Template box; ///< A root with an `OutdoorPackObject`.
 
 private:
-    void OnCreated() override;
-    void MakeBox();
+    void OnFirstFrame() override { Fill(); }
+    void Fill();
 
     std::deque<Ref<OutdoorPackObject>> pool;
 };
