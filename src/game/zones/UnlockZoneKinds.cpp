@@ -158,7 +158,8 @@ void TakeAwayHelperUnlockZone::SetUp(Ref<Object> item, bool) {
 }
 
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
-    cashierHelper->Show();
+    // The figure comes with its counter, which may be bought later.
+    if (cashierHelper) cashierHelper->Show();
     UnlockEvent();
 }
 
