@@ -13,6 +13,7 @@
 #include "game/customers/Cashier.h"
 #include "game/customers/CustomerOffice1.h"
 #include "game/customers/CustomerQueue.h"
+#include "game/customers/PackingBox.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stations/Juice.h"
 #include "game/stations/TakeAwayDesk.h"
@@ -52,7 +53,31 @@ void AddTakeAwayDesk(Object& root, const StationLayout& layout, const Data& tuni
     desk.sendZone = AddZone<PaperHolderZoneSend>(desk.Self(), "send", layout.LocalZone("send"));
 }
 
+/// The box starts inside the counter, pops up past its place and settles on it.
+constexpr float kBoxSinks = 0.5f;
+constexpr float kBoxOvershoot = 0.35f;
+constexpr float kBoxTurn = 25;
+
+void BuildPackBox(Object& root) {
+    auto& box = root.Add<OutdoorPackObject>();
+    box.openObject = AddModel(root.AddChild("open"), "items/pack_open").Self();
+    box.closedObject = AddModel(root.AddChild("closed").Hide(), "items/pack_closed").Self();
+}
+
 } // namespace
+
+OutdoorPackingBoxAnimation& AddPackingShow(Object& parent, const Vec3& localPosition) {
+    Object& root = parent.AddChild("packing");
+    auto& pool = root.AddChild("boxes").Add<OutdoorPackPool>();
+    pool.box = {"packBox", BuildPackBox};
+    auto& show = root.Add<OutdoorPackingBoxAnimation>();
+    show.packPool = pool;
+    show.appearPoint_00 = {.position = localPosition - kUp * kBoxSinks, .euler = {0, -kBoxTurn, 0}, .scale = kZero};
+    show.appearPoint_01 = {.position = localPosition + kUp * kBoxOvershoot, .euler = {0, kBoxTurn, 0}};
+    show.appearPoint_02 = {.position = localPosition};
+    show.packagingParticles = AddEffect(root.AddChild("puff", localPosition), "pack_puff");
+    return show;
+}
 
 void BuildPaperCustomer(Object& root) {
     auto& customer = root.Add<CustomerOffice1>();

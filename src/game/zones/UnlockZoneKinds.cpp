@@ -183,7 +183,8 @@ const Template* TruckToStorageHelperUnlockZone::Recipe() const {
 }
 
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
-    cashierHelper->Show();
+    // The figure comes with its counter, which may be bought later.
+    if (cashierHelper) cashierHelper->Show();
     UnlockEvent();
 }
 
