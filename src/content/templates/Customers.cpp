@@ -17,6 +17,7 @@
 #include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/EmojiObject.h"
+#include "game/customers/PackingBox.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stacks/BookHolder.h"
 #include "game/stations/Juice.h"
@@ -108,7 +109,31 @@ void AddPayTimer(CustomerBase& customer) {
     customer.progressObj = timer;
 }
 
+/// The box starts inside the counter, pops up past its place and settles on it.
+constexpr float kBoxSinks = 0.5f;
+constexpr float kBoxOvershoot = 0.35f;
+constexpr float kBoxTurn = 25;
+
+void BuildPackBox(Object& root) {
+    auto& box = root.Add<OutdoorPackObject>();
+    box.openObject = AddModel(root.AddChild("open"), "items/pack_open").Self();
+    box.closedObject = AddModel(root.AddChild("closed").Hide(), "items/pack_closed").Self();
+}
+
 } // namespace
+
+OutdoorPackingBoxAnimation& AddPackingShow(Object& parent, const Vec3& localPosition) {
+    Object& root = parent.AddChild("packing");
+    auto& pool = root.AddChild("boxes").Add<OutdoorPackPool>();
+    pool.box = {"packBox", BuildPackBox};
+    auto& show = root.Add<OutdoorPackingBoxAnimation>();
+    show.packPool = pool;
+    show.appearPoint_00 = {.position = localPosition - kUp * kBoxSinks, .euler = {0, -kBoxTurn, 0}, .scale = kZero};
+    show.appearPoint_01 = {.position = localPosition + kUp * kBoxOvershoot, .euler = {0, kBoxTurn, 0}};
+    show.appearPoint_02 = {.position = localPosition};
+    show.packagingParticles = AddEffect(root.AddChild("puff", localPosition), "pack_puff");
+    return show;
+}
 
 void BuildPaperCustomer(Object& root) {
     auto& customer = root.Add<CustomerOffice1>();
