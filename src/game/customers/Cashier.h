@@ -27,6 +27,8 @@ public:
     static bool HasCashierHelper(Ref<CashierCounterHelper> counter);
     static Object& GetCashierHelper(CashierCounterHelper& counter);
     float GetPaymentTime() const { return payTime; }
+    /// Whether the second line has opened, which it does for good once the first counter is staffed.
+    bool Has2Line() const { return has2Line; }
     /// Pays out and advances the line. No line means the first; an amount of 0 means as many tokens as last time.
     void EndOfPayment(Ref<CustomerQueue> queue, int amount);
 
