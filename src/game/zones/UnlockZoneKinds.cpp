@@ -6,6 +6,7 @@
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/Helper.h"
@@ -140,6 +141,10 @@ const Template* HRRoomUnlockZone::Recipe() const {
 
 const Template* ManagerRoomUnlockZone::Recipe() const {
     return InFirstOffice() ? nullptr : &CurrentOffice().managerRoomFactory.recipe;
+}
+
+void NextOfficeUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<OpenNextOffice>();
 }
 
 void UnlockEnvironmentZone::SetUp(Ref<Object>, bool firstTime) {

@@ -91,6 +91,7 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     RevealButton(mission(GetEnvironment), GuideActions::CustomBtnState);
     justIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
     lasting(GetEnvironment, [zone = scene.root.FindChild("decorZone")] { zone->Show(); });
+    lasting(UnlockOffice2, [zone = scene.root.FindChild("nextOffice")] { zone->Show(); });
     lasting(GetSkin, [room = scene.root.FindChild("lockerRoom")] {
         room->FindChild("shut")->Hide();
         room->FindChild("swing_door")->Show();
