@@ -20,6 +20,7 @@
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/PaperToBoxTable.h"
+#include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 #include "game/storage/BoxStorage.h"
@@ -142,6 +143,30 @@ TEST(PaperHelpers, ShareOutThePrintersAndTheDesks) {
     for (const Ref<Printer>& printer : Office().printersZoneList) EXPECT_EQ(printer->helperCounter, 1);
     for (const Ref<Table>& desk : Office().tableZoneList)
         EXPECT_TRUE(play.RunUntil([&] { return desk->paperHolder->HasPaper(); }, 20)) << desk->inventoryID;
+}
+
+TEST(PaperHelpers, StopFeedingADeskThatStandsStillOnceItHoldsAFullPileAndGoOnWhenItWorks) {
+    Play play{Owning({"printer_100", "desk1", "hr"})};
+    play.Wait(8);
+    PaperToMoneyTable& desk = *Office().paperToMoneyTableList.at(0);
+    // Its workers are out of the mood, so it takes nothing off its pile, and two helpers outpace it.
+    desk.moodStopped = true;
+    Buy(HelperHireLevel);
+    Buy(HelperHireLevel);
+    ASSERT_TRUE(play.RunUntil([&] { return desk.paperHolder->Count() >= 48; }, 240));
+    play.Wait(120);
+    EXPECT_EQ(desk.paperHolder->Count(), 48);
+    // They wait at it with their loads, and hand them over as it works again.
+    const auto carried = [] {
+        int sheets = 0;
+        for (const Ref<Helper>& helper : WorkingHelpers()) sheets += helper->_paperHolder->Count();
+        return sheets;
+    };
+    EXPECT_GT(carried(), 0);
+    desk.moodStopped = false;
+    desk.TableCanWork(true);
+    EXPECT_TRUE(play.RunUntil([&] { return carried() == 0; }, 60));
+    EXPECT_LE(desk.paperHolder->Count(), 48);
 }
 
 TEST(PaperHelpers, OneWhoStandsAtThePrinterAlreadyStillLoads) {
