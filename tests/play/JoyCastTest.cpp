@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "content/layout/OfficeLayout.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
@@ -86,7 +87,8 @@ TEST(JoyCast, TheWaiterAndTheMaidWearTheirRolesSkinAcrossARestartAndKeepWhatThey
 }
 
 TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
-    Play play;
+    Play play{{.owned = {"bar"}, .store = {{"CurrentBarListID", std::string("bar")}}}};
+    play.Wait(1);
     const Vec3 seat = play.Find("barSeat").Position();
     Player& player = CurrentOffice().player->Self().Get<Player>();
     play.WalkTo(seat + Vec3{2, 0, 2});
@@ -109,6 +111,30 @@ TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
     play.WalkTo(seat);
     play.Wait(0.5);
     EXPECT_FALSE(HasControl()) << "the seat is free again";
+}
+
+// Crossing the room between its sale zones, its door, the bar game's spot and the ends of its runner, in either
+// direction, the manager passes the seat by.
+TEST(JoyCast, NoWayThroughTheRoomPassesTheBarSeat) {
+    Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
+               .store = {{"CurrentBarListID", std::string("bar")},
+                         {"CurrentArcadeListID", std::string("joypack2")},
+                         {"CurrentDanceListID", std::string("joypack3")},
+                         {"CurrentMassajListID", std::string("joypack4")}}}};
+    play.Wait(1);
+    ASSERT_TRUE(play.Find("barSeat").IsActiveInHierarchy());
+    const OfficeLayout layout("office1");
+    std::vector<Vec3> ends{layout.Room("joy").doors.at(0).position + Vec3{0, 0, -1},
+                           layout.Zone("barGame", "play").center, Vec3{-24, 0, -29}, Vec3{-24, 0, -42}};
+    for (const char* plot : {"bar", "arcade", "dance", "spa"}) ends.push_back(layout.Zone(plot, "unlock").center);
+    for (const Vec3& from : ends) {
+        for (const Vec3& to : ends) {
+            if (from == to) continue;
+            play.WalkTo(from);
+            play.WalkTo(to);
+            ASSERT_TRUE(HasControl()) << from.x << " " << from.z << " to " << to.x << " " << to.z;
+        }
+    }
 }
 
 // The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.
