@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "content/layout/OfficeLayout.h"
@@ -6,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
 #include "game/hud/MainPanel.h"
@@ -24,6 +27,7 @@
 #include "game/skins/Skins.h"
 #include "game/tutorial/Tutorial.h"
 #include "packages/windows/WindowController.h"
+#include "support/OnScreen.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -134,6 +138,54 @@ TEST(JoyCast, NoWayThroughTheRoomPassesTheBarSeat) {
             play.WalkTo(to);
             ASSERT_TRUE(HasControl()) << from.x << " " << from.z << " to " << to.x << " " << to.z;
         }
+    }
+}
+
+// Whichever corner is on sale, the room's people stand off its floor zone, and the waiter's words leave room around
+// its price.
+TEST(LongJoyCast, NeitherTheRoomsPeopleNorTheWaitersWordsCoverThePriceOfTheCornerOnSale) {
+    constexpr float kRoomAroundAPrice = 16; // Pixels at 540x960.
+    constexpr std::array kPeople{"maid", "waiter", "masseuse"};
+    const std::vector<std::vector<std::string>> owned{
+        {}, {"bar"}, {"bar", "joypack2"}, {"bar", "joypack2", "joypack3"}};
+    for (const std::vector<std::string>& packs : owned) {
+        SCOPED_TRACE(packs.size());
+        Play play{{.owned = packs,
+                   .store = {{"CurrentBarListID", std::string("bar")},
+                             {"CurrentArcadeListID", std::string("joypack2")},
+                             {"CurrentDanceListID", std::string("joypack3")}}}};
+        play.WalkTo({-24, 0, -35}); // The room's camera looks in.
+        const Object& words = play.Find("waiter/speech");
+        std::map<std::string, std::string> covered; // When first.
+        std::array<Vec3, kPeople.size()> before{};
+        bool spoke = false;
+        for (int step = 1; step <= 300; ++step) {
+            play.Wait(0.5);
+            const Camera& camera = *Camera::Main();
+            const std::optional<Engine::Area> said =
+                words.IsActiveInHierarchy() ? UiSystem::ScreenRectOf(*words.FindChild("canvas")) : std::nullopt;
+            spoke |= said.has_value();
+            const std::string when = fmt::format("after {} s", step / 2);
+            for (const auto& [name, square] : PricesOnOffer(camera)) {
+                for (size_t who = 0; who < kPeople.size(); ++who) {
+                    const Object& figure = play.Find(fmt::format("cast/{}", kPeople[who]));
+                    // Walking over a square is no harm; standing on it is.
+                    const bool stands = Distance(figure.Position(), before[who]) < 0.01f;
+                    if (stands && figure.IsActiveInHierarchy() && Outline(camera, figure.Position()).Overlaps(square))
+                        covered.emplace(fmt::format("the {} stands on {} at {:.1f}, {:.1f}", kPeople[who], name,
+                                                    figure.Position().x, figure.Position().z),
+                                        when);
+                }
+                const std::optional<Engine::Area> price =
+                    UiSystem::ScreenRectOf(play.Find(fmt::format("{}/offer/graphic/view/canvas/tag", name)));
+                if (said && price && said->Overlaps(price->Grown(kRoomAroundAPrice)))
+                    covered.emplace("the waiter's words cover the price of " + name, when);
+            }
+            for (size_t who = 0; who < kPeople.size(); ++who)
+                before[who] = play.Find(fmt::format("cast/{}", kPeople[who])).Position();
+        }
+        EXPECT_TRUE(spoke);
+        EXPECT_THAT(covered, testing::IsEmpty());
     }
 }
 
