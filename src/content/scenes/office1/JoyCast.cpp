@@ -124,7 +124,9 @@ void AddSeat(Object& bar, Object& cast, const Data& data) {
     auto& seat = AddZone<BarSitZone>(root, "zone", {kZero, kSeatTrigger, kSeatTrigger});
     seat.lookAtPos = cast.AddChild("barSeatFaces", Floor(data["lookAt"]));
     Canvas& sign = AddWorldCanvas(root, "sign", kSeatSignPlace, {56, 56});
-    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("sofa"));
+    // The bar's glass, inked so that it stands out on the plate, tells it from the sofa of the visit zone close by.
+    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("zones/bar")).color =
+        Theme::Get().ink;
     seat.interactImg = sign.Self();
 }
 
