@@ -1,10 +1,14 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
+#include "content/layout/OfficeLayout.h"
 #include "engine/motion/Animator.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
 #include "game/hud/MainPanel.h"
@@ -23,6 +27,7 @@
 #include "game/skins/Skins.h"
 #include "game/tutorial/Tutorial.h"
 #include "packages/windows/WindowController.h"
+#include "support/OnScreen.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -86,7 +91,8 @@ TEST(JoyCast, TheWaiterAndTheMaidWearTheirRolesSkinAcrossARestartAndKeepWhatThey
 }
 
 TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
-    Play play;
+    Play play{{.owned = {"bar"}, .store = {{"CurrentBarListID", std::string("bar")}}}};
+    play.Wait(1);
     const Vec3 seat = play.Find("barSeat").Position();
     Player& player = CurrentOffice().player->Self().Get<Player>();
     play.WalkTo(seat + Vec3{2, 0, 2});
@@ -109,6 +115,78 @@ TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
     play.WalkTo(seat);
     play.Wait(0.5);
     EXPECT_FALSE(HasControl()) << "the seat is free again";
+}
+
+// Crossing the room between its sale zones, its door, the bar game's spot and the ends of its runner, in either
+// direction, the manager passes the seat by.
+TEST(JoyCast, NoWayThroughTheRoomPassesTheBarSeat) {
+    Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
+               .store = {{"CurrentBarListID", std::string("bar")},
+                         {"CurrentArcadeListID", std::string("joypack2")},
+                         {"CurrentDanceListID", std::string("joypack3")},
+                         {"CurrentMassajListID", std::string("joypack4")}}}};
+    play.Wait(1);
+    ASSERT_TRUE(play.Find("barSeat").IsActiveInHierarchy());
+    const OfficeLayout layout("office1");
+    std::vector<Vec3> ends{layout.Room("joy").doors.at(0).position + Vec3{0, 0, -1},
+                           layout.Zone("barGame", "play").center, Vec3{-24, 0, -29}, Vec3{-24, 0, -42}};
+    for (const char* plot : {"bar", "arcade", "dance", "spa"}) ends.push_back(layout.Zone(plot, "unlock").center);
+    for (const Vec3& from : ends) {
+        for (const Vec3& to : ends) {
+            if (from == to) continue;
+            play.WalkTo(from);
+            play.WalkTo(to);
+            ASSERT_TRUE(HasControl()) << from.x << " " << from.z << " to " << to.x << " " << to.z;
+        }
+    }
+}
+
+// Whichever corner is on sale, the room's people stand off its floor zone, and the waiter's words leave room around
+// its price.
+TEST(LongJoyCast, NeitherTheRoomsPeopleNorTheWaitersWordsCoverThePriceOfTheCornerOnSale) {
+    constexpr float kRoomAroundAPrice = 16; // Pixels at 540x960.
+    constexpr std::array kPeople{"maid", "waiter", "masseuse"};
+    const std::vector<std::vector<std::string>> owned{
+        {}, {"bar"}, {"bar", "joypack2"}, {"bar", "joypack2", "joypack3"}};
+    for (const std::vector<std::string>& packs : owned) {
+        SCOPED_TRACE(packs.size());
+        Play play{{.owned = packs,
+                   .store = {{"CurrentBarListID", std::string("bar")},
+                             {"CurrentArcadeListID", std::string("joypack2")},
+                             {"CurrentDanceListID", std::string("joypack3")}}}};
+        play.WalkTo({-24, 0, -35}); // The room's camera looks in.
+        const Object& words = play.Find("waiter/speech");
+        std::map<std::string, std::string> covered; // When first.
+        std::array<Vec3, kPeople.size()> before{};
+        bool spoke = false;
+        for (int step = 1; step <= 300; ++step) {
+            play.Wait(0.5);
+            const Camera& camera = *Camera::Main();
+            const std::optional<Engine::Area> said =
+                words.IsActiveInHierarchy() ? UiSystem::ScreenRectOf(*words.FindChild("canvas")) : std::nullopt;
+            spoke |= said.has_value();
+            const std::string when = fmt::format("after {} s", step / 2);
+            for (const auto& [name, square] : PricesOnOffer(camera)) {
+                for (size_t who = 0; who < kPeople.size(); ++who) {
+                    const Object& figure = play.Find(fmt::format("cast/{}", kPeople[who]));
+                    // Walking over a square is no harm; standing on it is.
+                    const bool stands = Distance(figure.Position(), before[who]) < 0.01f;
+                    if (stands && figure.IsActiveInHierarchy() && Outline(camera, figure.Position()).Overlaps(square))
+                        covered.emplace(fmt::format("the {} stands on {} at {:.1f}, {:.1f}", kPeople[who], name,
+                                                    figure.Position().x, figure.Position().z),
+                                        when);
+                }
+                const std::optional<Engine::Area> price =
+                    UiSystem::ScreenRectOf(play.Find(fmt::format("{}/offer/graphic/view/canvas/tag", name)));
+                if (said && price && said->Overlaps(price->Grown(kRoomAroundAPrice)))
+                    covered.emplace("the waiter's words cover the price of " + name, when);
+            }
+            for (size_t who = 0; who < kPeople.size(); ++who)
+                before[who] = play.Find(fmt::format("cast/{}", kPeople[who])).Position();
+        }
+        EXPECT_TRUE(spoke);
+        EXPECT_THAT(covered, testing::IsEmpty());
+    }
 }
 
 // The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.

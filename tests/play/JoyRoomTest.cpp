@@ -417,11 +417,10 @@ TEST(LongJoyRoom, VisitAfterVisitInABusyOfficeLeavesNobodyStuckAndNothingGrowing
     for (int visit = 1; visit < kVisits; ++visit) last = visitDuring(240);
     EXPECT_EQ(back.messages.size(), size_t(kVisits));
     EXPECT_THAT(last.stalled, testing::IsEmpty());
-    // Paper may pile up: the random upgrades reach the helpers but pass the desks by, whose rings are away from a
-    // visit's start to the end of its fever, and a desk of the first level is soon outpaced.
-    EXPECT_LE(last.least.objects, first.least.objects + 200);
-    EXPECT_LE(last.least.routines, first.least.routines + 50);
-    EXPECT_LE(last.least.subscriptions, first.least.subscriptions + 60);
+    // The random upgrades reach the helpers but pass the desks by, whose rings are away from a visit's start to the
+    // end of its fever; outpaced desks still gather no more than a pile each.
+    EXPECT_THAT(last.least.GrownSince(first.least), testing::IsEmpty());
+    EXPECT_LE(last.tallestPile, Soak::kTallestPile) << last.tallestPileAt;
     std::cout << "objects " << first.least.objects << " to " << last.least.objects << ", routines "
               << first.least.routines << " to " << last.least.routines << ", subscriptions "
               << first.least.subscriptions << " to " << last.least.subscriptions << ", goods " << first.least.goods

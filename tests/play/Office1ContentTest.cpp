@@ -8,7 +8,6 @@
 #include "game/custom/CustomManager.h"
 #include "game/customers/Cashier.h"
 #include "game/exchange/ExchangeZones.h"
-#include "game/joyroom/JoyRoomCast.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/minigame/BarMinigame.h"
@@ -273,8 +272,6 @@ TEST(Office1Content, StandInFurnitureLeavesEveryPriceZoneFreeAndGoesWithThePurch
 
 TEST(LongOffice1Content, TheWholeRosterCanBeBoughtAndStandsExactlyOnceAfterARestart) {
     Play play{{.cash = 1'000'000, .tickets = 1}};
-    // The joy room's bar seat would sit the buyer down on his way from one pack to the next.
-    for (const Ref<BarSitZone>& seat : Scenes::FindAll<BarSitZone>(Hidden::Include)) seat->canSit = false;
     for (bool bought = true; std::exchange(bought, false);) {
         for (const Ref<Unlockzone>& zone : Roster()) {
             if (zone->IsUnlocked() || !zone->IsRequirenmentUnlocked()) continue;

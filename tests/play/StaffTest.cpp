@@ -20,11 +20,13 @@
 #include "game/staff/StorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/PaperToBoxTable.h"
+#include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
 #include "game/storage/BoxStorage.h"
 #include "game/zones/Props.h"
 #include "game/zones/Unlockzone.h"
+#include "support/OnScreen.h"
 #include "support/Soak.h"
 
 namespace Quillmont {
@@ -56,30 +58,6 @@ bool IsIn(const StaffMember& staff, std::string_view state) {
 
 bool Reaches(Play& play, const StaffMember& staff, std::string_view state, double limitSeconds = 60) {
     return play.RunUntil([&] { return IsIn(staff, state); }, limitSeconds);
-}
-
-/// A person's outline on screen, from the hem or the toes in front of him to a little over his head.
-Area Outline(const Camera& camera, const Vec3& feet) {
-    const Vec3 toes{0, 0, -0.6f};
-    const Vec3 low = camera.WorldToScreen(feet + toes), high = camera.WorldToScreen(feet + Vec3(0, 3.4f, 0));
-    const float halfWidth = camera.WorldToScreen(feet + Vec3(0.7f, 0, 0)).x - low.x;
-    return {{low.x - halfWidth, high.y}, {low.x + halfWidth, low.y}};
-}
-
-/// The painted squares of the price zones on offer, on screen, with their names.
-std::vector<std::pair<std::string, Area>> PricesOnOffer(const Camera& camera) {
-    constexpr float kHalfSquare = 2.2f;
-    std::vector<std::pair<std::string, Area>> prices;
-    for (const Ref<Unlockzone>& zone : Scenes::FindAll<Unlockzone>()) {
-        if (!zone->Self().IsActiveInHierarchy() || zone->IsUnlocked()) continue;
-        Area square{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
-            const Vec2 pixel(camera.WorldToScreen(zone->Self().Position() + Vec3(corner.x, 0, corner.y) * kHalfSquare));
-            square = {glm::min(square.min, pixel), glm::max(square.max, pixel)};
-        }
-        prices.emplace_back(zone->Self().Parent()->Parent()->name, square);
-    }
-    return prices;
 }
 
 /// Has the camera frame `subject` as it frames the player.
@@ -142,6 +120,30 @@ TEST(PaperHelpers, ShareOutThePrintersAndTheDesks) {
     for (const Ref<Printer>& printer : Office().printersZoneList) EXPECT_EQ(printer->helperCounter, 1);
     for (const Ref<Table>& desk : Office().tableZoneList)
         EXPECT_TRUE(play.RunUntil([&] { return desk->paperHolder->HasPaper(); }, 20)) << desk->inventoryID;
+}
+
+TEST(PaperHelpers, StopFeedingADeskThatStandsStillOnceItHoldsAFullPileAndGoOnWhenItWorks) {
+    Play play{Owning({"printer_100", "desk1", "hr"})};
+    play.Wait(8);
+    PaperToMoneyTable& desk = *Office().paperToMoneyTableList.at(0);
+    // Its workers are out of the mood, so it takes nothing off its pile, and two helpers outpace it.
+    desk.moodStopped = true;
+    Buy(HelperHireLevel);
+    Buy(HelperHireLevel);
+    ASSERT_TRUE(play.RunUntil([&] { return desk.paperHolder->Count() >= 48; }, 240));
+    play.Wait(120);
+    EXPECT_EQ(desk.paperHolder->Count(), 48);
+    // They wait at it with their loads, and hand them over as it works again.
+    const auto carried = [] {
+        int sheets = 0;
+        for (const Ref<Helper>& helper : WorkingHelpers()) sheets += helper->_paperHolder->Count();
+        return sheets;
+    };
+    EXPECT_GT(carried(), 0);
+    desk.moodStopped = false;
+    desk.TableCanWork(true);
+    EXPECT_TRUE(play.RunUntil([&] { return carried() == 0; }, 60));
+    EXPECT_LE(desk.paperHolder->Count(), 48);
 }
 
 TEST(PaperHelpers, OneWhoStandsAtThePrinterAlreadyStillLoads) {

@@ -115,7 +115,7 @@ public:
     Ref<Bullet> _bullet;
     Ref<MinigameBar> minigameBar;
     Ref<Object> bottleParent; ///< Its children are the glasses.
-    Ref<Object> stage;        ///< The shelf, its glasses and the spot: they stand with the bar.
+    Ref<Object> stage;        ///< The shelf, its glasses, the spot and the seat: they stand with the bar.
     Template breakparticle;
     std::vector<Ref<ParticleSystem>> particleList;
     float aimReach = 2.5f;    ///< How far the aim sweeps to either side along the shelf.

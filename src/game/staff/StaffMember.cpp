@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kElbowRoom = 1.3f; ///< Between the middles of two who stand side by side.
 constexpr std::array kPlacesAcross{-0.9f, -0.45f, 0.0f, 0.45f, 0.9f}; ///< Shares of the way from middle to edge.
+/// Staff add no sheet to a stack that holds this many, limited or not: whatever the upgrades, a desk that they
+/// outpace, or that stands still, would otherwise pile up without end. It waits for them with two full columns.
+constexpr int kMostSheetsFromStaff = 48;
 
 /// How far the nearest colleague is, up to as much room as anyone needs.
 float RoomAt(const Vec3& place, const std::vector<Vec3>& taken) {
@@ -95,7 +98,7 @@ void StaffMember::BeginTransfer(Pose pose) {
 }
 
 void StaffMember::HandOver(PaperHolder& load, PaperHolder& target) const {
-    if (!_canTransport || load.IsEmpty()) return;
+    if (!_canTransport || load.IsEmpty() || target.Count() >= kMostSheetsFromStaff) return;
     auto& message = Simulation::Schedule<PaperTransportToHolderStart>();
     message.paper = load.Top();
     message.fromHolder = load;

@@ -14,6 +14,7 @@
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyRoomCast.h"
 #include "game/joyroom/JoyRoomTutorial.h"
+#include "game/minigame/BarMinigame.h"
 #include "game/settings/SettingMenu.h"
 #include "game/skins/Skins.h"
 #include "game/tutorial/Tutorial.h"
@@ -116,13 +117,16 @@ void AddMasseuse(Object& cast, const Data& at) {
     root.Add<MassaeurGirl>().anim = AddFigure(root, "masseuse", "masseuse");
 }
 
-void AddSeat(Object& cast, const Data& data) {
-    Object& root = cast.AddChild("barSeat", Floor(data["at"]));
+/// The seat is the bar's: it stands behind the counter, off every way through the room, and only once the bar does.
+void AddSeat(Object& bar, Object& cast, const Data& data) {
+    Object& root = bar.AddChild("barSeat", Floor(data["at"]));
     AddModel(root.AddChild("stool"), "props/bar_stool");
     auto& seat = AddZone<BarSitZone>(root, "zone", {kZero, kSeatTrigger, kSeatTrigger});
     seat.lookAtPos = cast.AddChild("barSeatFaces", Floor(data["lookAt"]));
     Canvas& sign = AddWorldCanvas(root, "sign", kSeatSignPlace, {56, 56});
-    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("sofa"));
+    // The bar's glass, inked so that it stands out on the plate, tells it from the sofa of the visit zone close by.
+    AddImage(Kit::AddPanel(sign, "plate", Place::Fill()), "icon", Place::Fill(6, 6, 6, 6), Sprite("zones/bar")).color =
+        Theme::Get().ink;
     seat.interactImg = sign.Self();
 }
 
@@ -142,7 +146,7 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
     AddMaid(manager, data["maid"]);
     AddWaiter(manager, data["waiter"]);
     AddMasseuse(*manager.cast, data["masseuse"]);
-    AddSeat(*manager.cast, data["seat"]);
+    AddSeat(*manager.minigame->Get<BarMinigameManager>().stage, *manager.cast, data["seat"]);
 
     const RoomLayout room = scene.layout.Room("joy");
     AddDoor(*manager.room, room.doors.at(0), data["door"]["trigger"]);

@@ -99,8 +99,8 @@ void BuildOffice1(Object& root) {
     missions.mapNaration = scene.root.AddChild("mapOnBoard").Hide();
     BuildMapOnBoard(*missions.mapNaration, *scene.model.mainPanel);
     JoyRoomManager& joyRoom = BuildJoyRoom(scene);
-    BuildJoyCast(scene, joyRoom);
     BuildBarGame(scene, *joyRoom.minigame);
+    BuildJoyCast(scene, joyRoom);
     BuildOffice1Missions(scene, missions);
 }
 
