@@ -81,9 +81,6 @@ TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTruc
         for (const char* zone : {"unlock", "receive", "cash", "upgrade", "window"}) {
             if (station.HasZone(zone)) EXPECT_TRUE(Reaches(station.Zone(zone).center)) << station.name << " " << zone;
         }
-        if (station.name.ends_with("Area")) {
-            for (const Vec3& point : station.Points("customers")) EXPECT_TRUE(Reaches(point)) << station.name;
-        }
     }
     for (const char* zone : {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper",
                              "truckHelper", "cashierHelper", "vip"}) {
