@@ -4,6 +4,7 @@
 #include "content/scenes/StartScenes.h"
 #include "content/scenes/map/MapScene.h"
 #include "content/scenes/office1/Office1Scene.h"
+#include "content/scenes/office2/Office2Scene.h"
 #include "content/windows/AdBreak.h"
 #include "content/windows/BookstoreWindows.h"
 #include "content/windows/BoosterWindows.h"
@@ -38,6 +39,7 @@ void RegisterContent() {
     Templates::Register("ConfettiParticle", [](Object& root) { AddEffect(root, "confetti"); });
     RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
+    Scenes::Register("Office2", BuildOffice2);
     RegisterMapScene();
     RegisterDialogWindows();
     RegisterBossWindows();

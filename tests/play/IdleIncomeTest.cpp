@@ -93,8 +93,8 @@ TEST(IdleIncome, TheMapsButtonShowsWhatWaitsCountsOnAndPaysItOnce) {
 
     TapBuilding(play, "tokyo", kAboveNewYork);
     play.Wait(0.6);
-    EXPECT_TRUE(play.Sees("Its office opens soon. Until then it earns for you here."));
-    EXPECT_FALSE(play.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy());
+    EXPECT_FALSE(play.Sees("Its office opens soon. Until then it earns for you here."));
+    EXPECT_TRUE(play.Find("OfficePropertiesPopUp/panel/body/travel").IsActiveInHierarchy()) << "the store is built";
     play.Back();
     play.Wait(0.5);
 

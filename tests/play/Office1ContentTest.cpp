@@ -103,8 +103,11 @@ std::multiset<std::string> Standing() {
 TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     Play play;
     std::set<std::string> configured, sold;
+    // The book store sells its own: its genres and whatever is marked as the second office's.
+    const auto inStore = [](const std::string& id) { return id.ends_with("Off2") || id.ends_with("Shelves"); };
     for (const PlayerInventoryItem& item : Configuration::Load().GetPlayerInventoryItems()) {
         EXPECT_TRUE(configured.insert(item.Id).second) << item.Id;
+        if (inStore(item.Id)) configured.erase(item.Id);
     }
     for (const Ref<Unlockzone>& zone : Roster()) {
         SCOPED_TRACE(zone->Self().Path());
@@ -117,8 +120,6 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
     sold.insert("noads");         // The shop sells it.
-    // The book store sells its shelf areas.
-    for (const char* area : {"scienceShelves", "magicShelves", "musicShelves", "comicShelves"}) sold.insert(area);
     const SkinSO& skins = *CurrentOffice().lockerRoomManager->lockerRoomSo;
     for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
         for (const auto& skin : skins.List(type)) EXPECT_TRUE(sold.insert(skin->InventoryItem->Id).second);

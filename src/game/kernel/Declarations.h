@@ -56,12 +56,20 @@ class VendingMachine;
 class VendingMachine_Gem;
 class WhiteBooksToCharBooks;
 
+// The book store
+class BookShelf;
+class BookStorage;
+class StorageManager_Office2;
+struct ShelfAreaUpgradeSo;
+
 // Staff and customers
+class BookStorageToShelfHelper;
 class BoxZoneHelper;
 class CustomerBase;
 class CustomerManagerBase;
 class HRRoom;
 class StorageHelper;
+class TruckToStorageHelper;
 struct CustomerSkinSo;
 
 // Upgrades and boosters

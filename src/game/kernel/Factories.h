@@ -27,13 +27,16 @@ using PaperToFileTableFactory = FactorySO<PaperToFileTable>;
 using PaperToMoney4TableFactory = ObjectFactory;
 using PaperToMoneyTableFactory = FactorySO<PaperToMoneyTable>;
 using PrinterFactory = FactorySO<Printer>;
+using ShelfTableFactory = ObjectFactory;
 using TruckFactory = FactorySO<Truck>;
 using VendingMachineFactory = FactorySO<VendingMachine>;
 using VendingMachineFactory_Gem = FactorySO<VendingMachine_Gem>;
 
 // People
+using BookStorageToShelfHelperFactory = FactorySO<BookStorageToShelfHelper>;
 using BoxZoneHelperFactory = FactorySO<BoxZoneHelper>;
 using CustomerFactory = ObjectFactory;
 using StorageHelperFactory = FactorySO<StorageHelper>;
+using TruckToStorageHelperFactory = FactorySO<TruckToStorageHelper>;
 
 } // namespace Quillmont

@@ -56,7 +56,10 @@ void BuildQuests(OfficeScene& scene) {
     banner._cameraBlender = AddLook(object);
     quests._sideQuest = banner;
     Object& points = object.AddChild("points");
-    for (const auto& [name, point] : Data::Load("data/Quests.json")["sideQuestPoints"].Members()) {
+    // Only the offices that offer side quests have places for them.
+    const Data places = Data::Load("data/Quests.json")["sideQuestPoints"];
+    if (!places.Has(scene.layout.Key())) return;
+    for (const auto& [name, point] : places[scene.layout.Key()].Members()) {
         const QuestID id = EnumNamed<QuestID>(name);
         quests.pointList.push_back({.Point = points.AddChild(name, PlaceOf(scene.layout, point)), .Id = id});
     }

@@ -6,6 +6,7 @@
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
 #include "content/scenes/office/PrizeWheel.h"
+#include "content/scenes/office/Theme.h"
 #include "content/scenes/office1/BarGame.h"
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
@@ -29,11 +30,9 @@
 #include "content/windows/PopupFrame.h"
 #include "content/windows/QuestWindows.h"
 #include "content/windows/ShopWindow.h"
-#include "engine/render/MeshRenderer.h"
 #include "game/hud/MainPanel.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/kernel/DataSetter.h"
-#include "game/kernel/GameTheme.h"
 #include "game/kernel/Revenue.h"
 #include "game/missions/MissionHandlerOffice1.h"
 #include "game/missions/ProfileOnBoard.h"
@@ -43,18 +42,6 @@
 
 namespace Quillmont {
 namespace {
-
-void BuildTheme(Object& scenery) {
-    auto& theme = scenery.Add<GameThemeSetter>();
-    theme._gameThemeDatas = Data::Load("data/Themes.json").As<std::vector<GameThemeDataHolder>>();
-    theme.ground = scenery.FindChild("hall/floor")->Get<MeshRenderer>();
-    for (Object* room : scenery.Children()) {
-        if (const auto floor = room->FindChild("floor")) theme.surfaces.emplace("floor", floor->Get<MeshRenderer>());
-    }
-    for (Object* wall : scenery.FindChild("walls")->Children()) {
-        if (const auto mesh = wall->Find<MeshRenderer>()) theme.surfaces.emplace(wall->name, mesh);
-    }
-}
 
 GameController& AddController(Object& object) {
     auto& controller = object.Add<GameController>();
@@ -80,7 +67,7 @@ void BuildOffice1(Object& root) {
     AddUnderlay(root);
     BuildHud(scene);
     BuildOffice1Scenery(root);
-    BuildTheme(*root.FindChild("scenery"));
+    AddTheme(*root.FindChild("scenery"), "hall");
     BuildGoods(scene);
     BuildPaperWork(scene);
     BuildRepairCorner(scene);

@@ -1,0 +1,102 @@
+// The book store's scene: its controller, its record and its floor plan.
+#include <gtest/gtest.h>
+
+#include "content/layout/Scenery.h"
+#include "content/scenes/office2/Office2Scenery.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/platform/Store.h"
+#include "game/kernel/Office2Model.h"
+#include "game/office/GameController.h"
+#include "game/office/Office2Controller.h"
+#include "game/player/PlayerMovementController.h"
+#include "packages/economy/Economy.h"
+#include "support/Play.h"
+#include "support/TestRuntime.h"
+
+namespace Quillmont {
+namespace {
+
+TEST(BookStore, StartsAsTheSecondOfficeAndLetsThePlayerIn) {
+    Play play{{.cash = 500, .scene = "Office2"}};
+    play.Wait(1);
+    ASSERT_TRUE(Office2Controller::Instance());
+    EXPECT_FALSE(GameController::Instance());
+    EXPECT_EQ(CurrentOffice().officeInitData->officeName, OfficeName::Office2);
+    EXPECT_EQ(&Simulation::GetModel<Office2Model>(), Office2Controller::Instance()->office2Model.get());
+    EXPECT_EQ(CurrentOffice().normalCurrency.Amount, CurrentOffice().gamePlayDataSO->data.EachPaperIncome);
+    EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+    EXPECT_EQ(Store::GetInt("Office2"), 1);
+    EXPECT_EQ(Store::GetInt("ShowOffice2Arrow"), 1);
+    EXPECT_TRUE(play.Sees("500"));
+
+    // Out through the door onto the pavement, where the customers come from.
+    const OfficeLayout layout("office2");
+    play.WalkTo(layout.Point("customerSpawn"));
+    EXPECT_LT(Distance(Flat(CurrentOffice().player->Self().Position()), layout.Point("customerSpawn")), 1.0f);
+}
+
+TEST(BookStore, ShowsTheStreetOrdersOnlyOnceTwoGenresAreOwned) {
+    Play play{{.scene = "Office2"}};
+    play.Wait(0.5);
+    Office2Controller& store = *Office2Controller::Instance();
+    Object& zone = play.Find("controller").AddChild("orders");
+    store.bookOrderUnlockZone = zone;
+    const std::vector<std::pair<Ref<PlayerInventoryItem>, bool>> steps{{store.office2Model->scienceInventory, false},
+                                                                       {store.office2Model->comicInventory, true}};
+    for (const auto& [genre, shown] : steps) {
+        store.office2Model->scienceInventory == genre ? store.PurchaseScience() : store.PurchaseComic();
+        EXPECT_TRUE(Economy::HasItemInInventory(genre->Id)) << genre->Id;
+        store.ShowBookOrderZone();
+        EXPECT_EQ(zone.IsActive(), shown) << genre->Id;
+    }
+    EXPECT_EQ(play.Cash(), 0) << "a granted genre costs nothing";
+}
+
+/// The scenery with the body of every station in place.
+class BookStoreScenery : public testing::Test {
+protected:
+    BookStoreScenery() {
+        runtime.Spawn([this](Object& root) {
+            BuildOffice2Scenery(root);
+            for (const StationLayout& station : layout.Stations()) {
+                for (const Area& solid : station.solids) AddObstacle(root, station.name, solid);
+            }
+        });
+        runtime.Frames(2);
+    }
+
+    bool Reaches(const Vec3& target) {
+        constexpr float kCloseEnough = 0.6f;
+        std::vector<Vec3> corners;
+        NavMesh::Current().FindPath(layout.Point("spawn"), target, corners, Barriers::Avoid);
+        return !corners.empty() && Distance(Flat(corners.back()), target) < kCloseEnough;
+    }
+
+    TestRuntime runtime;
+    OfficeLayout layout{"office2"};
+};
+
+TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTrucks) {
+    for (const StationLayout& station : layout.Stations()) {
+        for (const char* zone : {"unlock", "receive", "cash", "upgrade", "window"}) {
+            if (station.HasZone(zone)) EXPECT_TRUE(Reaches(station.Zone(zone).center)) << station.name << " " << zone;
+        }
+        if (station.name.ends_with("Area")) {
+            for (const Vec3& point : station.Points("customers")) EXPECT_TRUE(Reaches(point)) << station.name;
+        }
+    }
+    for (const char* zone : {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper",
+                             "truckHelper", "cashierHelper", "vip"}) {
+        const char* kind = std::string_view(zone) == "vip" ? "window" : "unlock";
+        EXPECT_TRUE(Reaches(layout.Zone(zone, kind).center)) << zone;
+    }
+    EXPECT_TRUE(Reaches(layout.Zone("truck", "send").center));
+    for (const char* point : {"customerSpawn", "customerExit", "guardPost"}) {
+        EXPECT_TRUE(Reaches(layout.Point(point))) << point;
+    }
+    for (const Vec3& point : layout.Points("boosters")) EXPECT_TRUE(Reaches(point)) << point.x << " " << point.z;
+    EXPECT_FALSE(Reaches(layout.Point("truckStay"))) << "nobody walks on the street";
+}
+
+} // namespace
+} // namespace Quillmont
