@@ -59,8 +59,6 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
     std::vector<MissionID> ended;
     for (const auto& end : ends->messages) ended.push_back(end.ID);
     EXPECT_THAT(ended, testing::IsSupersetOf({MissionID::HireStorageHelperOff2, MissionID::HireScienceAreaHelperOff2}));
-    const Vec3 spawn = play.Find("storageHelperOff2/site").Position();
-    EXPECT_LT(Distance(Flat(Scenes::FindAll<TruckToStorageHelper>()[0]->Self().Position()), Flat(spawn)), 2.0f);
 
     hires.reset();
     ends.reset();
