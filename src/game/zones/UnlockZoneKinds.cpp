@@ -6,6 +6,7 @@
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/Helper.h"
@@ -142,6 +143,10 @@ const Template* ManagerRoomUnlockZone::Recipe() const {
     return InFirstOffice() ? nullptr : &CurrentOffice().managerRoomFactory.recipe;
 }
 
+void NextOfficeUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<OpenNextOffice>();
+}
+
 void UnlockEnvironmentZone::SetUp(Ref<Object>, bool firstTime) {
     if (firstTime) Simulation::Schedule<OpeningBookZoneEvent>();
     if (InFirstOffice()) Instantiate(Office1().bookPartPrefab);
@@ -183,7 +188,8 @@ const Template* TruckToStorageHelperUnlockZone::Recipe() const {
 }
 
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
-    cashierHelper->Show();
+    // The figure comes with its counter, which may be bought later.
+    if (cashierHelper) cashierHelper->Show();
     UnlockEvent();
 }
 

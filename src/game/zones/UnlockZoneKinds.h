@@ -190,6 +190,15 @@ private:
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
+/// Sells the way to the next office: once bought, the elevator takes the player there.
+class NextOfficeUnlockZone final : public TemplateUnlockzone {
+public:
+    NextOfficeUnlockZone() : TemplateUnlockzone({.upgrade = true}) {}
+
+private:
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
 // Helpers
 
 class BoxZoneHelperUnlockZone final : public TemplateUnlockzone {
