@@ -120,6 +120,8 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
     sold.insert("noads");         // The shop sells it.
+    // The book store sells its shelf areas.
+    for (const char* area : {"scienceShelves", "magicShelves", "musicShelves", "comicShelves"}) sold.insert(area);
     const SkinSO& skins = *CurrentOffice().lockerRoomManager->lockerRoomSo;
     for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
         for (const auto& skin : skins.List(type)) EXPECT_TRUE(sold.insert(skin->InventoryItem->Id).second);
@@ -186,7 +188,8 @@ TEST(Office1Content, NoStationHasAnUnwiredLink) {
     EXPECT_WIRED(BoxStorage, it._boxHolder);
     EXPECT_WIRED(BoxToMoneyDelieryTable, it._boxHolder, it._tableZoneSend, it._tokenHolder, it.makeToken);
     EXPECT_WIRED(TruckController, it.storageManager, it.truckSpawnPosition, it.truckStayPosition, it.truckExitPosition);
-    EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder, it.wheels);
+    EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder);
+    EXPECT_WIRED(TruckWheels, it.wheels);
     EXPECT_WIRED(EquipmentTable, it._brokenHolder, it._fixedHolder, it._brokenTableItemReciveZone,
                  it._fixedTableItemHolderZoneSend);
     EXPECT_WIRED(RepairTable, it._repairHelperIdelZone, it.repairmanPositonBroken, it.repairmanPositionFixed,

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content/layout/Scenery.h"
+#include "content/templates/Cameras.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/ZoneViews.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +26,8 @@ constexpr float kPointOut = 1.25f;
 constexpr float kPointSide = 0.7f;
 constexpr int kLevels = 3;
 constexpr float kRingDiameter = 2.2f;
+// At the open front, clear of the shelves' zones and of the square where the area was bought.
+constexpr float kRingOut = 3.4f;
 
 struct Genre {
     BookTypeOffice1 type;
@@ -45,19 +48,19 @@ const Genre& GenreOf(BookTypeOffice1 type) {
     return genres[0];
 }
 
-/// Where the shelves stand in an area, in opening order: two along the back, then two down each side, all facing the
-/// middle. The area is open towards -z, the camera's side.
-struct Place3 {
+/// Where the shelves stand in an area, in opening order: two along the back, then a pair facing each other down the
+/// sides, and a second pair in front of those. The area is open towards +z, its front.
+struct ShelfPlace {
     Vec3 at;
     float turn;
 };
-constexpr std::array<Place3, 2 * kLevels> kShelves{{
-    {{-1.55f, 0, 3.3f}, 180},
-    {{1.55f, 0, 3.3f}, 180},
-    {{-3.75f, 0, 1.1f}, 90},
-    {{-3.75f, 0, -2.0f}, 90},
-    {{3.75f, 0, 1.1f}, -90},
-    {{3.75f, 0, -2.0f}, -90},
+constexpr std::array<ShelfPlace, 2 * kLevels> kShelves{{
+    {{-1.55f, 0, -3.3f}, 0},
+    {{1.55f, 0, -3.3f}, 0},
+    {{-3.75f, 0, -1.1f}, 90},
+    {{3.75f, 0, -1.1f}, -90},
+    {{-3.75f, 0, 2.0f}, 90},
+    {{3.75f, 0, 2.0f}, -90},
 }};
 
 Object& AddFurnishing(Object& parent, std::string name, const Vec3& at, std::string_view model, const Genre& genre,
@@ -110,7 +113,7 @@ void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
     rug.list = {"marks/area_rug1", "marks/area_rug2", "marks/area_rug3"};
     rug.colours = floor;
     rug.meshRenderer = AddModel(rug.Self(), rug.list[0], floor);
-    auto& sign = root.AddChild("sign", {0, 3.0f, 4.0f}).SetLocalRotation(Euler(0, 180, 0)).Add<UpgradeShelfObj>();
+    auto& sign = root.AddChild("sign", {0, 3.0f, -4.0f}).Add<UpgradeShelfObj>();
     sign.list = {"stations/area_sign1", "stations/area_sign2", "stations/area_sign3"};
     sign.colours = {{"genre", look.colour}, {"cover", look.colour}, {"second", look.deep}};
     sign.meshRenderer = AddModel(sign.Self(), sign.list[0], sign.colours);
@@ -121,7 +124,7 @@ void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
         ObjectsInAllLevel& objects = area.unlockObjectList.emplace_back();
         objects.objectsInLvl.emplace_back(group);
         for (int i = 2 * level; i < 2 * level + 2; ++i) {
-            const Place3& place = kShelves[size_t(i)];
+            const ShelfPlace& place = kShelves[size_t(i)];
             Object& spot =
                 group.AddChild("shelf" + std::to_string(i), place.at).SetLocalRotation(Euler(0, place.turn, 0));
             controller.lockedBookShelf.emplace_back(BuildBookShelf(spot, genre));
@@ -129,16 +132,17 @@ void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
     }
     // The furnishings that the higher levels add, each with a solid that the walkable floor must learn of.
     std::vector<Ref<Object>>& second = area.unlockObjectList[1].objectsInLvl;
-    second.emplace_back(AddFurnishing(root, "plantLeft", {-3.75f, 0, 3.4f}, "props/shop_plant", look, 0.9f));
-    second.emplace_back(AddFurnishing(root, "plantRight", {3.75f, 0, 3.4f}, "props/shop_plant", look, 0.9f));
+    second.emplace_back(AddFurnishing(root, "plantLeft", {-3.75f, 0, -3.4f}, "props/shop_plant", look, 0.9f));
+    second.emplace_back(AddFurnishing(root, "plantRight", {3.75f, 0, -3.4f}, "props/shop_plant", look, 0.9f));
     area.unlockObjectList[2].objectsInLvl.emplace_back(
-        AddFurnishing(root, "bookTable", {0, 0, -4.6f}, "props/book_table", look, 1.8f));
+        AddFurnishing(root, "bookTable", {-4.4f, 0, 4.6f}, "props/book_table", look, 1.8f));
 
-    Object& upgradeView = root.AddChild("upgradeView", {0, 0, -0.6f});
+    Object& upgradeView = root.AddChild("upgradeView", {0, 0, kRingOut});
     auto& ring = AddZone<ShelfAreaUpgradeZone>(upgradeView, "ring", {kZero, kRingDiameter, kRingDiameter});
     ring.filler = AddWindowRing(ring.Self(), kRingDiameter, "plus")._borderFiller;
     area.upgradeZone = ring;
     area.upgradeView = upgradeView;
+    controller.upgradeCamera = AddRoomCamera(root, "upgradeCam", kZero);
 }
 
 } // namespace Quillmont

@@ -70,15 +70,21 @@ Object& AddTruckCamera(Object& parent, Object& dock) {
 
 } // namespace
 
-void BuildTruck(Object& root) {
-    const Data look = Look();
+const MeshRenderer& AddTruckBody(Object& root) {
     const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/truck");
     // Small, so that a full truck is clear of the loader as soon as it pulls away.
     AddWalkerBody(root);
+    auto& wheels = root.Add<TruckWheels>();
+    wheels.wheels = {model.Part("frontWheels"), model.Part("rearWheels")};
+    wheels.wheelRadius = Look().Get<float>("truckWheelRadius");
+    return model;
+}
+
+void BuildTruck(Object& root) {
+    const Data look = Look();
+    const MeshRenderer& model = AddTruckBody(root);
 
     auto& truck = root.Add<Truck>();
-    truck.wheels = {model.Part("frontWheels"), model.Part("rearWheels")};
-    truck.wheelRadius = look.Get<float>("truckWheelRadius");
     truck.amountTxt = AddText(AddBoxSign(root, look.Get<Vec3>("truckSign"), 92), "amount", Place::Fill(42, 2, 8, 6), "",
                               Theme::Get().name.Aligned(TextAlign::Center));
     truck._bookHolder = AddStack<BoxHolder>(root, "bed", model.Part("boxSlot").LocalPosition(), "truck_bed", 0);

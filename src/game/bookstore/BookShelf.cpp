@@ -1,5 +1,6 @@
 #include "game/bookstore/BookShelf.h"
 
+#include "engine/physics/Collider.h"
 #include "game/customers/CustomerManagerBase.h"
 #include "game/kernel/messages/StackMessages.h"
 
@@ -12,6 +13,13 @@ void BookShelf::Initialized(BookTypeOffice1 type) {
     _tableZoneSend->SetTransporter(*this);
     customerPosCount = int(customerPointParent->Children().size());
     _initialized = true;
+    ShutZones(false);
+}
+
+void BookShelf::ShutZones(bool shut) {
+    for (Object* zone : {&_tableZoneRecieve->Self(), &_tableZoneSend->Self()}) {
+        if (const auto trigger = zone->Find<Collider>()) trigger->SetEnabled(!shut);
+    }
 }
 
 void BookShelf::Transport(BookHolder& newHolder) {

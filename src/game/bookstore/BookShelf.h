@@ -9,7 +9,7 @@
 namespace Quillmont {
 
 /// Holds books of one genre for sale. It is filled through its receive zone and gives books through its send zone;
-/// it takes part in the office only once `Initialized`.
+/// it takes part in the office only once `Initialized`, and until then its zones are shut.
 class BookShelf : public CustomerShelf, public BookTransporter {
 public:
     /// Joins the office's shelves and takes up `type`.
@@ -26,6 +26,8 @@ public:
     int customerPosCount = 0; ///< Counted when initialized.
 
 private:
+    void OnCreated() override { ShutZones(!_initialized); }
+    void ShutZones(bool shut);
     Holder& Stock() const override { return *_bookHolder; }
     /// Where a customer stands when every place is taken.
     Object& FallbackPoint() const override { return _tableZoneRecieve->Self(); }

@@ -138,7 +138,7 @@ void ShelfAreaController::EndMission(BookTypeOffice1 type, int level) {
 }
 
 Routine ShelfAreaController::ShowShelf(int level) {
-    const Ref<Object> camera = Simulation::GetModel<Office2Model>().upgradeShelfCamera;
+    const Ref<Object> camera = upgradeCamera ? upgradeCamera : Simulation::GetModel<Office2Model>().upgradeShelfCamera;
     co_await Seconds(kCameraAfter);
     if (camera) camera->Show();
     co_await Seconds(kNewLookAfter);

@@ -83,6 +83,7 @@ public:
     std::vector<Ref<BookShelf>> lockedBookShelf; ///< Not yet in use, in the order in which they open.
     std::vector<Ref<BookShelf>> bookShelf;       ///< In use, in opening order.
     Ref<UpgradeShelfArea> upgradeShelfArea;
+    Ref<Object> upgradeCamera; ///< Frames this area while it grows; without one, the store's upgrade camera.
 
 private:
     void OnEnabled() override;

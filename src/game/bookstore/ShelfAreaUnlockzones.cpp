@@ -25,10 +25,6 @@ void ShelfAreaUnlockzone::SetUp(Ref<Object> item, bool) {
     item->FindInChildren<ShelfAreaController>()->Initialized(shelfBookType);
 }
 
-void ScienceShelfAreaUnlockzone::SetUp(Ref<Object> item, bool firstTime) {
-    ShelfAreaUnlockzone::SetUp(item, firstTime);
-}
-
 const Template* ShelfUnlockzone::Recipe() const {
     return &Office2().shelfFactory.recipe;
 }

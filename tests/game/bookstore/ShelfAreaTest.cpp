@@ -70,6 +70,11 @@ struct Shelves : testing::Test {
 
 TEST_F(Shelves, AShelfHandsABookOnlyToAStackThatTakesOneAndSaysWhoGotIt) {
     BookShelf& shelf = NewShelf();
+    // Until it is set up, its zones take nothing in, and have no stack to take it to.
+    auto& early = BookCarrier(kZero, true, 2);
+    Wait(1);
+    EXPECT_EQ(early.stack->Count(), 2);
+    early.Self().SetPosition(kFarAway);
     shelf.Initialized(ScienceBook);
     auto& refusing = BookCarrier(kFarAway, false, 0);
     refusing.stack->cantPush = true;
@@ -149,10 +154,9 @@ TEST_F(Shelves, AnAreaOpensTwoShelvesAtLevelZeroAndAllOfItsSavedLevelAtOnce) {
 }
 
 TEST_F(Shelves, AnUpgradeIsSavedAtOnceAndShowsItsShelvesAfterTheCameraWhileOtherGenresAreLeftAlone) {
-    Object& camera = Scenes::Root().AddChild("camera");
-    camera.Hide();
-    Simulation::GetModel<Office2Model>().upgradeShelfCamera = camera;
     auto& science = NewArea(ScienceBook);
+    const Object& camera = *science.upgradeCamera;
+    ASSERT_FALSE(camera.IsActive());
     auto& magic = NewArea(MagicBook);
     const Heard<UpgradeShelfAreaEvent> reported;
     const Heard<EndMissionEvent> ended;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/stacks/BookHolder.h"
+
+namespace Quillmont {
+
+/// A rack of books of one genre behind the shop. Truck helpers and the player fill it; it hands its books to shelf
+/// helpers and the player.
+class BookStorage final : public Component, public BookTransporter {
+public:
+    BookHolder& HolderOf(Kind<BookHolder>) override { return *_holder; }
+    /// Gives its top book, once the target would take it.
+    void Transport(BookHolder& newHolder) override;
+    /// The genre of its books.
+    BookTypeOffice1 Genre() const { return _holder->type; }
+
+    Ref<BookHolderZoneSend> _sendZone;
+    Ref<BookHolderZoneReceive> _reciveZone;
+    Ref<BookHolder> _holder;
+
+private:
+    void OnFirstFrame() override;
+};
+
+} // namespace Quillmont
