@@ -120,8 +120,6 @@ TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     }
     sold.insert("deliveryTable"); // It comes with the book hall, and has an id only to earn under.
     sold.insert("noads");         // The shop sells it.
-    // The book store sells its shelf areas.
-    for (const char* area : {"scienceShelves", "magicShelves", "musicShelves", "comicShelves"}) sold.insert(area);
     const SkinSO& skins = *CurrentOffice().lockerRoomManager->lockerRoomSo;
     for (const SkinType type : {SkinType::Manager, SkinType::Helper, SkinType::Waiter, SkinType::Maide}) {
         for (const auto& skin : skins.List(type)) EXPECT_TRUE(sold.insert(skin->InventoryItem->Id).second);

@@ -1,7 +1,6 @@
 #include "content/scenes/office2/Shelves.h"
 
 #include "content/scenes/office/Roster.h"
-#include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/ShelfAreas.h"
 #include "game/bookstore/ShelfAreaUnlockzones.h"
 #include "game/kernel/Office2Model.h"
@@ -15,7 +14,7 @@ using Icon = UnlockZoneIcon;
 struct AreaOffer {
     BookTypeOffice1 genre;
     Offer offer;
-    ShelfTableFactory Office2Model::*factory;
+    ObjectFactory Office2Model::*factory;
     Ref<PlayerInventoryItem> Office2Model::*item;
 };
 
@@ -54,10 +53,6 @@ void BuildShelves(OfficeScene& scene, Office2Model& record) {
         record.*area.item = zone.inventoryItem;
     }
     record.shelfFactory.recipe = {"shelf", [](Object& root) { BuildBookShelf(root, ScienceBook); }};
-}
-
-void BuildShelves(Office2Scene& scene) {
-    BuildShelves(scene, scene.office2);
 }
 
 } // namespace Quillmont
