@@ -6,6 +6,7 @@
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/scenes/office2/Office2Scene.h"
 #include "content/windows/AdBreak.h"
+#include "content/windows/BookstoreWindows.h"
 #include "content/windows/BoosterWindows.h"
 #include "content/windows/BossWindows.h"
 #include "content/windows/DayWindows.h"
@@ -46,6 +47,7 @@ void RegisterContent() {
     RegisterStationUpgradeWindows();
     RegisterExchangeWindows();
     RegisterJoyRoomWindows();
+    RegisterBookstoreWindows();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

@@ -186,7 +186,8 @@ TEST(Office1Content, NoStationHasAnUnwiredLink) {
     EXPECT_WIRED(BoxStorage, it._boxHolder);
     EXPECT_WIRED(BoxToMoneyDelieryTable, it._boxHolder, it._tableZoneSend, it._tokenHolder, it.makeToken);
     EXPECT_WIRED(TruckController, it.storageManager, it.truckSpawnPosition, it.truckStayPosition, it.truckExitPosition);
-    EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder, it.wheels);
+    EXPECT_WIRED(Truck, it.amountTxt, it._bookHolder);
+    EXPECT_WIRED(TruckWheels, it.wheels);
     EXPECT_WIRED(EquipmentTable, it._brokenHolder, it._fixedHolder, it._brokenTableItemReciveZone,
                  it._fixedTableItemHolderZoneSend);
     EXPECT_WIRED(RepairTable, it._repairHelperIdelZone, it.repairmanPositonBroken, it.repairmanPositionFixed,

@@ -1,7 +1,9 @@
 #include "game/customers/CustomerManagerBase.h"
 
 #include "engine/core/Random.h"
+#include "game/bookstore/BookShelf.h"
 #include "game/customers/CustomerBase.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 
 namespace Quillmont {
@@ -9,6 +11,11 @@ namespace Quillmont {
 void CustomerManagerBase::OnFirstFrame() {
     Log::Info("Initialized customer spawner");
     StartRoutine(Create());
+}
+
+void CustomerManagerBase::AddToShelfList(BookShelf& shelf) {
+    std::vector<Ref<BookShelf>>& shelves = Simulation::GetModel<Office2Model>().shelfList;
+    if (std::ranges::find(shelves, Ref<BookShelf>(shelf)) == shelves.end()) shelves.emplace_back(shelf);
 }
 
 CustomerBase& CustomerManagerBase::Instantiate() {

@@ -5,6 +5,7 @@
 
 namespace Quillmont {
 
+class BookShelf;
 class Cashier;
 class CustomerBase;
 
@@ -13,6 +14,8 @@ class CustomerManagerBase : public Component {
 public:
     virtual bool CanMove() const { return false; }
     void Destroy(CustomerBase& customer);
+    /// Makes the shelf one of the book store's, unless it is already.
+    static void AddToShelfList(BookShelf& shelf);
 
     Ref<Object> customerSpawnPoint;
     Ref<Object> customerExitPoint;

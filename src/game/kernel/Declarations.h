@@ -60,7 +60,7 @@ class WhiteBooksToCharBooks;
 class BookShelf;
 class BookStorage;
 class StorageManager_Office2;
-struct ShelfAreaUpgradeSo;
+class ShelfAreaUpgradeSo;
 
 // Staff and customers
 class BookStorageToShelfHelper;

@@ -5,10 +5,6 @@
 namespace Quillmont {
 namespace {
 
-PurchaseData ReadPrice(const Data& data) {
-    return {EnumNamed<PurchaseType>(data.Get<std::string>("Type")), data.Get<float>("price")};
-}
-
 RewardData ReadReward(const Data& data) {
     return {EnumNamed<RewardType>(data.Get<std::string>("Type")), data.Get<int>("Amount")};
 }
@@ -75,13 +71,17 @@ bool WithProduct(const ShopSO& shop, std::string_view productId, const Use& use)
 
 } // namespace
 
+PurchaseData ReadPurchaseData(const Data& data) {
+    return {EnumNamed<PurchaseType>(data.Get<std::string>("Type")), data.Get<float>("price")};
+}
+
 ShopItemData::ShopItemData(const Data& data)
     : producID(data.Get<std::string>("producID")),
-      purchaseData(ReadPrice(data["purchaseData"])),
+      purchaseData(ReadPurchaseData(data["purchaseData"])),
       rewardData(ReadReward(data["rewardData"])) {}
 
 ShopSpecialItemData::ShopSpecialItemData(const Data& data)
-    : producID(data.Get<std::string>("producID")), purchaseData(ReadPrice(data["purchaseData"])) {
+    : producID(data.Get<std::string>("producID")), purchaseData(ReadPurchaseData(data["purchaseData"])) {
     for (const Data& reward : data["rewardsdData"].Items()) rewardsdData.push_back(ReadReward(reward));
 }
 

@@ -12,6 +12,9 @@
 
 namespace Quillmont {
 
+/// A price written as {"Type": "Cash", "price": 500}.
+PurchaseData ReadPurchaseData(const Data& data);
+
 NAMED_ENUM(OfferType, NoAds, SuperPack, MegaPack, LegendryPack, HackerPack, BagOfTicket, BoostersPack, Environment,
            Skin, ChanceWheel, FistfullOfTicket, EconomyPack)
 

@@ -35,8 +35,10 @@ void BookHolder::Push(BookInstance& book) {
     if (!PassesGauge()) return;
     _items.push_back(book);
     Adopt(book);
-    const Vec3 slot = TopSlot(book);
+    book.ControlRenderer(true);
+    // Spaced by its size as it will lie here, not as it lay where it came from.
     Orient(book.Self());
+    const Vec3 slot = TopSlot(book);
     JumpOrFly(book.Self(), slot);
     NameTop("box ");
     if (Count() == 1) OnStartPush();
@@ -58,7 +60,11 @@ void BookHolder::Orient(Object& book) const {
 }
 
 void BookHolder::OnMoveFinished(Object& book) {
-    if (book.FindInParents<IVisibleHolder>()) book.Get<BookInstance>().ControlRenderer(true);
+    if (hideLanded) {
+        book.Get<BookInstance>().ControlRenderer(false);
+    } else if (book.FindInParents<IVisibleHolder>()) {
+        book.Get<BookInstance>().ControlRenderer(true);
+    }
     Holder::OnMoveFinished(book);
 }
 

@@ -34,6 +34,7 @@ public:
     std::optional<Vec3> _customSize;
     bool isStorage = false;
     bool isShelf = false;
+    bool hideLanded = false; ///< Books that have landed are left to the stack's own view of its fill.
 
 private:
     void Orient(Object& book) const;

@@ -26,7 +26,7 @@ void Truck::Reset() {
     while (_bookHolder->HasBox()) _bookHolder->PopDestroy();
 }
 
-void Truck::OnUpdate() {
+void TruckWheels::OnUpdate() {
     const Vec3 position = Self().Position();
     const float driven = glm::dot(position - std::exchange(_lastPosition, position), Self().Forward());
     if (driven == 0) return;

@@ -10,6 +10,18 @@ class Tween;
 
 namespace Quillmont {
 
+/// Turns a vehicle's wheels as far as it has driven forward or back since the last frame.
+class TruckWheels final : public Component {
+public:
+    std::vector<Ref<Object>> wheels; ///< Axles that turn about their X.
+    float wheelRadius = 0.6f;
+
+private:
+    void OnUpdate() override;
+
+    Vec3 _lastPosition = kZero;
+};
+
 /// A delivery truck with an open bed.
 class Truck final : public Component {
 public:
@@ -19,13 +31,6 @@ public:
 
     Ref<Text> amountTxt; ///< Its load size.
     Ref<BoxHolder> _bookHolder;
-    std::vector<Ref<Object>> wheels; ///< Turn about X as it drives.
-    float wheelRadius = 0.6f;
-
-private:
-    void OnUpdate() override;
-
-    Vec3 _lastPosition = kZero;
 };
 
 /// The queue of trucks behind the storage. A full one drives off and comes back empty at the end.

@@ -233,6 +233,20 @@ private:
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
+/// Hires a shelf helper of its genre, from the book store's factory for it.
+class BookStorageToShelfHelperUnlockZone final : public TemplateUnlockzone {
+public:
+    BookTypeOffice1 bookHolderType = BookTypeOffice1::None;
+
+private:
+    const Template* Recipe() const override;
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
+class TruckToStorageHelperUnlockZone final : public TemplateUnlockzone {
+    const Template* Recipe() const override;
+};
+
 // Owning the item is all that these two bring.
 class RepairHelperUnlockzone final : public TemplateUnlockzone {};
 class FileToMoneyTableUnlockZone final : public TemplateUnlockzone {};

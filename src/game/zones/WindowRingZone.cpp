@@ -31,6 +31,13 @@ void WindowRingZone::OnTriggerStay(Collider& body) {
     _IsEnter = false;
 }
 
+void WindowRingZone::Reset() {
+    Tween::KillAll(*filler);
+    filler->SetFill(0);
+    _steps = 0;
+    _IsEnter = false;
+}
+
 void WindowRingZone::OnTriggerExit(Collider& body) {
     if (IsPlayer(body)) UiTween::Fill(*filler, 0, kDrainSeconds);
 }

@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual void Open() = 0;
+    /// Empties the ring, which then fills again only for someone who comes in anew.
+    void Reset();
 
 private:
     int _steps = 0; ///< Counted, because fifty float additions of 0.02 fall short of 1.

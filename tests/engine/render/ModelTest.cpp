@@ -127,9 +127,13 @@ struct Budget {
 TEST(Model, EveryFigureGoodAndVehicleKeepsToItsTriangleBudget) {
     TestRuntime runtime;
     const Budget budgets[] = {
-        {{"items/book", "items/cash", "items/gem"}, 150, 24},
+        {{"items/book", "items/cash", "items/gem", "items/shelf_books"}, 150, 24},
         {{"people/scooter", "stations/truck"}, 1300, 600},
         {{"people/"}, 1400, 550},
+        {{"stations/store_shelf", "stations/science_shelf", "stations/magic_shelf", "stations/music_shelf",
+          "stations/comic_shelf"},
+         600,
+         200},
     };
     int checked = 0;
     for (const std::string& key : Assets::List("models", ".json")) {

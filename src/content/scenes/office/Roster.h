@@ -39,8 +39,10 @@ public:
     }
 
     template <class Kind>
-    void Helper(const Offer& offer) {
-        Other<Kind>(offer).unlockItemPosition->SetPosition(_layout.ZonePoint(offer.name, "spawn"));
+    Kind& Helper(const Offer& offer) {
+        Kind& zone = Other<Kind>(offer);
+        zone.unlockItemPosition->SetPosition(_layout.ZonePoint(offer.name, "spawn"));
+        return zone;
     }
 
     template <class Kind>

@@ -37,11 +37,6 @@ void HoldBackButton(MissionModel& mission, Ref<Button> button) {
     mission.actionAfterArriveTut.emplace_back([button] { button->interactable = true; });
 }
 
-/// An offer has its place only once it is made, which is before the pointer is shown.
-void PointAtOffer(MissionModel& mission, Object& offer) {
-    mission.tutorialPoint = offer.AddChild("missionPoint");
-}
-
 /// A tutorial of one unseen step, which lets desk items break once the player owns that item.
 void StartBreakageWith(Object& root, std::string_view itemId) {
     auto& tutorial = root.Add<TutorialCreator>();
@@ -53,13 +48,6 @@ void StartBreakageWith(Object& root, std::string_view itemId) {
     auto& action = root.Add<UnlockMagazinePrinterTutorial>();
     action.itemToUnlock = action.itemToRemoveUnlockZone = Configuration::Load().GetPlayerInventoryItem(itemId);
     action.tutorialID = tutorial.tutorialModels.emplace_back(std::make_shared<TutorialModel>())->Id = "breakage";
-}
-
-void EndOnArrival(MissionModel& mission, const Area& area) {
-    Object& object = mission.tutorialPoint->AddChild("area").Hide();
-    AddTrigger(object, area.Size(2));
-    object.Add<MissionArea>().ID = mission.ID;
-    mission.ShowJustInThisTutorialObj.emplace_back(object);
 }
 
 } // namespace
@@ -143,14 +131,29 @@ void BuildOffice1Missions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     WireMissionActions(scene, handler);
 }
 
-void StoreMissionsBefore(MissionID id) {
-    const std::vector<Data> entries = MissionEntries(kOffice1Missions);
+namespace {
+
+void StoreEntriesBefore(const std::vector<Data>& entries, MissionID id) {
     const auto last = std::ranges::find(entries, id, IdOf);
-    if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
     for (auto entry = entries.begin(); entry != last; ++entry) {
         PlayerprefManager::SetMissionIsDone(1, StoredNameOf(*entry));
         BoosterController::SkipFirstUse(IdOf(*entry));
         WheelPrize::SkipFreeSpin(IdOf(*entry));
+    }
+}
+
+} // namespace
+
+void StoreMissionsBefore(MissionID id) {
+    const std::vector<Data> first = MissionEntries(kOffice1Missions);
+    if (std::ranges::find(first, id, IdOf) != first.end()) {
+        StoreEntriesBefore(first, id);
+    } else {
+        // A mission of the book store comes after the whole of the first office.
+        const std::vector<Data> store = MissionEntries("Office2");
+        if (std::ranges::find(store, id, IdOf) == store.end()) Raise("no office has a mission {}", NameOf(id));
+        StoreEntriesBefore(first, MissionID::End);
+        StoreEntriesBefore(store, id);
     }
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +

@@ -18,7 +18,6 @@ namespace Quillmont {
 namespace {
 
 constexpr float kCatSpeed = 1.8f;
-constexpr Vec3 kRoomCameraOffset{0, 16, -14};
 
 // The zone that sells this room lies inside it, so the rope runs behind that zone and not across the door.
 void AddManagerRoom(OfficeScene& scene) {
@@ -85,15 +84,6 @@ void AddCat(Object& root, const std::vector<Vec3>& round) {
 }
 
 } // namespace
-
-Object& AddRoomCamera(Object& parent, std::string name, const Vec3& subject) {
-    Object& target = parent.AddChild(std::move(name), subject);
-    auto& rig = target.AddChild("rig").Hide().Add<CameraRig>();
-    rig.priority = 1;
-    rig.follow = rig.lookAt = target;
-    rig.offset = kRoomCameraOffset;
-    return rig.Self();
-}
 
 void BuildRooms(Office1Scene& scene) {
     AddBlocker(scene.root, "hr", scene.layout.Room("hr").doors.at(0), "stations/lock_line");

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "content/scenes/office/OfficeScene.h"
+
 namespace Quillmont {
 
-struct Office2Scene;
+struct Office2Model;
 
-/// The genre areas with their shelves, their upgrades and the area window.
-void BuildShelves(Office2Scene& scene);
+/// The genres' shelf areas: the templates that the unlock zones make them from, the zones that sell them at the places
+/// of layouts/office2/shelves.json, and the items that stand for owning them. Science comes first; the other genres
+/// ask for it.
+void BuildShelves(OfficeScene& scene, Office2Model& record);
 
 } // namespace Quillmont

@@ -48,7 +48,7 @@ struct BookTransportToHolderStart final : SoundMessage<BookTransportToHolderStar
 };
 
 /// A shelf, storage, truck, pile or desk handed a book on.
-struct BookTransportToHolderFinish final : Message<BookTransportToHolderFinish> { // Waits for the book store.
+struct BookTransportToHolderFinish final : Message<BookTransportToHolderFinish> {
     Ref<BookInstance> box;
     Ref<BookHolder> fromHolder;
     Ref<BookHolder> toHolder;

@@ -21,8 +21,8 @@ struct PutPaperOnPapertToBox final : Message<PutPaperOnPapertToBox> {};
 /// A genre desk handed a finished book to a carrier.
 struct RawBookToCharBookInteraction final : Message<RawBookToCharBookInteraction> {};
 
-/// A book storage handed books on.
-struct StorageInteraction final : Message<StorageInteraction> {}; // Waits for the book store.
+/// A book storage handed a book to the player.
+struct StorageInteraction final : Message<StorageInteraction> {};
 
 /// From now on desk items may break.
 struct StartItemBreaking final : Message<StartItemBreaking> {};

@@ -56,12 +56,12 @@ struct RevenueForShowDeskUpgradZoneEvent final : Message<RevenueForShowDeskUpgra
 struct RevenueForShowPrinterUpgradZoneEvent final : Message<RevenueForShowPrinterUpgradZoneEvent> {};
 
 /// A shelf-area upgrade was bought in its popup.
-struct ShelfAreaUpgradeEvent final : Message<ShelfAreaUpgradeEvent> { // Waits for the book store.
+struct ShelfAreaUpgradeEvent final : Message<ShelfAreaUpgradeEvent> {
     BookTypeOffice1 bookType{};
 };
 
 /// A shelf area took on its new level.
-struct UpgradeShelfAreaEvent final : Message<UpgradeShelfAreaEvent> { // Waits for the book store.
+struct UpgradeShelfAreaEvent final : Message<UpgradeShelfAreaEvent> {
     BookTypeOffice1 bookType{};
 };
 

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quillmont {
+
+void RegisterBookstoreWindows();
+
+} // namespace Quillmont

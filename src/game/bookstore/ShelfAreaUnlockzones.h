@@ -1,0 +1,35 @@
+// The unlock zones of the book store's floor that create shelves.
+#pragma once
+
+#include "game/zones/UnlockZoneKinds.h"
+
+namespace Quillmont {
+
+/// Sells one genre's shelf area, and brings it to its saved level whenever it is created.
+class ShelfAreaUnlockzone : public TemplateUnlockzone {
+public:
+    ShelfAreaUnlockzone()
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+
+    BookTypeOffice1 shelfBookType = BookTypeOffice1::ScienceBook;
+
+protected:
+    const Template* Recipe() const override;
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
+/// The first area. Waits for the store's controller: its purchase is to show the store's door, where the customers
+/// will come in.
+class ScienceShelfAreaUnlockzone final : public ShelfAreaUnlockzone {};
+
+/// A single shelf, which belongs to no area.
+class ShelfUnlockzone final : public TemplateUnlockzone {
+public:
+    ShelfUnlockzone()
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+
+private:
+    const Template* Recipe() const override;
+};
+
+} // namespace Quillmont

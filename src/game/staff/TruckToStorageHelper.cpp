@@ -1,0 +1,117 @@
+#include "game/staff/TruckToStorageHelper.h"
+
+#include "engine/navigation/NavAgent.h"
+
+namespace Quillmont {
+namespace {
+
+using Helper = TruckToStorageHelper;
+
+class TruckIdleState final : public BookIdleState<Helper> {
+public:
+    using BookIdleState::BookIdleState;
+
+private:
+    bool HasWork(const BookRounds& rounds) const override {
+        return !rounds.storages.empty() && rounds.truck && rounds.truckParked && !AllFull(rounds.storages);
+    }
+};
+
+class MoveToTruckState final : public MoveState<Helper> {
+public:
+    using MoveState::MoveState;
+
+    void Enter() override {
+        _helper.EnableTransporting(false);
+        const BookRounds rounds = _helper.Rounds();
+        _helper.stateMachine->selectedTruck = rounds.truck->stock;
+        WalkTo(*rounds.truck->send, Pose::Walk);
+    }
+};
+
+class SelectNextState final : public StaffState<Helper> {
+public:
+    using StaffState::StaffState;
+
+    void Enter() override {
+        _helper.EnableTransporting(false);
+        _helper.SetAnimation(_helper._bookHolder->HasBook() ? Pose::Collect : Pose::Idle);
+    }
+    Routine Execute() override {
+        // The links wait for the first frame.
+        co_await NextFrame();
+        const TruckToStorageHelperStateMachine& graph = *_helper.stateMachine;
+        const BookHolder& load = *_helper._bookHolder;
+        if (load.HasBook()) {
+            const BookRounds rounds = _helper.Rounds();
+            if (!AllFull(rounds.storages) && StorageTakingFrom(rounds, load)) {
+                graph.RestartMoveToSend();
+            } else {
+                graph.MoveToTrash();
+            }
+            co_return;
+        }
+        while (AllFull(_helper.Rounds().storages)) co_await Seconds(kStaffPauseSeconds);
+        graph.GoIdle();
+    }
+    void Exit() override { _helper._agent->SetEnabled(true); }
+};
+
+/// To the first storage that has room for one of his books. Should none have by now, he chooses again.
+class MoveToStorageState final : public MoveState<Helper> {
+public:
+    using MoveState::MoveState;
+
+    void Enter() override {
+        _helper.EnableTransporting(false);
+        const BookRounds rounds = _helper.Rounds();
+        const auto storage = StorageTakingFrom(rounds, *_helper._bookHolder);
+        _helper.stateMachine->selectedStorage = storage ? rounds.storages[*storage].stock : nullptr;
+        selectedZone = storage ? rounds.storages[*storage].receive : nullptr;
+        if (selectedZone) WalkTo(*selectedZone, Pose::WalkWithPaper);
+    }
+    Routine Execute() override {
+        co_await NextFrame();
+        if (!selectedZone) _helper.stateMachine->SelectAgain();
+    }
+};
+
+/// Unloads his books of the storage's genre, until he has none left or the storage is full.
+class UnloadState final : public TransferState<Helper> {
+public:
+    using TransferState::TransferState;
+
+    Routine Execute() override {
+        const BookHolder& storage = *_helper.stateMachine->selectedStorage;
+        const BookHolder& load = *_helper._bookHolder;
+        co_await Until([&] { return storage.Room() <= 0 || !load.HasBookWithType(storage.type); });
+    }
+};
+
+} // namespace
+
+AbstractState& TruckToStorageHelperStateMachine::ConfigureStateMachine() {
+    auto& idle = AddState<TruckIdleState>(*_helper);
+    auto& toTruck = AddState<MoveToTruckState>(*_helper);
+    auto& load = AddState<BookLoadState<Helper>>(*_helper, selectedTruck);
+    auto& select = AddState<SelectNextState>(*_helper);
+    auto& toStorage = AddState<MoveToStorageState>(*_helper);
+    auto& unload = AddState<UnloadState>(*_helper);
+    auto& toTrash = AddState<BookTrashWalkState<Helper>>(*_helper);
+    auto& trash = AddState<BookTrashDropState<Helper>>(*_helper);
+
+    idle.AddLink(toTruck);
+    LinkOnArrival(toTruck, EnterToPaperReciveZoneEvent, load);
+    LinkOnArrival(toStorage, EnterToPaperSendZoneEvent, unload);
+    toStorage.AddLink(SelectAgainEvent, select);
+    load.AddLink(select);
+    unload.AddLink(select);
+    select.AddLink(RestartMoveToSendEvent, toStorage);
+    select.AddLink(IdleEvent, idle);
+    select.AddLink(MoveToTrashEvent, toTrash);
+    LinkOnArrival(toTrash, EnterToTrashSendZoneEvent, trash);
+    trash.AddLink(idle);
+    return idle;
+}
+
+} // namespace Quillmont

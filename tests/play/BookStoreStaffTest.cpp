@@ -1,0 +1,56 @@
+// The book store's helpers, as the player buys them in their zones.
+#include <gtest/gtest.h>
+
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/UnlockMessages.h"
+#include "game/staff/BookStorageToShelfHelper.h"
+#include "game/staff/TruckToStorageHelper.h"
+#include "support/Heard.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum BookTypeOffice1;
+
+TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreAtEveryStart) {
+    Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
+    play.Wait(1);
+    auto hires = std::make_unique<Heard<HireStorageToShelfHelper>>();
+    auto ends = std::make_unique<Heard<EndMissionEvent>>();
+    play.StandIn("storageHelperOff2/offer/zone");
+    play.StandIn("magicShelfHelperOff2/offer/zone");
+    play.StandIn("scienceShelfHelperOff2/offer/zone");
+    play.Wait(1);
+
+    ASSERT_EQ(Scenes::FindAll<TruckToStorageHelper>().size(), 1u);
+    std::vector<BookTypeOffice1> genres;
+    for (const auto& helper : Scenes::FindAll<BookStorageToShelfHelper>()) genres.push_back(helper->bookHolderType);
+    EXPECT_THAT(genres, testing::UnorderedElementsAre(ScienceBook, MagicBook));
+    std::vector<BookTypeOffice1> told;
+    for (const auto& hire : hires->messages) told.push_back(hire.bookType);
+    EXPECT_THAT(told, testing::ElementsAre(MagicBook, ScienceBook));
+    std::vector<MissionID> ended;
+    for (const auto& end : ends->messages) ended.push_back(end.ID);
+    EXPECT_THAT(ended, testing::IsSupersetOf({MissionID::HireStorageHelperOff2, MissionID::HireScienceAreaHelperOff2}));
+    const Vec3 spawn = play.Find("storageHelperOff2/site").Position();
+    EXPECT_LT(Distance(Flat(Scenes::FindAll<TruckToStorageHelper>()[0]->Self().Position()), Flat(spawn)), 2.0f);
+
+    hires.reset();
+    ends.reset();
+    play.Restart();
+    play.Wait(1);
+    EXPECT_EQ(Scenes::FindAll<TruckToStorageHelper>().size(), 1u);
+    EXPECT_EQ(Scenes::FindAll<BookStorageToShelfHelper>().size(), 2u);
+
+    Scenes::Register("elsewhere", [](Object&) {});
+    Scenes::Load("elsewhere");
+    play.Wait(0.5);
+    Heard<HireStorageToShelfHelper> again;
+    Scenes::Load("Office2");
+    play.Wait(1);
+    EXPECT_EQ(again.messages.size(), 2u) << "an owned shelf helper is announced at every start";
+}
+
+} // namespace
+} // namespace Quillmont
