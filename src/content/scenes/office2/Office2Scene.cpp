@@ -52,12 +52,13 @@ void BuildOffice2(Object& root) {
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
     BuildHud(scene);
+    AddCollectFeedback(scene);
     BuildOffice2Scenery(root);
     AddTheme(*root.FindChild("scenery"), "store");
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildDeviceChecks(scene);
     BuildSupply(scene);
-    BuildShelves(scene, scene.office2);
+    BuildShelves(scene);
     BuildCounter(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);
