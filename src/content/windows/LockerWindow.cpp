@@ -89,10 +89,10 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
     return tab;
 }
 
-/// One figure per role on the stage, each wearing the skin looked at.
+/// One figure per role on the stage, each wearing the skin looked at. They stand above the name, on the floor.
 template <typename Preview>
 void AddFigure(SkinObjectController& stage, SkinType type) {
-    Image& figure = AddImage(stage, fmt::format("figure{}", NameOf(type)), Place::Center(0, -16, 170, 170));
+    Image& figure = AddImage(stage, fmt::format("figure{}", NameOf(type)), Place::Top(0, 2, 158, 158));
     figure.Self().Add<SkinObj>().type = type;
     figure.Self().Add<Preview>().mesh = figure;
     stage.skinObjectList.emplace_back(figure.Self());
@@ -128,7 +128,7 @@ void BuildLockerroomPopup(Object& root) {
 
     const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(kStageTop, kStageHeight));
     AddStageFigures(popup, stage);
-    const Image& name = AddShape(stage, "name", Place::Bottom(0, 8, 300, 42), theme.counter);
+    const Image& name = AddShape(stage, "name", Place::Bottom(0, 6, 280, 38), theme.counter);
     popup.skinNamePanel = name.Self();
     popup.skinName = AddLocalizedText(name, "text", Place::Fill(12, 2, 12, 2), "Empty", theme.tag.Sized(22).Fitted());
 
