@@ -154,7 +154,7 @@ std::map<std::string, std::string> Stage(const Play& play) {
     return shown;
 }
 
-TEST(LockerRoom, TheStageShowsThePickedRolesFigureInTheLookedAtSkinAndTheOthersInTheirDefault) {
+TEST(LockerRoom, TheStageShowsOnlyThePickedRolesFigureInTheSkinLookedAtOrInWhatItWears) {
     Lockers play{{.owned = {"skinmanager01", "helperSkin1"},
                   .store = {{"CurrentManagerSkin", std::string("skinmanager01")},
                             {"CurrentHelperSkin", std::string("helperSkin1")}}}};
