@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "content/windows/Kit.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/Button.h"
@@ -137,8 +139,51 @@ TEST(LockerRoom, EachChestClaimedOpensOneMoreOfTheMiddleManagerSkins) {
     AnalyticsRecords::Take();
     play.Tap("pageManager/skin4");
     play.Wait(0.2);
-    EXPECT_EQ(play.TextOf("stage/name/text"), "Classic Manager");
+    // The window opened on no name, and the cover kept the tap from picking the skin.
+    EXPECT_FALSE(play.Shows("stage/name"));
     for (const char* button : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) EXPECT_FALSE(play.Shows(button));
+}
+
+/// The figures that the stage shows, by role, and the look that each wears.
+std::map<std::string, std::string> Stage(const Play& play) {
+    std::map<std::string, std::string> shown;
+    for (const char* role : {"Manager", "Helper", "Waiter", "Maide"}) {
+        const Object& figure = play.Find(fmt::format("stage/figure{}", role));
+        if (figure.IsActiveInHierarchy()) shown[role] = figure.Get<Image>().sprite.Key();
+    }
+    return shown;
+}
+
+TEST(LockerRoom, TheStageShowsOnlyThePickedRolesFigureInTheSkinLookedAtOrInWhatItWears) {
+    Lockers play{{.owned = {"skinmanager01", "helperSkin1"},
+                  .store = {{"CurrentManagerSkin", std::string("skinmanager01")},
+                            {"CurrentHelperSkin", std::string("helperSkin1")}}}};
+    play.Enter();
+    ASSERT_TRUE(Lockers::Open());
+    using Shown = std::map<std::string, std::string>;
+    // It opens on no name, with the manager of the page that it opens on, in what he wears.
+    EXPECT_FALSE(play.Shows("stage/name"));
+    EXPECT_EQ(Stage(play), (Shown{{"Manager", "model:people/skins/manager01"}}));
+
+    play.Pick("Manager", "skin2");
+    EXPECT_EQ(Stage(play), (Shown{{"Manager", "model:people/skins/manager02"}}));
+    play.Tap("tabHelper");
+    play.Wait(0.2);
+    // The tab shows what the helpers wear, until one of their skins is picked.
+    EXPECT_EQ(Stage(play), (Shown{{"Helper", "model:people/skins/helper1"}}));
+    play.Pick("Helper", "skin3");
+    EXPECT_EQ(Stage(play), (Shown{{"Helper", "model:people/skins/helper3"}}));
+    // The waiter and the maid share a page, and the pick says which of them stands there.
+    play.Pick("Waiter", "skin3");
+    EXPECT_EQ(Stage(play), (Shown{{"Maide", "model:people/skins/maid2"}}));
+    play.Tap("pageWaiter/skin1");
+    play.Wait(0.2);
+    EXPECT_EQ(Stage(play), (Shown{{"Waiter", "model:people/skins/waiter1"}}));
+
+    play.Tap("LockerRoomPopUp/panel/close");
+    play.Wait(1);
+    EXPECT_FALSE(Lockers::Open());
+    EXPECT_FALSE(CurrentOffice().lockerRoomManager->skinObjects);
 }
 
 struct PriceCase {
@@ -279,6 +324,7 @@ TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicke
     const auto addCell = [&](const char* name, float y, size_t skin, bool locked) -> SkinItem& {
         Image& face = AddShape(canvas, name, Place::Top(0, y, 120, 120), Theme::Get().row);
         auto& cell = face.Self().Add<SkinItem>();
+        cell.type = SkinType::Helper;
         cell.backIcon = face;
         cell.backColours = colours;
         cell.icon = AddImage(face, "icon", Place::Fill(4));
@@ -289,6 +335,22 @@ TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicke
         cell.Initialize(CurrentOffice().lockerRoomManager->lockerRoomSo->List(SkinType::Helper).at(skin), locked);
         return cell;
     };
+    // Two stages, the second with two helpers: each shows every figure of the role picked, and only those.
+    const auto addStage = [&](const char* name, std::initializer_list<SkinType> roles) {
+        auto& stage = AddRect(canvas, name, Place::TopLeft(0, 0, 400, 200)).Self().Add<SkinObjectController>();
+        for (const SkinType role : roles) {
+            Image& figure = AddImage(stage, fmt::format("figure{}", stage.skinObjectList.size()), Place::Fill());
+            figure.Self().Add<SkinObj>().type = role;
+            figure.Self().Add<HelperSkinSelected>().mesh = figure;
+            stage.skinObjectList.emplace_back(figure.Self());
+        }
+        stage.Reset();
+        return Ref<SkinObjectController>(stage);
+    };
+    const std::array stages{addStage("stage", {SkinType::Manager, SkinType::Helper}),
+                            addStage("second", {SkinType::Helper, SkinType::Maide, SkinType::Helper})};
+    CurrentOffice().lockerRoomManager->skinObjects = stages[0];
+    CurrentOffice().lockerRoomManager->skinObj = stages[1];
     const SkinItem& worn = addCell("worn", 100, 0, false);
     SkinItem& other = addCell("other", 300, 1, false);
     const SkinItem& locked = addCell("locked", 500, 2, true);
@@ -307,6 +369,16 @@ TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicke
     EXPECT_EQ(told.messages[0].skinItem.Get(), &other);
     EXPECT_EQ(CurrentOffice().lockerRoomManager->selectedSkinItemLocker, other.Pack());
     EXPECT_EQ(other.backIcon->shape.face, colours[1]);
+    // Both stages show the helper, who wears the picked skin on each.
+    for (const Ref<SkinObjectController>& stage : stages) {
+        for (const Ref<Object>& figure : stage->skinObjectList) {
+            const bool helper = figure->Get<SkinObj>().type == SkinType::Helper;
+            EXPECT_EQ(figure->IsActiveInHierarchy(), helper) << figure->name;
+            if (helper) EXPECT_EQ(figure->Get<Image>().sprite.Key(), "model:" + other.Pack()->mesh);
+        }
+    }
+    CurrentOffice().lockerRoomManager->HideSkinObject();
+    for (const Ref<Object>& figure : stages[1]->skinObjectList) EXPECT_FALSE(figure->IsActiveInHierarchy());
 }
 
 TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {

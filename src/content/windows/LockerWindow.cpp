@@ -89,6 +89,24 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
     return tab;
 }
 
+/// One figure per role on the stage, each wearing the skin looked at. They stand above the name, on the floor.
+template <typename Preview>
+void AddFigure(SkinObjectController& stage, SkinType type) {
+    Image& figure = AddImage(stage, fmt::format("figure{}", NameOf(type)), Place::Top(0, 2, 158, 158));
+    figure.Self().Add<SkinObj>().type = type;
+    figure.Self().Add<Preview>().mesh = figure;
+    stage.skinObjectList.emplace_back(figure.Self());
+}
+
+void AddStageFigures(LockerroomPopup& popup, const Image& area) {
+    auto& stage = area.Self().Add<SkinObjectController>();
+    AddFigure<ManagerSkinSelected>(stage, SkinType::Manager);
+    AddFigure<HelperSkinSelected>(stage, SkinType::Helper);
+    AddFigure<WaiterSkinSelected>(stage, SkinType::Waiter);
+    AddFigure<MaideSkinSelected>(stage, SkinType::Maide);
+    popup.stage = stage;
+}
+
 void BuildLockerroomPopup(Object& root) {
     auto& popup = root.Add<LockerroomPopup>();
     const PopupFrame frame = AddPopupFrame(popup, "Locker", kHeight);
@@ -109,8 +127,8 @@ void BuildLockerroomPopup(Object& root) {
     popup.waiterIcon = all[2]->Self();
 
     const Image& stage = Kit::AddStage(frame.body, "stage", Place::TopBand(kStageTop, kStageHeight));
-    popup.preview = AddImage(stage, "preview", Place::Center(0, -16, 170, 170));
-    const Image& name = AddShape(stage, "name", Place::Bottom(0, 8, 300, 42), theme.counter);
+    AddStageFigures(popup, stage);
+    const Image& name = AddShape(stage, "name", Place::Bottom(0, 6, 280, 38), theme.counter);
     popup.skinNamePanel = name.Self();
     popup.skinName = AddLocalizedText(name, "text", Place::Fill(12, 2, 12, 2), "Empty", theme.tag.Sized(22).Fitted());
 

@@ -11,6 +11,7 @@
 #include "game/localization/LocalizationComponents.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/missions/MissionHandlerOffice1.h"
+#include "game/skins/Skins.h"
 #include "game/windows/WindowHelper.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
@@ -61,6 +62,10 @@ void EnvironmentItem::NormalPack() {
 
 void EnvironmentItem::ClickPack() {
     Simulation::Schedule<SelectedEnvironmentPackEvent>().envItem = this;
+}
+
+void CustomePopup::OnDisabled() {
+    if (const Ref<LockerRoomManager> manager = CurrentOffice().lockerRoomManager) manager->HideSkinObject();
 }
 
 void CustomePopup::OnEnabled() {

@@ -57,6 +57,8 @@ public:
 
 private:
     void OnEnabled() override;
+    /// Takes down the skin figures that a cell of this window may have put up.
+    void OnDisabled() override;
     /// The introduction: only the first cell, and then the buy button, take a tap.
     void ChangeEnvironment_Mission();
     void NextStep();

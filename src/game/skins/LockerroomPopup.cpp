@@ -120,13 +120,17 @@ void LockerItem::SetCost() {
 }
 
 void LockerItem::ClickPack() {
+    if (const Ref<LockerRoomManager> manager = Manager()) manager->ShowNextObject(type);
     Simulation::Schedule<SelectedSkinPackLockerRoom>().skinItem = _pack;
     SelectPack();
     if (lockerroomPopup) lockerroomPopup->SetSkinName(_pack->skinName);
 }
 
 void SkinItem::ClickPack() {
+    const Ref<LockerRoomManager> manager = Manager();
+    if (manager) manager->ShowSkinObject(type);
     Simulation::Schedule<SelectedSkinPackEvent>().skinItem = *this;
+    if (manager) manager->ShowNextObject(type);
     Simulation::Schedule<SelectedSkinPackLockerRoom>().skinItem = _pack;
     SelectPack();
 }
@@ -136,6 +140,7 @@ void CharacterSkinButton::NextCharacter() {
     for (const Ref<Object>& other : otherTabsSelected) other->Hide();
     skinPanel->Show();
     if (selected) selected->Show();
+    if (const Ref<LockerRoomManager> manager = Manager()) manager->ShowNextObject(type);
     if (const Ref<LockerroomPopup> window = Self().FindInParents<LockerroomPopup>()) {
         // The button that the last tab's pick showed would buy or wear that skin under another role's page.
         window->HideSkinButtons();
@@ -145,6 +150,7 @@ void CharacterSkinButton::NextCharacter() {
 
 void LockerroomPopup::OnCreated() {
     WindowWithResult::OnCreated();
+    if (const Ref<LockerRoomManager> manager = Manager()) manager->skinObjects = stage;
     LockerRoomInit();
     ChangeSkin_Mission();
 }
@@ -152,14 +158,18 @@ void LockerroomPopup::OnCreated() {
 void LockerroomPopup::OnEnabled() {
     WindowWithResult::OnEnabled();
     WhileEnabled(SelectedSkinPackLockerRoom::OnExecute(), &LockerroomPopup::SelectPack);
+    // The stage has come up by now, and shows the manager of the page that the window opens on.
+    if (const Ref<LockerRoomManager> manager = Manager()) manager->ShowNextObject(SkinType::Manager);
 }
 
 void LockerroomPopup::LockerRoomInit() {
     AnalyticsController::SendEvent("GoToLockerRoom");
     FirebaseManager::LogEvent("GoToLockerRoom");
+    stage->Initialize();
     SetSkinPacks();
     skinName->ChangeID("Empty");
-    GetActiveSkinName(SkinType::Manager);
+    // Nothing is looked at yet, so no name shows.
+    skinNamePanel->Hide();
 }
 
 std::vector<Ref<LockerItem>>& LockerroomPopup::Cells(SkinType type) {
@@ -214,7 +224,6 @@ void LockerroomPopup::SelectPack(const SelectedSkinPackLockerRoom& picked) {
     // Rebuilding the cells takes the picked one's light away again; the stage shows what was picked.
     SetSkinPacks();
     const SkinPack& pack = *picked.skinItem;
-    preview->sprite = Sprite(pack.Icon);
     const PurchaseData& price = pack.purchaseData;
     const auto priceText = [&](const Ref<Text>& text) {
         UIExtension::SetText(text->Self(), float(CosmeticPurchase::Amount(price)));
@@ -312,6 +321,8 @@ void LockerroomPopup::OnClose() {
 void LockerroomPopup::ReturnPlayer() {
     OfficeModel& office = CurrentOffice();
     if (office.skinRoomCam) office.skinRoomCam->Hide();
+    if (office.lockerRoomManager && office.lockerRoomManager->skinObjects)
+        office.lockerRoomManager->skinObjects->Reset();
     if (office.mainPanel) office.mainPanel->ShowBtns();
     if (office.player) {
         office.player->SwitchToManualMode();
@@ -330,11 +341,6 @@ void LockerroomPopup::GetActiveSkinName(SkinType type) {
     const Ref<LockerRoomManager> manager = Manager();
     const auto worn = manager ? manager->Find(type, LockerRoomManager::CurrentSkin(type)) : nullptr;
     SetSkinName(worn ? worn->skinName : kDefaults[int(type)]);
-    if (worn) {
-        preview->sprite = Sprite(worn->Icon);
-    } else if (manager) {
-        preview->sprite = Sprite("model:" + manager->lockerRoomSo->DefaultMesh(type));
-    }
 }
 
 void LockerroomPopup::ChangeSkin_Mission() {

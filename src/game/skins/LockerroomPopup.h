@@ -107,7 +107,7 @@ public:
     Ref<Object> managerIcon, helperIcon, waiterIcon;
     Ref<Object> skinNamePanel;
     Ref<LocalizationTextMeshProComponent> skinName;
-    Ref<Image> preview; ///< The picked skin, or the one the tab's role wears.
+    Ref<SkinObjectController> stage; ///< A figure per role, wearing the skin looked at.
     std::vector<Ref<LockerItem>> managerSkinList, helperSkinList, waitressSkinList, maidSkinList;
     Ref<Button> buySkinWithCashBtn, buySkinWithGemBtn, buySkinWithADBtn, buySkinWithTicketBtn, selectSkinBtn;
     Ref<Button> currentSkinBtn;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/ui/Image.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StaffMessages.h"
+#include "game/skins/LockerroomPopup.h"
 #include "game/sound/AudioManager.h"
 #include "packages/economy/Configuration.h"
 
@@ -164,6 +166,59 @@ void LockerRoomManager::BuySkin(const SkinPack& pack) {
 void LockerRoomManager::BuySkinWithoutChange(const SkinPack& pack) {
     Simulation::Schedule<PurchasedSkinEvent>().inventoryItem = pack.InventoryItem;
     BuyCustom(pack.InventoryItem, pack.purchaseData);
+}
+
+void LockerRoomManager::ShowNextObject(SkinType type) {
+    if (skinObjects) skinObjects->ChangeObject(type);
+}
+
+void LockerRoomManager::ShowSkinObject(SkinType type) {
+    if (skinObj) skinObj->ChangeObject(type);
+}
+
+void LockerRoomManager::HideSkinObject() {
+    if (skinObj) skinObj->Reset();
+}
+
+void SkinObjectController::Reset() {
+    for (const Ref<Object>& figure : skinObjectList) figure->Hide();
+}
+
+void SkinObjectController::ChangeObject(SkinType type) {
+    Reset();
+    for (const Ref<Object>& figure : skinObjectList) {
+        if (figure->Get<SkinObj>().type == type) figure->Show();
+    }
+}
+
+void SkinSelected::OnEnabled() {
+    WhileEnabled(SelectedSkinPackLockerRoom::OnExecute(), &SkinSelected::OnPicked);
+    WhileEnabled(SelectedSkinPackEvent::OnExecute(), &SkinSelected::OnCellPicked);
+    ShowWorn();
+}
+
+void SkinSelected::OnFirstFrame() {
+    ShowWorn();
+}
+
+void SkinSelected::ShowWorn() {
+    ChangeSkin(LockerRoomManager::CurrentSkin(_type));
+}
+
+void SkinSelected::OnPicked(const SelectedSkinPackLockerRoom& picked) {
+    if (picked.skinItem && picked.skinItem->InventoryItem) ChangeSkin(picked.skinItem->InventoryItem->Id);
+}
+
+void SkinSelected::OnCellPicked(const SelectedSkinPackEvent& picked) {
+    const auto& pack = picked.skinItem ? picked.skinItem->Pack() : nullptr;
+    if (pack && pack->InventoryItem) ChangeSkin(pack->InventoryItem->Id);
+}
+
+void SkinSelected::ChangeSkin(const std::string& id) {
+    const Ref<LockerRoomManager> manager = CurrentOffice().lockerRoomManager;
+    if (!manager || !mesh) return;
+    // A skin of another role is not found among this role's, so the figure falls back to its default look.
+    mesh->sprite = Sprite("model:" + manager->MeshOf(_type, id));
 }
 
 void RoleSkin::ChangeSkin(bool playParticle) {

@@ -17,9 +17,15 @@
 #include "packages/economy/EconomyItems.h"
 #include "packages/utility/NamedEnum.h"
 
+namespace Engine {
+class Image;
+} // namespace Engine
+
 namespace Quillmont {
 
 NAMED_ENUM(SkinType, Manager, Helper, Waiter, Maide, None)
+
+class SkinObjectController;
 
 /// One skin: a look that a role's figure wears on its own skeleton.
 struct SkinPack {
@@ -81,14 +87,85 @@ public:
     /// The id that the role wears, empty for its default.
     static std::string CurrentSkin(SkinType type);
 
+    /// Shows the role's figure on the locker room's stage, and on the second stage of a window that has one.
+    void ShowNextObject(SkinType type);
+    void ShowSkinObject(SkinType type);
+    void HideSkinObject();
+
     Ref<SkinSO> lockerRoomSo;
     std::shared_ptr<SkinPack> selectedSkinItemLocker; ///< The skin last picked in the locker room.
+    Ref<SkinObjectController> skinObjects;            ///< The locker room's stage, while its window is open.
+    Ref<SkinObjectController> skinObj;                ///< A second stage, of a window that has one.
 
 private:
     void OnEnabled() override;
     void SelectPackLocker(const SelectedSkinPackLockerRoom& picked);
     /// However the first skin's mission ends, its introduction lets go of the adverts.
     void EndIntroduction(const EndMissionEvent& message);
+};
+
+/// Marks a figure of a stage with the role that it shows.
+class SkinObj final : public Component {
+public:
+    SkinType type = SkinType::None;
+};
+
+/// A stage of figures, one per role, of which it shows one at a time.
+class SkinObjectController final : public Component {
+public:
+    /// Hides every figure.
+    void Reset();
+    /// Shows only the figures of the role.
+    void ChangeObject(SkinType type);
+    /// The stage needs nothing more before it is shown.
+    void Initialize() {}
+
+    std::vector<Ref<Object>> skinObjectList; ///< Each carries a `SkinObj`.
+
+private:
+    void OnCreated() override { Reset(); }
+};
+
+/// A figure of a stage: it wears the skin last picked when that is of its role, and its role's default look when
+/// another role's skin is picked. Until something is picked it wears what its role wears.
+class SkinSelected : public Component {
+public:
+    explicit SkinSelected(SkinType type) : _type(type) {}
+
+    /// Wears the role's skin of that id, or the role's default look.
+    void ChangeSkin(const std::string& id);
+    SkinType Type() const { return _type; }
+
+    Ref<Image> mesh; ///< Shows the figure in its look.
+
+private:
+    void OnEnabled() override;
+    void OnFirstFrame() override;
+    void OnPicked(const SelectedSkinPackLockerRoom& picked);
+    void OnCellPicked(const SelectedSkinPackEvent& picked);
+    void ShowWorn();
+
+    SkinType _type;
+};
+
+class ManagerSkinSelected final : public SkinSelected {
+public:
+    ManagerSkinSelected() : SkinSelected(SkinType::Manager) {}
+};
+
+class HelperSkinSelected final : public SkinSelected {
+public:
+    HelperSkinSelected() : SkinSelected(SkinType::Helper) {}
+};
+
+class WaiterSkinSelected final : public SkinSelected {
+public:
+    WaiterSkinSelected() : SkinSelected(SkinType::Waiter) {}
+};
+
+class MaideSkinSelected final : public SkinSelected {
+public:
+    MaideSkinSelected() : SkinSelected(SkinType::Maide) {}
 };
 
 /// Puts its role's current skin on a staff figure: when enabled, and on every change.
