@@ -1,7 +1,6 @@
 // Trips between the first office and the book store: by the elevator and by the map, and back.
 #include <gtest/gtest.h>
 
-#include "game/hud/MainPanel.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/missions/MissionCreator.h"
@@ -15,14 +14,19 @@ namespace {
 constexpr double kTripSeconds = 10;
 constexpr double kStartSeconds = 30; ///< Through the loading screen and its slides.
 
-/// The first office finished, with its vending machine at level 3, and the way to the book store bought. It starts, and
-/// starts again, as the game does: on the loading screen, which opens the office played last.
+/// The first office finished, with its vending machine at level 3, the way to the book store bought and the store's
+/// welcome taken, so that no window stands in the way. It starts, and starts again, as the game does: on the loading
+/// screen, which opens the office played last.
 PlayOptions WayBought() {
     return {
         .cash = 4'321,
         .gems = 7,
         .owned = {"hr", "bar", "bookPart", "elevator"},
-        .store = {{"OpenNextOffice", 1}, {"FirstMapCallToAction", 1}, {"FullStorage", 4}, {"MapOnBoarding", 1}},
+        .store = {{"OpenNextOffice", 1},
+                  {"FirstMapCallToAction", 1},
+                  {"FullStorage", 4},
+                  {"MapOnBoarding", 1},
+                  {"GetStartRewardOff2IsDone", 1}},
         .files = {{"Data", R"({"officeData":[{"officeIndex":1,"vendingMachineLevel":3}],"lastPlayedOfficeIndex":1})"}},
         .scene = "Loading"};
 }
@@ -64,9 +68,6 @@ TEST(Travel, TheElevatorAndTheMapLeadToTheBookStoreAndBackAndEachOfficeKeepsItsO
     play.Wait(1);
     EXPECT_EQ(play.Cash(), 4'321);
 
-    // As the map's own tests do: which offices show the button from the start is the HUD's to say.
-    MainPanel::ActiveMapBtns()(true);
-    play.Wait(0.5);
     play.Tap("buttons/map");
     ASSERT_TRUE(Reaches(play, "OfficeMap"));
     EXPECT_EQ(Store::GetString("CurrentOffice"), "tokyo");
