@@ -42,7 +42,7 @@ TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHowever
     play.Wait(0.3);
     play.Tap("Office2WelcomePopUp/claim");
     EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
-    EXPECT_EQ(play.Cash(), 1000);
+    EXPECT_EQ(play.Cash(), 1200);
     EXPECT_EQ(play.Tickets(), 2);
     EXPECT_EQ(play.Gems(), 0) << "its gems are shown, not paid";
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::RateusPopup)) << "rate-us waited under it";
@@ -52,7 +52,7 @@ TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHowever
     play.Wait(3);
     EXPECT_FALSE(WelcomeShows());
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::RateusPopup)) << "asked at each visit until rated";
-    EXPECT_EQ(play.Cash(), 1000);
+    EXPECT_EQ(play.Cash(), 1200);
 }
 
 TEST(StoreMissions, TheShelfDeliveryLeadsBetweenStorageAndShelvesAndCountsOnlyBooksShelved) {

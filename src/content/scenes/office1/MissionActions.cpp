@@ -145,16 +145,13 @@ void StoreEntriesBefore(const std::vector<Data>& entries, MissionID id) {
 } // namespace
 
 void StoreMissionsBefore(MissionID id) {
+    // Both lists close with End, and a mission of the book store comes after the whole of the first office.
     const std::vector<Data> first = MissionEntries(kOffice1Missions);
-    if (std::ranges::find(first, id, IdOf) != first.end()) {
-        StoreEntriesBefore(first, id);
-    } else {
-        // A mission of the book store comes after the whole of the first office.
-        const std::vector<Data> store = MissionEntries("Office2");
-        if (std::ranges::find(store, id, IdOf) == store.end()) Raise("no office has a mission {}", NameOf(id));
-        StoreEntriesBefore(first, MissionID::End);
-        StoreEntriesBefore(store, id);
-    }
+    const std::vector<Data> store = MissionEntries("Office2");
+    const bool inFirst = std::ranges::find(first, id, IdOf) != first.end();
+    if (!inFirst && std::ranges::find(store, id, IdOf) == store.end()) Raise("no office has a mission {}", NameOf(id));
+    StoreEntriesBefore(first, inFirst ? id : MissionID::End);
+    if (!inFirst || id == MissionID::End) StoreEntriesBefore(store, id);
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
                      PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));

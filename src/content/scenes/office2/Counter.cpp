@@ -5,6 +5,7 @@
 #include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/Customers.h"
 #include "content/templates/Figure.h"
+#include "content/templates/Items.h"
 #include "content/templates/Machines.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/TokenPiles.h"
@@ -77,6 +78,8 @@ void BuildBookCounter(Object& root, const StationLayout& layout, Ref<Cashierhelp
 } // namespace
 
 void BuildCounter(Office2Scene& scene) {
+    // The counter and the cash machine are the store's first stations to lay tokens.
+    if (!scene.model.tokenPool) ProvideTokens(scene.model);
     OfficeScene counter{scene.root, OfficeLayout("office2/counter"), scene.model};
     Roster roster(counter);
     auto& till = roster.Station<CashierUnlockzone>({"counter", Icon::Cashier, MissionID::UnlockCashierOff2});

@@ -31,10 +31,6 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowButtons);
     lasting(GetStartRewardOff2, ShowButtons);
     justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
-    // The trucks begin to come once the helper who unloads them is offered.
-    if (const Ref<Object> storage = scene.root.FindChild("storageManager")) {
-        lasting(HireStorageHelperOff2, [storage] { storage->Show(); });
-    }
     justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
     lasting(FreeXIncom, GuideActions::ShowBoosetr);
     PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
