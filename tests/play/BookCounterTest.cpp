@@ -60,7 +60,7 @@ CustomerBase& AddBuyer(Cashier& till) {
 }
 
 TEST(BookCounter, IsBoughtThenThePlayerServesAndEachSaleIsPackedAndPaidInTokens) {
-    Play play{{.cash = 5000, .scene = "Office2"}};
+    Play play{{.cash = 5000, .mission = "GetStartRewardOff2", .scene = "Office2"}};
     // The store opens with its welcome gift and asks to be rated.
     ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp); }, 3));
     play.Wait(0.5);
