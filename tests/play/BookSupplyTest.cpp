@@ -107,7 +107,7 @@ TEST(BookSupply, TheTruckBringsTheOwnedGenresHandsOutOnlyWhenParkedAndComesBackF
 
     // Waiting at the kerb, he gets nothing while the truck drives up, and no more than he can carry once it is there.
     store.hands.capacity = 5;
-    store.play.WalkTo("supply/truckSend");
+    store.play.WalkTo("storageManager/truckSend");
     EXPECT_FALSE(truck.canTransport);
     store.play.Wait(0.5);
     EXPECT_TRUE(store.hands.IsEmpty());
@@ -121,8 +121,8 @@ TEST(BookSupply, TheTruckBringsTheOwnedGenresHandsOutOnlyWhenParkedAndComesBackF
     // The last book sends it off; it comes back loaded, now also with the genre bought meanwhile.
     Heard<BookTransportToHolderFinish> handed;
     store.hands.capacity = 100;
-    store.play.WalkTo(store.play.Find("supply/truckSend").Position() - 4.0f * kRight);
-    store.play.WalkTo("supply/truckSend");
+    store.play.WalkTo(store.play.Find("storageManager/truckSend").Position() - 4.0f * kRight);
+    store.play.WalkTo("storageManager/truckSend");
     ASSERT_TRUE(store.play.RunUntil([&] { return !truck.canTransport; }));
     store.play.Frames(2);
     EXPECT_EQ(store.hands.Count(), load);
@@ -141,7 +141,7 @@ TEST(BookSupply, StoragesShowForOwnedGenresAndTheTruckWaitsEmptyUntilTheFirstIsB
     EXPECT_TRUE(store.Shown().empty());
     EXPECT_TRUE(truck.bookHolder->IsEmpty());
     EXPECT_LT(Distance(truck.Self().Position(), truck.startPos->Position()), 0.01f);
-    EXPECT_FALSE(store.play.Find("supply/storage_music").IsActive());
+    EXPECT_FALSE(store.play.Find("storageManager/storage_music").IsActive());
 
     // Bought in play, a genre is stocked at once, and later ones join in genre order.
     Office2Controller::Instance()->PurchaseMusic();
@@ -152,8 +152,8 @@ TEST(BookSupply, StoragesShowForOwnedGenresAndTheTruckWaitsEmptyUntilTheFirstIsB
     ASSERT_EQ(store.Shown().size(), 2u);
     EXPECT_EQ(store.Shown()[0]->Genre(), MusicBook);
     EXPECT_EQ(store.Shown()[1]->Genre(), ScienceBook);
-    EXPECT_TRUE(store.play.Find("supply/storage_music").IsActive());
-    EXPECT_FALSE(store.play.Find("supply/storage_magic").IsActive());
+    EXPECT_TRUE(store.play.Find("storageManager/storage_music").IsActive());
+    EXPECT_FALSE(store.play.Find("storageManager/storage_magic").IsActive());
 }
 
 TEST(BookSupply, ThePlayerCarriesBooksFromTheTruckIntoTheirStorage) {
@@ -166,17 +166,17 @@ TEST(BookSupply, ThePlayerCarriesBooksFromTheTruckIntoTheirStorage) {
     EXPECT_EQ(store.Truck().bookHolder->Count(), loaded);
 
     store.hands.capacity = 8;
-    store.play.StandIn("supply/truckSend", 4);
+    store.play.StandIn("storageManager/truckSend", 4);
     ASSERT_EQ(store.hands.Count(), 8);
     const auto science = std::ranges::count(Store::Genres(store.hands), ScienceBook);
 
-    const BookHolder& rack = *store.play.Find("supply/storage_science").Get<BookStorage>()._holder;
-    store.play.StandIn("supply/storage_science/receive", 4);
+    const BookHolder& rack = *store.play.Find("storageManager/storage_science").Get<BookStorage>()._holder;
+    store.play.StandIn("storageManager/storage_science/receive", 4);
     EXPECT_EQ(rack.Count(), science);
     EXPECT_THAT(Store::Genres(store.hands), testing::Each(ComicBook));
-    EXPECT_THAT(store.play.TextOf("supply/storage_science/view"), testing::HasSubstr(std::to_string(science)));
+    EXPECT_THAT(store.play.TextOf("storageManager/storage_science/view"), testing::HasSubstr(std::to_string(science)));
 
-    store.play.StandIn("supply/storage_science/send", 4);
+    store.play.StandIn("storageManager/storage_science/send", 4);
     EXPECT_EQ(rack.Count(), 0) << "and takes them out again";
 }
 

@@ -22,10 +22,6 @@ bool StorageManager_Office2::CanShowStorage(const PlayerInventoryItem& item) {
     return Economy::HasItemInInventory(item.Id);
 }
 
-void StorageManager_Office2::OnEnabled() {
-    Simulation::GetModel<Office2Model>().storageManager = *this;
-}
-
 void StorageManager_Office2::OnFirstFrame() {
     SetStorage();
     // A shelf area bought in play can be stocked at once, not only after the next load.

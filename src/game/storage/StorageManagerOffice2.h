@@ -30,7 +30,6 @@ public:
     std::vector<Ref<BookStorage>> allStorages;
 
 private:
-    void OnEnabled() override;
     void OnFirstFrame() override;
     void ShowOwnedGenres();
 };

@@ -96,15 +96,18 @@ void BuildSupply(Office2Scene& scene) {
     const OfficeLayout supply("office2/supply");
     ProvideBooks(scene.office2);
     Object& root = scene.root.AddChild("supply");
-    auto& manager = root.Add<StorageManager_Office2>();
+    AddStoreDoor(root, scene.layout, supply);
+
+    Object& storage = scene.root.AddChild("storageManager");
+    auto& manager = storage.Add<StorageManager_Office2>();
+    scene.office2.storageManager = manager;
     const BookStorageLayout parts = StorageParts(supply);
     for (const auto& [genre, name] : kGenres) {
         const StationLayout place = scene.layout.Station(fmt::format("storage_{}", name));
-        manager.allStorages.push_back(AddBookStorage(root, place.position, genre, parts));
+        manager.allStorages.push_back(AddBookStorage(storage, place.position, genre, parts));
     }
-    manager.truck = AddBookTruck(root, scene.layout);
+    manager.truck = AddBookTruck(storage, scene.layout);
     manager.trash = AddBookTrash(root, supply);
-    AddStoreDoor(root, scene.layout, supply);
 }
 
 } // namespace Quillmont
