@@ -1,10 +1,13 @@
 // The book store's helpers, as the player buys them in their zones.
 #include <gtest/gtest.h>
 
+#include "game/bookstore/BookShelf.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/TruckToStorageHelper.h"
+#include "game/storage/BookStorage.h"
 #include "support/Heard.h"
 #include "support/Play.h"
 
@@ -12,6 +15,29 @@ namespace Quillmont {
 namespace {
 
 using enum BookTypeOffice1;
+
+int BooksIn(const std::vector<Ref<BookHolder>>& stacks, BookTypeOffice1 genre) {
+    int count = 0;
+    for (const Ref<BookHolder>& stack : stacks) {
+        for (int i = 0; i < stack->Count(); ++i) count += stack->At(i)->type == genre;
+    }
+    return count;
+}
+
+int OnShelves(BookTypeOffice1 genre) {
+    std::vector<Ref<BookHolder>> stacks;
+    for (const Ref<BookShelf>& shelf : Simulation::GetModel<Office2Model>().shelfList)
+        stacks.push_back(shelf->_bookHolder);
+    return BooksIn(stacks, genre);
+}
+
+int InStorages(BookTypeOffice1 genre) {
+    std::vector<Ref<BookHolder>> stacks;
+    for (const Ref<BookStorage>& storage : Simulation::GetModel<Office2Model>().bookStorageList) {
+        stacks.push_back(storage->_holder);
+    }
+    return BooksIn(stacks, genre);
+}
 
 TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreAtEveryStart) {
     Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
@@ -33,8 +59,6 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
     std::vector<MissionID> ended;
     for (const auto& end : ends->messages) ended.push_back(end.ID);
     EXPECT_THAT(ended, testing::IsSupersetOf({MissionID::HireStorageHelperOff2, MissionID::HireScienceAreaHelperOff2}));
-    const Vec3 spawn = play.Find("storageHelperOff2/site").Position();
-    EXPECT_LT(Distance(Flat(Scenes::FindAll<TruckToStorageHelper>()[0]->Self().Position()), Flat(spawn)), 2.0f);
 
     hires.reset();
     ends.reset();
@@ -50,6 +74,18 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
     Scenes::Load("Office2");
     play.Wait(1);
     EXPECT_EQ(again.messages.size(), 2u) << "an owned shelf helper is announced at every start";
+}
+
+TEST(BookStoreStaff, TheHelpersBringTheTrucksBooksToTheStoragesAndTheirOwnGenreToTheShelves) {
+    Play play{{.owned = {"cashierCounterOff2", "scienceShelves", "magicShelves", "storageHelperOff2",
+                         "scienceShelfHelperOff2"},
+               .scene = "Office2"}};
+    EXPECT_TRUE(play.RunUntil([] { return InStorages(MagicBook) > 0 && InStorages(ScienceBook) > 0; }, 60));
+    EXPECT_TRUE(play.RunUntil([] { return OnShelves(ScienceBook) >= 12; }, 120));
+    EXPECT_EQ(OnShelves(MagicBook), 0) << "nobody stocks the magic shelves";
+    for (const auto& helper : Scenes::FindAll<BookStorageToShelfHelper>()) {
+        EXPECT_EQ(BooksIn({helper->_bookHolder}, MagicBook), 0);
+    }
 }
 
 } // namespace

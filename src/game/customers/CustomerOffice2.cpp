@@ -6,6 +6,7 @@
 #include "game/bookstore/BookShelf.h"
 #include "game/customers/Cashier.h"
 #include "game/customers/CustomerSkinSo.h"
+#include "game/customers/CustomerWaitToPlayStateOffice2.h"
 #include "game/customers/EmojiObject.h"
 #include "game/customers/ShelfChoice.h"
 #include "game/kernel/Extensions.h"
@@ -139,6 +140,7 @@ AbstractState& CustomerStateMachineOffice2::ConfigureStateMachine() {
     auto& receive = AddState<CustomerRecieveBookStateOffice2>(customer);
     auto& toCounter = AddState<CustomerMoveToCashierZoneStateOffice2>(customer);
     auto& queue = AddState<CustomerQueueState>(customer);
+    auto& pay = AddState<CustomerWaitToPlayStateOffice2>(customer);
     auto& exit = AddState<CustomerExitFromShopState>(customer);
     _customerMoveToBookShelfZoneState = &toShelf;
     idle.AddLink(toShelf);
@@ -146,6 +148,8 @@ AbstractState& CustomerStateMachineOffice2::ConfigureStateMachine() {
     receive.AddLink(_shopping, toCounter);
     receive.AddLink(_exitFromShop, exit);
     toCounter.AddLink(queue);
+    queue.AddLink(pay);
+    pay.AddLink(exit);
     return idle;
 }
 

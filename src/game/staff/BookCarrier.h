@@ -45,6 +45,50 @@ private:
     virtual bool HasWork(const BookRounds& rounds) const = 0;
 };
 
+/// Walks to a zone of the stop that it chooses on entry, which it remembers in `chosen`, or gives up when none is left.
+template <class Staff>
+class BookStopWalkState : public MoveState<Staff> {
+public:
+    using Pose = StaffMember::Pose;
+
+    BookStopWalkState(Staff& helper, Ref<BookHolder>& chosen, Ref<Zone> BookStop::*zone, Pose pose)
+        : MoveState<Staff>(helper), _chosen(chosen), _zone(zone), _pose(pose) {}
+
+    void Enter() override {
+        this->_helper.EnableTransporting(false);
+        const std::optional<BookStop> stop = Choose(this->_helper.Rounds());
+        _chosen = stop ? stop->stock : nullptr;
+        this->selectedZone = stop ? (*stop).*_zone : nullptr;
+        if (this->selectedZone) this->WalkTo(*this->selectedZone, _pose);
+    }
+    Routine Execute() override {
+        co_await NextFrame();
+        if (!this->selectedZone) GiveUp();
+    }
+
+private:
+    virtual std::optional<BookStop> Choose(const BookRounds& rounds) const = 0;
+    virtual void GiveUp() const {}
+
+    Ref<BookHolder>& _chosen;
+    Ref<Zone> BookStop::*_zone;
+    Pose _pose;
+};
+
+/// Looks at what he holds and chooses where to go next, on his own graph. Its links wait for the first frame.
+template <class Staff>
+class BookDecisionState : public StaffState<Staff> {
+public:
+    using StaffState<Staff>::StaffState;
+
+    void Enter() override {
+        this->_helper.EnableTransporting(false);
+        this->_helper.SetAnimation(this->_helper._bookHolder->HasBook() ? StaffMember::Pose::Collect
+                                                                        : StaffMember::Pose::Idle);
+    }
+    void Exit() override { this->_helper._agent->SetEnabled(true); }
+};
+
 /// Stands in a stock's send zone until he has a full stack, or all that the stock had.
 template <class Staff>
 class BookLoadState : public StaffState<Staff> {

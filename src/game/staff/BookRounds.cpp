@@ -4,7 +4,10 @@
 
 #include "game/bookstore/BookShelf.h"
 #include "game/kernel/Office2Model.h"
+#include "game/stacks/RecycleBins.h"
 #include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
+#include "game/storage/StorageManagerOffice2.h"
 
 namespace Quillmont {
 namespace {
@@ -41,6 +44,13 @@ BookRounds BookStoreRounds() {
     }
     for (const Ref<BookShelf>& shelf : office.shelfList) {
         rounds.shelves.push_back({shelf->_bookHolder, shelf->_tableZoneRecieve, shelf->_tableZoneSend});
+    }
+    if (const Ref<StorageManager_Office2> manager = office.storageManager) {
+        if (const Ref<Truck_Office2> truck = manager->truck) {
+            rounds.truck = BookStop{truck->bookHolder, nullptr, truck->sendZone};
+            rounds.truckParked = truck->canTransport;
+        }
+        if (manager->trash) rounds.trash = manager->trash->zone;
     }
     return rounds;
 }

@@ -21,45 +21,32 @@ private:
     }
 };
 
-class MoveToStorageState final : public MoveState<Helper> {
+class MoveToStorageState final : public BookStopWalkState<Helper> {
 public:
-    using MoveState::MoveState;
-
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        const BookRounds rounds = _helper.Rounds();
-        const auto storage = StorageToFetchFrom(rounds, _helper.bookHolderType);
-        Graph().selectedStorage = storage ? rounds.storages[*storage].stock : nullptr;
-        selectedZone = storage ? rounds.storages[*storage].send : nullptr;
-        if (selectedZone) WalkTo(*selectedZone, Pose::Walk);
-    }
-    Routine Execute() override {
-        co_await NextFrame();
-        if (!selectedZone) Graph().GoIdle();
-    }
+    explicit MoveToStorageState(Helper& helper)
+        : BookStopWalkState(helper, helper.stateMachine->selectedStorage, &BookStop::send, Pose::Walk) {}
 
 private:
-    BookStorageToShelfHelperStateMachine& Graph() const { return *_helper.stateMachine; }
+    std::optional<BookStop> Choose(const BookRounds& rounds) const override {
+        const auto storage = StorageToFetchFrom(rounds, _helper.bookHolderType);
+        return storage ? std::optional(rounds.storages[*storage]) : std::nullopt;
+    }
+    void GiveUp() const override { _helper.stateMachine->GoIdle(); }
 };
 
 /// To the emptiest shelf of the genre of the storage that he fetched from.
-class MoveToShelfState final : public MoveState<Helper> {
+class MoveToShelfState final : public BookStopWalkState<Helper> {
 public:
-    using MoveState::MoveState;
+    explicit MoveToShelfState(Helper& helper)
+        : BookStopWalkState(helper, helper.stateMachine->selectedShelf, &BookStop::receive, Pose::WalkWithPaper) {}
 
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        BookStorageToShelfHelperStateMachine& graph = *_helper.stateMachine;
-        const BookRounds rounds = _helper.Rounds();
-        const auto shelf = graph.selectedStorage ? ShelfToStock(rounds, graph.selectedStorage->type) : std::nullopt;
-        graph.selectedShelf = shelf ? rounds.shelves[*shelf].stock : nullptr;
-        selectedZone = shelf ? rounds.shelves[*shelf].receive : nullptr;
-        if (selectedZone) WalkTo(*selectedZone, Pose::WalkWithPaper);
+private:
+    std::optional<BookStop> Choose(const BookRounds& rounds) const override {
+        const Ref<BookHolder> storage = _helper.stateMachine->selectedStorage;
+        const auto shelf = storage ? ShelfToStock(rounds, storage->type) : std::nullopt;
+        return shelf ? std::optional(rounds.shelves[*shelf]) : std::nullopt;
     }
-    Routine Execute() override {
-        co_await NextFrame();
-        if (!selectedZone) _helper.stateMachine->GoToTrash();
-    }
+    void GiveUp() const override { _helper.stateMachine->GoToTrash(); }
 };
 
 class StockShelfState final : public TransferState<Helper> {
@@ -72,14 +59,10 @@ public:
     }
 };
 
-class SelectNextState final : public StaffState<Helper> {
+class SelectNextState final : public BookDecisionState<Helper> {
 public:
-    using StaffState::StaffState;
+    using BookDecisionState::BookDecisionState;
 
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        _helper.SetAnimation(_helper._bookHolder->HasBook() ? Pose::Collect : Pose::Idle);
-    }
     Routine Execute() override {
         co_await NextFrame();
         const BookStorageToShelfHelperStateMachine& graph = *_helper.stateMachine;
@@ -93,7 +76,6 @@ public:
             graph.GoRecieveZone();
         }
     }
-    void Exit() override { _helper._agent->SetEnabled(true); }
 };
 
 } // namespace

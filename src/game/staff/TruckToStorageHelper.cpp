@@ -17,28 +17,20 @@ private:
     }
 };
 
-class MoveToTruckState final : public MoveState<Helper> {
+class MoveToTruckState final : public BookStopWalkState<Helper> {
 public:
-    using MoveState::MoveState;
+    explicit MoveToTruckState(Helper& helper)
+        : BookStopWalkState(helper, helper.stateMachine->selectedTruck, &BookStop::send, Pose::Walk) {}
 
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        const BookRounds rounds = _helper.Rounds();
-        _helper.stateMachine->selectedTruck = rounds.truck->stock;
-        WalkTo(*rounds.truck->send, Pose::Walk);
-    }
+private:
+    std::optional<BookStop> Choose(const BookRounds& rounds) const override { return rounds.truck; }
 };
 
-class SelectNextState final : public StaffState<Helper> {
+class SelectNextState final : public BookDecisionState<Helper> {
 public:
-    using StaffState::StaffState;
+    using BookDecisionState::BookDecisionState;
 
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        _helper.SetAnimation(_helper._bookHolder->HasBook() ? Pose::Collect : Pose::Idle);
-    }
     Routine Execute() override {
-        // The links wait for the first frame.
         co_await NextFrame();
         const TruckToStorageHelperStateMachine& graph = *_helper.stateMachine;
         const BookHolder& load = *_helper._bookHolder;
@@ -54,26 +46,20 @@ public:
         while (AllFull(_helper.Rounds().storages)) co_await Seconds(kStaffPauseSeconds);
         graph.GoIdle();
     }
-    void Exit() override { _helper._agent->SetEnabled(true); }
 };
 
 /// To the first storage that has room for one of his books. Should none have by now, he chooses again.
-class MoveToStorageState final : public MoveState<Helper> {
+class MoveToStorageState final : public BookStopWalkState<Helper> {
 public:
-    using MoveState::MoveState;
+    explicit MoveToStorageState(Helper& helper)
+        : BookStopWalkState(helper, helper.stateMachine->selectedStorage, &BookStop::receive, Pose::WalkWithPaper) {}
 
-    void Enter() override {
-        _helper.EnableTransporting(false);
-        const BookRounds rounds = _helper.Rounds();
+private:
+    std::optional<BookStop> Choose(const BookRounds& rounds) const override {
         const auto storage = StorageTakingFrom(rounds, *_helper._bookHolder);
-        _helper.stateMachine->selectedStorage = storage ? rounds.storages[*storage].stock : nullptr;
-        selectedZone = storage ? rounds.storages[*storage].receive : nullptr;
-        if (selectedZone) WalkTo(*selectedZone, Pose::WalkWithPaper);
+        return storage ? std::optional(rounds.storages[*storage]) : std::nullopt;
     }
-    Routine Execute() override {
-        co_await NextFrame();
-        if (!selectedZone) _helper.stateMachine->SelectAgain();
-    }
+    void GiveUp() const override { _helper.stateMachine->SelectAgain(); }
 };
 
 /// Unloads his books of the storage's genre, until he has none left or the storage is full.

@@ -130,6 +130,12 @@ struct Store : testing::Test {
         customer.SetShelf(shelf);
         return customer;
     }
+    /// Takes a customer who has joined the line out of the store, before it would pay at a counter that has no till.
+    void Dismiss(CustomerOffice2& customer) {
+        cashier->customerQueue->Pop();
+        std::erase(CurrentOffice().customersList, Ref<CustomerBase>(customer));
+        customer.Self().Destroy();
+    }
     template <class State>
     static bool IsIn(const CustomerOffice2& customer) {
         return dynamic_cast<const State*>(customer.stateMachine->CurrentState()) != nullptr;
@@ -159,6 +165,7 @@ TEST_F(Store, ACustomerTakesItsBooksAtTheShelfAndHeadsForTheCounterWithItsPlaceG
     EXPECT_FALSE(customer.GetBookShelf());
     EXPECT_EQ(cashier->customerQueue->GetCustomerIndex(customer), 0);
     EXPECT_TRUE(customer.Holder().cantPush) << "it takes nothing more on its way";
+    Dismiss(customer);
 }
 
 TEST_F(Store, ACustomerLeftWaitingLooksSadAfterTenSecondsAndLeavesAfterEighteenWithWhatItGot) {
@@ -186,6 +193,7 @@ TEST_F(Store, ACustomerLeftWaitingLooksSadAfterTenSecondsAndLeavesAfterEighteenW
             EXPECT_TRUE(IsIn<CustomerMoveToCashierZoneStateOffice2>(customer)) << c.servedAfter;
             EXPECT_NEAR(waited, c.servedAfter + 1, 1.05f) << "the next look after its stack filled";
             EXPECT_FALSE(customer.emojiObj->IsShown()) << c.servedAfter;
+            Dismiss(customer);
             continue;
         }
         EXPECT_TRUE(IsIn<CustomerExitFromShopState>(customer));

@@ -1,12 +1,16 @@
 #include "content/scenes/office2/Supply.h"
 
+#include "content/layout/Scenery.h"
 #include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/Items.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/Storage.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/bookstore/Office2Door.h"
+#include "game/stacks/RecycleBins.h"
 #include "game/storage/BookTruck.h"
 #include "game/storage/StorageManagerOffice2.h"
 
@@ -67,6 +71,25 @@ void AddStoreDoor(Object& parent, const OfficeLayout& plan, const OfficeLayout& 
     }
 }
 
+/// A goat by the wall, which eats the books that are brought to the zone in front of it.
+RecycleGoat& AddBookTrash(Object& parent, const OfficeLayout& supply) {
+    const Data look = Data::Load("data/Storage.json")["bookTrash"];
+    Object& root = parent.AddChild("trash");
+    auto& trash = root.Add<RecycleGoat>();
+    const Area stall = supply.Zone("trash", "goat");
+    Object& goat = AddObstacle(root, "goat", stall)
+                       .AddChild("figure")
+                       .SetLocalEuler(look.Get<Vec3>("turn"))
+                       .SetLocalScale(look.Get<float>("scale"));
+    AddModel(goat, "people/goat");
+    trash.zone = AddZone<RecycleGoatZone>(root, "zone", supply.Zone("trash", "zone"), "bin");
+    trash.zone->anim = goat.Add<Animator>("goat");
+    Object& mouth = goat.AddChild("mouth", look.Get<Vec3>("mouth"));
+    trash.zone->ps = AddEffect(mouth, "sparkle");
+    trash.zone->SetHolder(AddStack<BookHolder>(mouth, "meal", kZero, "book_column"));
+    return trash;
+}
+
 } // namespace
 
 void BuildSupply(Office2Scene& scene) {
@@ -80,6 +103,7 @@ void BuildSupply(Office2Scene& scene) {
         manager.allStorages.push_back(AddBookStorage(root, place.position, genre, parts));
     }
     manager.truck = AddBookTruck(root, scene.layout);
+    manager.trash = AddBookTrash(root, supply);
     AddStoreDoor(root, scene.layout, supply);
 }
 
