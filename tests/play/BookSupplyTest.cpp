@@ -76,9 +76,10 @@ TEST(BookSupply, AStorageGivesThePlayerBooksOnlyBehindTheGaugeAndKeepsWhatHeCann
     EXPECT_EQ(handed.messages.size(), 4u);
 }
 
-/// The book store with the given genres' shelf areas owned.
+/// The book store with the given genres' shelf areas owned, past its welcome.
 struct Store {
-    explicit Store(std::vector<std::string> owned) : play({.owned = std::move(owned), .scene = "Office2"}) {
+    explicit Store(std::vector<std::string> owned)
+        : play({.owned = std::move(owned), .mission = "UnlockMagicShelfAreaOff2", .scene = "Office2"}) {
         play.Wait(0.3);
     }
     Truck_Office2& Truck() const { return *Simulation::GetModel<Office2Model>().storageManager->truck; }
@@ -120,7 +121,7 @@ TEST(BookSupply, TheTruckBringsTheOwnedGenresHandsOutOnlyWhenParkedAndComesBackF
     // The last book sends it off; it comes back loaded, now also with the genre bought meanwhile.
     Heard<BookTransportToHolderFinish> handed;
     store.hands.capacity = 100;
-    store.play.WalkTo(store.play.Find("supply/truckSend").Position() + 4.0f * kForward);
+    store.play.WalkTo(store.play.Find("supply/truckSend").Position() - 4.0f * kRight);
     store.play.WalkTo("supply/truckSend");
     ASSERT_TRUE(store.play.RunUntil([&] { return !truck.canTransport; }));
     store.play.Frames(2);

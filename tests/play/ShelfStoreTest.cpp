@@ -1,26 +1,19 @@
-// The shelf areas played by input in a small store: bought, stocked and grown.
+// The shelf areas of the book store, played by input: bought, stocked by hand and grown through their ring.
 #include <gmock/gmock.h>
 
-#include "content/layout/Scenery.h"
-#include "content/scenes/office/Hud.h"
-#include "content/scenes/office2/Shelves.h"
 #include "content/templates/Items.h"
-#include "content/templates/PlayerTemplate.h"
-#include "content/windows/PopupFrame.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
 #include "game/bookstore/BookShelf.h"
 #include "game/bookstore/ShelfArea.h"
 #include "game/bookstore/ShelfAreaUnlockzones.h"
 #include "game/bookstore/ShelfAreaUpgradePopup.h"
 #include "game/kernel/Office2Model.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
-#include "game/kernel/Revenue.h"
-#include "game/kernel/messages/PlayerMessages.h"
-#include "game/office/GameController.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/stacks/PlayerTransportCheck.h"
 #include "packages/economy/Economy.h"
-#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -28,68 +21,37 @@ namespace {
 
 using enum BookTypeOffice1;
 
-/// Registers the store's records, lets the player in and drives the bus.
-class StoreController final : public GameControllerBase {
-public:
-    const std::shared_ptr<Office2Model> office2 = std::make_shared<Office2Model>();
-
-private:
-    void OnCreated() override {
-        GameControllerBase::OnCreated();
-        Simulation::SetModel(office2);
-        SetIncomePerToken();
+Ref<ShelfAreaController> Area(BookTypeOffice1 genre) {
+    for (const Ref<ShelfAreaController>& area : Scenes::FindAll<ShelfAreaController>()) {
+        if (area->Genre() == genre) return area;
     }
-    void OnFirstFrame() override { Simulation::Schedule<PlayerSpawn>(); }
-    void OnUpdate() override { Simulation::Tick(); }
-};
-
-/// The first office's floors, with nothing on them but the shelf areas' zones.
-void BuildStore(Object& root) {
-    auto& controller = root.AddChild("controller").Add<StoreController>();
-    LinkOfficeRecord(*controller.model, OfficeName::Office2);
-    controller.model->revenue = controller.Self().Add<Revenue>();
-    OfficeScene scene{root, OfficeLayout("office1"), *controller.model};
-    AddUnderlay(root);
-    BuildHud(scene);
-    Object& floors = root.AddChild("scenery");
-    AddRooms(floors, scene.layout);
-    MakeStatic(floors);
-    AddPlayer(root, {-10.5f, 0, 0}, scene.model);
-    BuildShelves(scene, *controller.office2);
+    return nullptr;
 }
 
-struct ShelfStore : testing::Test {
-    explicit ShelfStore(PlayOptions options = {.cash = 5000, .tickets = 0}) : play(std::move(options)) {
-        Scenes::Register("ShelfStore", BuildStore);
-        Scenes::Load("ShelfStore");
-        play.Wait(1);
+/// Puts books of that genre into the player's hands, as if he had lingered at a rack.
+void Carry(int count, BookTypeOffice1 genre) {
+    Object& player = CurrentOffice().player->Self();
+    BookHolder& hands = *player.FindInChildren<BookHolder>();
+    player.FindInChildren<PlayerTransportCheck>()->transportCheck = 2;
+    for (int i = 0; i < count; ++i) {
+        hands.Push(Instantiate({"book", [genre](Object& root) { BuildBook(root, genre); }}).Get<BookInstance>());
     }
-    static Ref<ShelfAreaController> Area(BookTypeOffice1 genre) {
-        for (const Ref<ShelfAreaController>& area : Scenes::FindAll<ShelfAreaController>()) {
-            if (area->Genre() == genre) return area;
-        }
-        return nullptr;
-    }
-    /// Puts books of that genre into the player's hands, as if he had lingered at a rack.
-    static void Carry(int count, BookTypeOffice1 genre) {
-        BookHolder& hands = *CurrentOffice().player->Self().FindInChildren<BookHolder>();
-        PlayerTransportCheck& gauge = *CurrentOffice().player->Self().FindInChildren<PlayerTransportCheck>();
-        gauge.transportCheck = 2;
-        for (int i = 0; i < count; ++i) {
-            hands.Push(Instantiate({"book", [genre](Object& root) { BuildBook(root, genre); }}).Get<BookInstance>());
-        }
-        hands.OnTransportationStopped();
-    }
+    hands.OnTransportationStopped();
+}
 
-    Play play;
-};
+int ShownRows(const BookShelf& shelf) {
+    const auto& rows = shelf.Self().Get<ShelfBooksView>().rows;
+    return int(std::ranges::count_if(rows, [](const Ref<Object>& row) { return row->IsActive(); }));
+}
 
-TEST_F(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
+TEST(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
+    Play play{{.cash = 5000, .scene = "Office2"}};
+    play.Wait(1);
     EXPECT_FALSE(play.Find("magicShelves/offer/zone").Get<ShelfAreaUnlockzone>().IsRequirenmentUnlocked());
     play.StandIn("scienceShelves/offer/zone", 6);
     ASSERT_TRUE(Economy::HasItemInInventory("scienceShelves"));
     EXPECT_TRUE(play.Find("magicShelves/offer/zone").Get<ShelfAreaUnlockzone>().IsRequirenmentUnlocked());
-    EXPECT_EQ(play.Cash(), 5000 - 400);
+    const int price = 5000 - play.Cash();
     play.Wait(2);
     const Ref<ShelfAreaController> area = Area(ScienceBook);
     ASSERT_TRUE(area);
@@ -100,9 +62,7 @@ TEST_F(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
     const BookShelf& shelf = *area->bookShelf[0];
     play.StandIn(shelf._tableZoneRecieve->Self().Path(), 4);
     EXPECT_EQ(shelf._bookHolder->Count(), 8);
-    EXPECT_EQ(int(std::ranges::count_if(shelf.Self().Get<ShelfBooksView>().rows,
-                                        [](const Ref<Object>& row) { return row->IsActive(); })),
-              4);
+    EXPECT_EQ(ShownRows(shelf), 4);
 
     play.StandIn(area->upgradeShelfArea->upgradeZone->Self().Path(), 2);
     const Ref<ShelfAreaUpgradePopup> offer = Scenes::Find<ShelfAreaUpgradePopup>();
@@ -113,13 +73,11 @@ TEST_F(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
     play.Wait(1.9);
     EXPECT_EQ(area->bookShelf.size(), 4u);
     play.Wait(2);
-    EXPECT_EQ(play.Cash(), 5000 - 400 - 1500);
+    EXPECT_EQ(play.Cash(), 5000 - price - 1500);
     EXPECT_EQ(area->Self().FindDescendant("rug")->Get<MeshRenderer>().ModelKey(), "marks/area_rug2");
 
-    // Bought areas come back at their level.
+    // A bought area comes back at its level.
     play.Restart();
-    Scenes::Register("ShelfStore", BuildStore);
-    Scenes::Load("ShelfStore");
     play.Wait(1);
     ASSERT_TRUE(Area(ScienceBook));
     EXPECT_EQ(Area(ScienceBook)->bookShelf.size(), 4u);

@@ -20,14 +20,15 @@ constexpr int kRows = 6;
 constexpr int kPointsPerShelf = 2;
 constexpr Vec2 kShelfBody{3.0f, 1.0f};
 // In front of a shelf, in its own space: the band where it is stocked and where customers take their books.
-constexpr float kFrontDepth = 2.2f;
+constexpr float kFrontDepth = 2.0f;
 constexpr float kFrontWidth = 3.0f;
-constexpr float kPointOut = 1.25f;
+constexpr float kPointOut = 0.8f; ///< From the shelf's face.
 constexpr float kPointSide = 0.7f;
 constexpr int kLevels = 3;
-constexpr float kRingDiameter = 2.2f;
-// At the open front, clear of the shelves' zones and of the square where the area was bought.
-constexpr float kRingOut = 3.4f;
+constexpr float kRingDiameter = 2.4f;
+constexpr Vec2 kRugSize{7.2f, 9.0f};    ///< The rugs' models.
+constexpr float kSignHeight = 2.2f;     ///< Above the floor, so that it shows over the back row.
+constexpr float kBesideShelves = 0.35f; ///< From the plot's side to the middle of what stands beside its shelves.
 
 struct Genre {
     BookTypeOffice1 type;
@@ -48,31 +49,25 @@ const Genre& GenreOf(BookTypeOffice1 type) {
     return genres[0];
 }
 
-/// Where the shelves stand in an area, in opening order: two along the back, then a pair facing each other down the
-/// sides, and a second pair in front of those. The area is open towards +z, its front.
-struct ShelfPlace {
-    Vec3 at;
-    float turn;
-};
-constexpr std::array<ShelfPlace, 2 * kLevels> kShelves{{
-    {{-1.55f, 0, -3.3f}, 0},
-    {{1.55f, 0, -3.3f}, 0},
-    {{-3.75f, 0, -1.1f}, 90},
-    {{3.75f, 0, -1.1f}, -90},
-    {{-3.75f, 0, 2.0f}, 90},
-    {{3.75f, 0, 2.0f}, -90},
-}};
-
 Object& AddFurnishing(Object& parent, std::string name, const Vec3& at, std::string_view model, const Genre& genre,
-                      float side) {
+                      float side, float scale = 1) {
     Object& piece = parent.AddChild(std::move(name), at);
-    AddModel(piece.AddChild("model"), model, {{"cover", genre.colour}});
+    AddModel(piece.AddChild("model").SetLocalScale(scale), model, {{"cover", genre.colour}});
     AddSolid(piece, {side, 1.5f, side});
     piece.Add<SpringUp>();
     return piece;
 }
 
 } // namespace
+
+AreaPlan AreaPlan::Of(const StationLayout& station) {
+    AreaPlan plan{.ring = station.Local(station.Zone("upgrade").center),
+                  .sign = station.Local(station.Point("sign")),
+                  .size = station.Zone("plot").size};
+    const std::vector<Vec3> shelves = station.Points("shelves");
+    for (size_t i = 0; i < plan.shelves.size(); ++i) plan.shelves[i] = station.Local(shelves.at(i));
+    return plan;
+}
 
 BookShelf& BuildBookShelf(Object& root, BookTypeOffice1 genre) {
     const Genre& look = GenreOf(genre);
@@ -102,18 +97,20 @@ BookShelf& BuildBookShelf(Object& root, BookTypeOffice1 genre) {
     return shelf;
 }
 
-void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
+void BuildShelfArea(Object& root, BookTypeOffice1 genre, const AreaPlan& plan) {
     const Genre& look = GenreOf(genre);
     auto& controller = root.Add<ShelfAreaController>();
     auto& area = root.Add<UpgradeShelfArea>();
     controller.upgradeShelfArea = area;
 
     const Palette floor{{"rug", look.colour}, {"edge", look.pale}};
-    auto& rug = root.AddChild("rug").Add<UpgradeShelfObj>();
+    auto& rug = root.AddChild("rug")
+                    .SetLocalScale({plan.size.x / kRugSize.x, 1, plan.size.y / kRugSize.y})
+                    .Add<UpgradeShelfObj>();
     rug.list = {"marks/area_rug1", "marks/area_rug2", "marks/area_rug3"};
     rug.colours = floor;
     rug.meshRenderer = AddModel(rug.Self(), rug.list[0], floor);
-    auto& sign = root.AddChild("sign", {0, 3.0f, -4.0f}).Add<UpgradeShelfObj>();
+    auto& sign = root.AddChild("sign", plan.sign + kUp * kSignHeight).Add<UpgradeShelfObj>();
     sign.list = {"stations/area_sign1", "stations/area_sign2", "stations/area_sign3"};
     sign.colours = {{"genre", look.colour}, {"cover", look.colour}, {"second", look.deep}};
     sign.meshRenderer = AddModel(sign.Self(), sign.list[0], sign.colours);
@@ -124,20 +121,23 @@ void BuildShelfArea(Object& root, BookTypeOffice1 genre) {
         ObjectsInAllLevel& objects = area.unlockObjectList.emplace_back();
         objects.objectsInLvl.emplace_back(group);
         for (int i = 2 * level; i < 2 * level + 2; ++i) {
-            const ShelfPlace& place = kShelves[size_t(i)];
-            Object& spot =
-                group.AddChild("shelf" + std::to_string(i), place.at).SetLocalRotation(Euler(0, place.turn, 0));
+            Object& spot = group.AddChild("shelf" + std::to_string(i), plan.shelves[size_t(i)]);
             controller.lockedBookShelf.emplace_back(BuildBookShelf(spot, genre));
         }
     }
-    // The furnishings that the higher levels add, each with a solid that the walkable floor must learn of.
+    // The furnishings that the higher levels add, each with a solid that the walkable floor must learn of: plants
+    // beside the back row, then book tables beside the front one.
+    const Vec3 back = plan.shelves[0], front = plan.shelves[4];
+    const float side = plan.size.x / 2 - kBesideShelves;
     std::vector<Ref<Object>>& second = area.unlockObjectList[1].objectsInLvl;
-    second.emplace_back(AddFurnishing(root, "plantLeft", {-3.75f, 0, -3.4f}, "props/shop_plant", look, 0.9f));
-    second.emplace_back(AddFurnishing(root, "plantRight", {3.75f, 0, -3.4f}, "props/shop_plant", look, 0.9f));
-    area.unlockObjectList[2].objectsInLvl.emplace_back(
-        AddFurnishing(root, "bookTable", {-4.4f, 0, 4.6f}, "props/book_table", look, 1.8f));
+    second.emplace_back(AddFurnishing(root, "plantLeft", {-side, 0, back.z}, "props/shop_plant", look, 0.9f));
+    second.emplace_back(AddFurnishing(root, "plantRight", {side, 0, back.z}, "props/shop_plant", look, 0.9f));
+    std::vector<Ref<Object>>& third = area.unlockObjectList[2].objectsInLvl;
+    third.emplace_back(AddFurnishing(root, "bookTable", {-side, 0, front.z}, "props/book_table", look, 0.7f, 0.45f));
+    third.emplace_back(
+        AddFurnishing(root, "bookTableRight", {side, 0, front.z}, "props/book_table", look, 0.7f, 0.45f));
 
-    Object& upgradeView = root.AddChild("upgradeView", {0, 0, kRingOut});
+    Object& upgradeView = root.AddChild("upgradeView", plan.ring);
     auto& ring = AddZone<ShelfAreaUpgradeZone>(upgradeView, "ring", {kZero, kRingDiameter, kRingDiameter});
     ring.filler = AddWindowRing(ring.Self(), kRingDiameter, "plus")._borderFiller;
     area.upgradeZone = ring;

@@ -45,9 +45,9 @@ BoxStorage& AddRack(Object& parent, const Area& area) {
     return rack;
 }
 
-StorageView& AddStorageView(Object& parent, const Vec3& position, Sprite icon) {
+StorageView& AddStorageView(Object& parent, const Vec3& position, float width, Sprite icon) {
     Object& root = parent.AddChild("view");
-    const BarParts bar = Kit::AddBar(AddSign(root, position, 180, icon), "bar", Place::Fill(46, 5, 8, 9));
+    const BarParts bar = Kit::AddBar(AddSign(root, position, width, icon), "bar", Place::Fill(46, 5, 8, 9));
     auto& view = root.Add<StorageView>();
     bar.label.SetStyle(Theme::Get().price.Sized(26));
     view.AmountTxt = bar.label;
@@ -117,7 +117,7 @@ StorageManager& AddStorage(Object& parent, const OfficeLayout& layout) {
     Object& root = parent.AddChild(station.name).SetPose(station.position, station.rotation);
     auto& storage = root.Add<StorageManager>();
     for (const Area& rack : station.solids) storage.boxStorageList.push_back(AddRack(root, station.Local(rack)));
-    storage.view = AddStorageView(root, Look().Get<Vec3>("sign"), Sprite("box"));
+    storage.view = AddStorageView(root, Look().Get<Vec3>("sign"), 180, Sprite("box"));
 
     const Area entry = station.LocalZone("receive");
     storage.boxHolderZoneReceive = AddZone<BoxHolderZoneReceive>(root, "receive", entry, "receive_box");
@@ -170,7 +170,8 @@ BookStorage& AddBookStorage(Object& parent, const Vec3& position, BookTypeOffice
     storage._reciveZone->canReceiveFrom = {BookCarrierKind::TruckHelper, BookCarrierKind::Player};
     storage._sendZone = AddZone<BookHolderZoneSend>(root, "send", layout.send, "send_box");
     storage._sendZone->canSendTo = {BookCarrierKind::ShelfHelper, BookCarrierKind::Player};
-    storage.view = AddStorageView(root, layout.rack.center + look.Get<Vec3>("sign"), Sprite("book"));
+    storage.view =
+        AddStorageView(root, layout.rack.center + look.Get<Vec3>("sign"), look.Get<float>("signWidth"), Sprite("book"));
     SoundOn(root, storage._holder->OnPust, "pop", Look().Get<float>("soundRange"));
     return storage;
 }

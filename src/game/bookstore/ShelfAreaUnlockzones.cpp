@@ -2,6 +2,7 @@
 
 #include "game/bookstore/ShelfArea.h"
 #include "game/kernel/Office2Model.h"
+#include "game/office/Office2Controller.h"
 
 namespace Quillmont {
 namespace {
@@ -23,6 +24,11 @@ const Template* ShelfAreaUnlockzone::Recipe() const {
 
 void ShelfAreaUnlockzone::SetUp(Ref<Object> item, bool) {
     item->FindInChildren<ShelfAreaController>()->Initialized(shelfBookType);
+}
+
+void ScienceShelfAreaUnlockzone::SetUp(Ref<Object> item, bool firstTime) {
+    ShelfAreaUnlockzone::SetUp(item, firstTime);
+    if (const Ref<Office2Controller>& store = Office2Controller::Instance(); firstTime && store) store->ShowDoor();
 }
 
 const Template* ShelfUnlockzone::Recipe() const {

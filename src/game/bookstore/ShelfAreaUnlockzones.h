@@ -18,9 +18,10 @@ protected:
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
-/// The first area. Waits for the store's controller: its purchase is to show the store's door, where the customers
-/// will come in.
-class ScienceShelfAreaUnlockzone final : public ShelfAreaUnlockzone {};
+/// The first area: its purchase also shows the store's door, where the customers will come in.
+class ScienceShelfAreaUnlockzone final : public ShelfAreaUnlockzone {
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
 
 /// A single shelf, which belongs to no area.
 class ShelfUnlockzone final : public TemplateUnlockzone {

@@ -31,8 +31,7 @@ struct ShelfAreaUpgradeData {
     std::vector<ShelfAreaLevel> shelfLevel;
 };
 
-class ShelfAreaUpgradeSo final : public Referable {
-public:
+struct ShelfAreaUpgradeSo final : Referable {
     explicit ShelfAreaUpgradeSo(const Data& data);
     static ShelfAreaUpgradeSo& Load() { return DataAsset<ShelfAreaUpgradeSo>("ShelfAreaUpgrade"); }
 

@@ -60,7 +60,7 @@ class WhiteBooksToCharBooks;
 class BookShelf;
 class BookStorage;
 class StorageManager_Office2;
-class ShelfAreaUpgradeSo;
+struct ShelfAreaUpgradeSo;
 
 // Staff and customers
 class BookStorageToShelfHelper;

@@ -109,7 +109,7 @@ private:
     const Ref<BookHolder>& _stock; ///< Chosen by the walk there.
 };
 
-/// Takes what he carries to the book trash.
+/// Takes what he carries to the book trash. In a store without one he keeps it, and rests.
 template <class Staff>
 class BookTrashWalkState : public MoveState<Staff> {
 public:
@@ -117,8 +117,12 @@ public:
 
     void Enter() override {
         this->_helper.EnableTransporting(false);
-        if (const Ref<Zone> trash = this->_helper.Rounds().trash)
-            this->WalkTo(*trash, StaffMember::Pose::WalkWithPaper);
+        this->selectedZone = this->_helper.Rounds().trash;
+        if (this->selectedZone) this->WalkTo(*this->selectedZone, StaffMember::Pose::WalkWithPaper);
+    }
+    Routine Execute() override {
+        co_await NextFrame();
+        if (!this->selectedZone) this->_helper.stateMachine->GoIdle();
     }
 };
 

@@ -109,6 +109,7 @@ AbstractState& BookStorageToShelfHelperStateMachine::ConfigureStateMachine() {
     select.AddLink(GoIdleEvent, idle);
     select.AddLink(GoReciveZoneEvent, toShelf);
     LinkOnArrival(toTrash, EnterToTrashSendZoneEvent, trash);
+    toTrash.AddLink(GoIdleEvent, idle);
     trash.AddLink(idle);
     load.AddLink(toShelf);
     return idle;

@@ -96,6 +96,7 @@ AbstractState& TruckToStorageHelperStateMachine::ConfigureStateMachine() {
     select.AddLink(IdleEvent, idle);
     select.AddLink(MoveToTrashEvent, toTrash);
     LinkOnArrival(toTrash, EnterToTrashSendZoneEvent, trash);
+    toTrash.AddLink(IdleEvent, idle);
     trash.AddLink(idle);
     return idle;
 }

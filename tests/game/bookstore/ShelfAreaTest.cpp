@@ -24,6 +24,7 @@ namespace {
 using enum BookTypeOffice1;
 
 constexpr Vec3 kFarAway{100, 0, 0};
+constexpr Vec3 kInFront{0, 0, 1.5f}; ///< Of a shelf at the origin, in its zones.
 
 struct Shelves : testing::Test {
     Shelves() {
@@ -55,7 +56,9 @@ struct Shelves : testing::Test {
         return run.Spawn([](Object& root) { BuildBookShelf(root, ScienceBook); }).Get<BookShelf>();
     }
     ShelfAreaController& NewArea(BookTypeOffice1 genre) {
-        auto& area = run.Spawn([genre](Object& root) { BuildShelfArea(root, genre); }).Get<ShelfAreaController>();
+        const AreaPlan plan = AreaPlan::Of(OfficeLayout("office2").Station("scienceArea"));
+        auto& area =
+            run.Spawn([genre, plan](Object& root) { BuildShelfArea(root, genre, plan); }).Get<ShelfAreaController>();
         area.Initialized(genre);
         return area;
     }
@@ -71,7 +74,7 @@ struct Shelves : testing::Test {
 TEST_F(Shelves, AShelfHandsABookOnlyToAStackThatTakesOneAndSaysWhoGotIt) {
     BookShelf& shelf = NewShelf();
     // Until it is set up, its zones take nothing in, and have no stack to take it to.
-    auto& early = BookCarrier(kZero, true, 2);
+    auto& early = BookCarrier(kInFront, true, 2);
     Wait(1);
     EXPECT_EQ(early.stack->Count(), 2);
     early.Self().SetPosition(kFarAway);
@@ -84,7 +87,7 @@ TEST_F(Shelves, AShelfHandsABookOnlyToAStackThatTakesOneAndSaysWhoGotIt) {
     shelf.Transport(*taker.stack);
     EXPECT_EQ(taker.stack->Count(), 0) << "an empty shelf gave a book";
 
-    BookCarrier(kZero, true, 3);
+    BookCarrier(kInFront, true, 3);
     Wait(3);
     ASSERT_EQ(shelf._bookHolder->Count(), 3);
     shelf.Transport(*refusing.stack);
@@ -119,13 +122,13 @@ TEST_F(Shelves, AShelfJoinsTheStoreOnceAndLendsEachPlaceOnceThenItsReceiveZone) 
 TEST_F(Shelves, AShelfTakesItsGenreFromShelfHelpersAndThePlayerButNeverFromCustomersAndShowsItsFillInRows) {
     BookShelf& shelf = NewShelf();
     shelf.Initialized(ScienceBook);
-    auto& customer = BookCarrier(kZero, true, 4, BookCarrierKind::Customer);
+    auto& customer = BookCarrier(kInFront, true, 4, BookCarrierKind::Customer);
     Wait(3);
     EXPECT_EQ(shelf._bookHolder->Count(), 0) << "a customer stocked the shelf";
     EXPECT_EQ(customer.stack->Count(), 4) << "a customer stocking nothing should take nothing either";
     customer.Self().SetPosition(kFarAway);
 
-    BookCarrier(kZero, true, 5);
+    BookCarrier(kInFront, true, 5);
     Wait(3);
     EXPECT_EQ(shelf._bookHolder->Count(), 5);
     // Twelve books fill six rows: five show three of them, and the books themselves are hidden once landed.
@@ -146,7 +149,7 @@ TEST_F(Shelves, AnAreaOpensTwoShelvesAtLevelZeroAndAllOfItsSavedLevelAtOnce) {
     const auto& loaded = NewArea(MagicBook);
     EXPECT_EQ(loaded.bookShelf.size(), 6u);
     for (const auto& shelf : loaded.bookShelf) EXPECT_EQ(shelf->_bookHolder->type, MagicBook);
-    for (const char* part : {"level0", "level1", "level2", "plantLeft", "bookTable"})
+    for (const char* part : {"level0", "level1", "level2", "plantLeft", "bookTableRight"})
         EXPECT_TRUE(loaded.Self().FindDescendant(part)->IsActive()) << part;
     EXPECT_EQ(loaded.Self().FindDescendant("rug")->Get<MeshRenderer>().ModelKey(), "marks/area_rug3");
     EXPECT_TRUE(loaded.IsEndLvl());

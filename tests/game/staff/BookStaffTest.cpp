@@ -170,6 +170,19 @@ TEST_F(BookStaff, ATruckHelperWhoseStorageFillsBeforeHeSetsOutChoosesAgain) {
     EXPECT_TRUE(run.RunUntil([&] { return CountOf(*rounds.storages[0].stock, MagicBook) == 2; }, 30));
 }
 
+TEST_F(BookStaff, WithoutATrashAHelperKeepsWhatNoStorageTakesUntilOneHasRoom) {
+    rounds.trash = nullptr;
+    AddStorage({-10, 0, 0}, MagicBook, 0, 2);
+    ParkTruck({MagicBook, MagicBook, MagicBook, MagicBook, MagicBook, MagicBook});
+    auto& helper = HireTruckHelper();
+    BookHolder& magic = *rounds.storages[0].stock;
+    ASSERT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckIdleState"); }, 30));
+    EXPECT_EQ(helper._bookHolder->Count(), 2);
+    magic.PopDestroyWithEffect();
+    magic.PopDestroyWithEffect(); // Sold, say.
+    EXPECT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckIdleState"); }, 30));
+}
+
 TEST_F(BookStaff, EachTruckHelperStopsUnloadingOnlyWhenHeHasNothingMoreForTheStorage) {
     AddStorage({-10, 0, 0}, MagicBook, 0);
     AddStorage({10, 0, 0}, ComicBook, 0);

@@ -26,7 +26,7 @@ constexpr Vec3 kConfettiPlace{0, 0, 2.2f};    ///< In front of the doors.
 constexpr Vec3 kRopePlace{0, 0, 2};           ///< Across the doors, while they stay shut.
 constexpr Vec3 kPadlockPlace{0, 2.1f, 1.45f}; ///< On the doors.
 constexpr Vec3 kGuardFacing{0, 160, 0};       ///< Towards the camera and the hall.
-/// Where he greets, at his side: in front of him stand a plant, the doors and the zone that sells their use.
+/// Where he greets, at his side: before him lie the doors and the zone that sells their use.
 const Area kGuardReach{{1.3f, 0, -1.4f}, 1.6f, 1.2f};
 constexpr Vec3 kBubblePlace{0, 4.6f, 0};
 constexpr Vec3 kGaugePlace{0.4f, 3.6f, 0.4f}; ///< Above the ring, clear of the wall and of a head.

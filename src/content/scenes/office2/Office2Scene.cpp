@@ -57,7 +57,7 @@ void BuildOffice2(Object& root) {
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildDeviceChecks(scene);
     BuildSupply(scene);
-    BuildShelves(scene, scene.office2);
+    BuildShelves(scene);
     BuildCounter(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);

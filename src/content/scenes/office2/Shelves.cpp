@@ -1,9 +1,10 @@
 #include "content/scenes/office2/Shelves.h"
 
 #include "content/scenes/office/Roster.h"
+#include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/ShelfAreas.h"
 #include "game/bookstore/ShelfAreaUnlockzones.h"
-#include "game/kernel/Office2Model.h"
+#include "game/bookstore/ShelfAreaUpgradeSo.h"
 
 namespace Quillmont {
 namespace {
@@ -14,43 +15,34 @@ using Icon = UnlockZoneIcon;
 struct AreaOffer {
     BookTypeOffice1 genre;
     Offer offer;
-    ObjectFactory Office2Model::*factory;
-    Ref<PlayerInventoryItem> Office2Model::*item;
+    ShelfTableFactory Office2Model::*factory;
 };
 
 } // namespace
 
-void BuildShelves(OfficeScene& scene, Office2Model& record) {
+void BuildShelves(Office2Scene& scene) {
     using enum MissionID;
     const AreaOffer areas[] = {
         {ScienceBook,
          {"scienceArea", Icon::CharacterTable1, UnlockScienceShelfAreaOff2},
-         &Office2Model::scienceShelfFactory,
-         &Office2Model::scienceInventory},
+         &Office2Model::scienceShelfFactory},
         {MagicBook,
          {"magicArea", Icon::CharacterTable2, UnlockMagicShelfAreaOff2, {"scienceShelves"}},
-         &Office2Model::magicShelfFactory,
-         &Office2Model::magicInventory},
-        {MusicBook,
-         {"musicArea", Icon::CharacterTable3, None, {"scienceShelves"}},
-         &Office2Model::musicShelfFactory,
-         &Office2Model::musicInventory},
-        {ComicBook,
-         {"comicArea", Icon::CharacterTable4, None, {"scienceShelves"}},
-         &Office2Model::comicShelfFactory,
-         &Office2Model::comicInventory},
+         &Office2Model::magicShelfFactory},
+        {MusicBook, {"musicArea", Icon::CharacterTable3, None, {"scienceShelves"}}, &Office2Model::musicShelfFactory},
+        {ComicBook, {"comicArea", Icon::CharacterTable4, None, {"scienceShelves"}}, &Office2Model::comicShelfFactory},
     };
-    // The areas' places are this room's own plan; the store's keeps them free.
-    OfficeScene shelves{scene.root, OfficeLayout("office2/shelves"), scene.model};
-    Roster roster(shelves);
+    Office2Model& record = scene.office2;
+    record.shelfAreaUpgradeSo = ShelfAreaUpgradeSo::Load();
+    Roster roster(scene);
     for (const AreaOffer& area : areas) {
         const BookTypeOffice1 genre = area.genre;
+        const AreaPlan plan = AreaPlan::Of(scene.layout.Station(area.offer.name));
         (record.*area.factory).recipe = {std::string(area.offer.name),
-                                         [genre](Object& root) { BuildShelfArea(root, genre); }};
+                                         [genre, plan](Object& root) { BuildShelfArea(root, genre, plan); }};
         ShelfAreaUnlockzone& zone = genre == ScienceBook ? roster.Station<ScienceShelfAreaUnlockzone>(area.offer)
                                                          : roster.Station<ShelfAreaUnlockzone>(area.offer);
         zone.shelfBookType = genre;
-        record.*area.item = zone.inventoryItem;
     }
     record.shelfFactory.recipe = {"shelf", [](Object& root) { BuildBookShelf(root, ScienceBook); }};
 }
