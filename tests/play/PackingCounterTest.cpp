@@ -64,13 +64,15 @@ struct Counter : Play {
         counter->Initialized(Configuration::Load().GetPlayerInventoryItem("bindingHelper"));
     }
 
-    CustomerBase& Arrive() {
+    CustomerBase& Arrive(int sheets = 1) {
         auto& one = CurrentOffice().customerFactory.Create(kHead).Get<CustomerBase>();
         one.stateMachine->SetEnabled(false);
         one.progressObj = AddWorldCanvas(one.Self(), "timer", kZero, {30, 30}).Self();
         one.progressBar = AddImage(one.progressObj, "ring", Place::Fill());
         one.Initialized(*till);
-        one.holderBase->Self().Get<PaperHolder>().Push(Simulation::GetModel<Office1Model>().paperPool->Request());
+        for (int i = 0; i < sheets; ++i) {
+            one.holderBase->Self().Get<PaperHolder>().Push(Simulation::GetModel<Office1Model>().paperPool->Request());
+        }
         line->Push(one);
         one.SetCashierQueue(line);
         one.Self().Add<PackerGraph>();
@@ -183,6 +185,16 @@ TEST(PackingCounter, AHiredHelperPacksWithTheCountersShowUntilPaidAndFeverSpeeds
     EXPECT_NEAR(Time::Now() - start, 1.5, 0.1);
     shop.Frames(2);
     EXPECT_EQ(figure.StateName(), "Idle") << "back to rest once paid";
+}
+
+TEST(PackingCounter, ACustomerWithNothingInHandIsServedWithoutABoxAndStillPays) {
+    Counter shop;
+    shop.counter->cashierHelperZone->isPlayerCashier = true;
+    shop.Arrive(0);
+    ASSERT_TRUE(shop.RunUntil([&] { return shop.line->Count() == 0; }, 4));
+    EXPECT_FALSE(shop.till->packingBoxAnimationSystem->lastAppeared);
+    shop.Wait(0.1 * Counter::kTokens + 0.05);
+    EXPECT_EQ(shop.Takings(), Counter::kTokens * CurrentOffice().normalCurrency.Amount);
 }
 
 TEST(DeskBoosterOffice2, SwitchesTheDesksPaceAndItsDoubleIncomeWithTheBoosters) {
