@@ -52,7 +52,7 @@ TEST(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
     ASSERT_TRUE(Economy::HasItemInInventory("scienceShelves"));
     EXPECT_TRUE(play.Find("magicShelves/offer/zone").Get<ShelfAreaUnlockzone>().IsRequirenmentUnlocked());
     const int price = 5000 - play.Cash();
-    play.Wait(2);
+    play.Wait(6); // The first area shows the door meanwhile.
     const Ref<ShelfAreaController> area = Area(ScienceBook);
     ASSERT_TRUE(area);
     ASSERT_EQ(area->bookShelf.size(), 2u);
