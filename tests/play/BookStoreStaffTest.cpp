@@ -42,15 +42,9 @@ int InStorages(BookTypeOffice1 genre) {
 
 TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreAtEveryStart) {
     Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
-    // The store greets the player first, over a request to rate the game.
-    const auto shows = [](WindowType window) { return [window] { return WindowController::IsDialogShowing(window); }; };
-    ASSERT_TRUE(play.RunUntil(shows(WindowType::Office2WelcomePopUp), 3));
-    play.Wait(0.5);
-    play.Tap("Office2WelcomePopUp/claim");
-    ASSERT_TRUE(play.RunUntil(std::not_fn(shows(WindowType::Office2WelcomePopUp)), 8));
-    play.Wait(0.5);
-    play.Back();
-    ASSERT_TRUE(play.RunUntil(std::not_fn(shows(WindowType::RateusPopup)), 3));
+    // Every mission is done, so the store greets the player with no gift; a request to rate the game may still open.
+    play.Wait(1.5);
+    while (WindowController::IsDialogShowing()) play.Back();
     auto hires = std::make_unique<Heard<HireStorageToShelfHelper>>();
     auto ends = std::make_unique<Heard<EndMissionEvent>>();
     play.StandIn("storageHelperOff2/offer/zone");

@@ -271,7 +271,8 @@ TEST(Office1Content, StandInFurnitureLeavesEveryPriceZoneFreeAndGoesWithThePurch
 }
 
 TEST(LongOffice1Content, TheWholeRosterCanBeBoughtAndStandsExactlyOnceAfterARestart) {
-    Play play{{.cash = 1'000'000, .tickets = 1}};
+    // The way to the next office is offered once the office has earned its target.
+    Play play{{.cash = 1'000'000, .tickets = 1, .store = {{"TotalRevenue", 100'000}}}};
     for (bool bought = true; std::exchange(bought, false);) {
         for (const Ref<Unlockzone>& zone : Roster()) {
             if (zone->IsUnlocked() || !zone->IsRequirenmentUnlocked()) continue;

@@ -155,6 +155,11 @@ void Bot::Earn(int lacking) {
 bool Bot::PlayBarGame() {
     const Ref<BarMinigameManager> game = Scenes::Find<BarMinigameManager>();
     if (!game || !game->Playing()) return false;
+    // A window that another opened over the game takes the taps that the aim is meant to have.
+    if (WindowController::IsDialogShowing()) {
+        _driver.Back();
+        return true;
+    }
     const Ref<Button> claim = game->minigameBar->claimBtn;
     if (game->minigameBar->RewardShown()) {
         if (claim->interactable) _driver.Tap(claim->Self().Path());
