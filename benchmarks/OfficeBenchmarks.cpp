@@ -59,6 +59,26 @@ BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchma
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
 
+/// A frame of the book store with every area, the counter and its helpers bought, once its customers have filled it:
+/// up to 48 of them walking, choosing, queueing and paying. The budget is the first office's.
+void CrowdedBookStore(benchmark::State& state) {
+    Play play{{.everythingBought = true, .scene = "Office2"}};
+    AdsController::RemoveAds(true);
+    play.Wait(kSecondsToGetBusy);
+
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    for (const std::string step : {"simulationMs", "drawMs"}) {
+        state.counters[step] = frame[step]["mean"].get<double>();
+        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
+    }
+    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
+        state.counters[figure] = frame[figure].get<double>();
+    }
+    state.counters["customers"] = double(CurrentOffice().customersList.size());
+}
+BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
+
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.
 void TenMinutesOfTheFullOffice(benchmark::State& state) {

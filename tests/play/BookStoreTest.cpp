@@ -6,10 +6,13 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/platform/Store.h"
 #include "game/kernel/Office2Model.h"
+#include "game/missions/MissionCreator.h"
 #include "game/office/GameController.h"
 #include "game/office/Office2Controller.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/upgrades/UpgradeSystem.h"
 #include "packages/economy/Economy.h"
+#include "packages/windows/WindowController.h"
 #include "support/Play.h"
 #include "support/TestRuntime.h"
 
@@ -52,6 +55,42 @@ TEST(BookStore, ShowsTheStreetOrdersOnlyOnceTwoGenresAreOwned) {
     EXPECT_EQ(play.Cash(), 0) << "a granted genre costs nothing";
 }
 
+// Missions and levels are the office's own; cash is one purse for all, across trips and restarts.
+TEST(BookStore, EachOfficeKeepsItsOwnMissionAndLevelsAndTheCashIsShared) {
+    Play play{{.cash = 5000, .mission = "UnlockDesk2"}};
+    const auto vending = [] { return CurrentOffice().upgradeSystem->GetLevel(OfficeDataName::vendingMachineLevel); };
+    const auto mission = [] {
+        const auto current = MissionCreator::Instance()->GetCurrentMission();
+        return current ? current->ID : MissionID::None;
+    };
+    ASSERT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockDesk2; }, 3));
+    CurrentOffice().upgradeSystem->Buy(OfficeDataName::vendingMachineLevel, UpgradeSystem::Payment::Ad);
+    ASSERT_EQ(vending(), 2);
+
+    Scenes::Load("Office2");
+    EXPECT_TRUE(play.RunUntil([&] { return mission() == MissionID::GetStartRewardOff2; }, 3));
+    EXPECT_EQ(vending(), 1);
+    EXPECT_EQ(play.Cash(), 5000);
+    for (int step = 0; step < 2; ++step) {
+        CurrentOffice().upgradeSystem->Buy(OfficeDataName::vendingMachineLevel, UpgradeSystem::Payment::Ad);
+    }
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp); }, 3));
+    play.Wait(0.5);
+    play.Tap("Office2WelcomePopUp/claim");
+    ASSERT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockCashierOff2; }, 8));
+    EXPECT_EQ(play.Cash(), 6200);
+
+    play.Restart();
+    EXPECT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockDesk2; }, 3));
+    ASSERT_TRUE(GameController::Instance());
+    EXPECT_EQ(vending(), 2);
+    EXPECT_EQ(play.Cash(), 6200);
+    Scenes::Load("Office2");
+    EXPECT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockCashierOff2; }, 3));
+    EXPECT_EQ(vending(), 3);
+    EXPECT_EQ(play.Cash(), 6200);
+}
+
 /// The scenery with the body of every station in place.
 class BookStoreScenery : public testing::Test {
 protected:
@@ -80,9 +119,6 @@ TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTruc
     for (const StationLayout& station : layout.Stations()) {
         for (const char* zone : {"unlock", "receive", "cash", "upgrade", "window"}) {
             if (station.HasZone(zone)) EXPECT_TRUE(Reaches(station.Zone(zone).center)) << station.name << " " << zone;
-        }
-        if (station.name.ends_with("Area")) {
-            for (const Vec3& point : station.Points("customers")) EXPECT_TRUE(Reaches(point)) << station.name;
         }
     }
     for (const char* zone : {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper",

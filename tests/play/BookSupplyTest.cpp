@@ -1,12 +1,16 @@
 // How books reach the shop: the storages' racks, the truck that fills them and the storage set-up.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "content/templates/Items.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/StationMessages.h"
+#include "game/office/Office2Controller.h"
 #include "game/player/Player.h"
 #include "game/stacks/PlayerTransportCheck.h"
 #include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
+#include "game/storage/StorageManagerOffice2.h"
 #include "support/Heard.h"
 #include "support/Play.h"
 #include "support/StackRig.h"
@@ -70,6 +74,110 @@ TEST(BookSupply, AStorageGivesThePlayerBooksOnlyBehindTheGaugeAndKeepsWhatHeCann
     EXPECT_TRUE(basket.stack->IsEmpty());
     EXPECT_EQ(storage._holder->Count(), 2);
     EXPECT_EQ(handed.messages.size(), 4u);
+}
+
+/// The book store with the given genres' shelf areas owned, past its welcome.
+struct Store {
+    explicit Store(std::vector<std::string> owned)
+        : play({.owned = std::move(owned), .mission = "UnlockMagicShelfAreaOff2", .scene = "Office2"}) {
+        play.Wait(0.3);
+    }
+    Truck_Office2& Truck() const { return *Simulation::GetModel<Office2Model>().storageManager->truck; }
+    const std::vector<Ref<BookStorage>>& Shown() const { return Simulation::GetModel<Office2Model>().bookStorageList; }
+    static std::vector<BookTypeOffice1> Genres(const BookHolder& stack) {
+        std::vector<BookTypeOffice1> genres;
+        for (const auto& book : stack.Items()) genres.push_back(book->type);
+        return genres;
+    }
+    bool Parked() {
+        return play.RunUntil([this] { return Truck().canTransport; }, 30);
+    }
+
+    Play play;
+    Player& player = *Scenes::Find<Player>();
+    BookHolder& hands = *player._bookHolder;
+};
+
+TEST(BookSupply, TheTruckBringsTheOwnedGenresHandsOutOnlyWhenParkedAndComesBackFull) {
+    Store store({"scienceShelves"});
+    Truck_Office2& truck = store.Truck();
+    const int load = truck.truckBookCount;
+    EXPECT_THAT(Store::Genres(*truck.bookHolder), testing::Each(ScienceBook));
+    EXPECT_EQ(truck.bookHolder->Count(), load);
+
+    // Waiting at the kerb, he gets nothing while the truck drives up, and no more than he can carry once it is there.
+    store.hands.capacity = 5;
+    store.play.WalkTo("storageManager/truckSend");
+    EXPECT_FALSE(truck.canTransport);
+    store.play.Wait(0.5);
+    EXPECT_TRUE(store.hands.IsEmpty());
+    ASSERT_TRUE(store.Parked());
+    EXPECT_LT(Distance(truck.Self().Position(), truck.stayPos->Position()), 0.01f);
+    store.play.Wait(4);
+    EXPECT_EQ(store.hands.Count(), 5);
+    EXPECT_EQ(truck.bookHolder->Count(), load - 5) << "no book is lost to a full stack";
+    EXPECT_TRUE(truck.canTransport);
+
+    // The last book sends it off; it comes back loaded, now also with the genre bought meanwhile.
+    Heard<BookTransportToHolderFinish> handed;
+    store.hands.capacity = 100;
+    store.play.WalkTo(store.play.Find("storageManager/truckSend").Position() - 4.0f * kRight);
+    store.play.WalkTo("storageManager/truckSend");
+    ASSERT_TRUE(store.play.RunUntil([&] { return !truck.canTransport; }));
+    store.play.Frames(2);
+    EXPECT_EQ(store.hands.Count(), load);
+    EXPECT_EQ(handed.messages.size(), size_t(load - 5));
+    Office2Controller::Instance()->PurchaseMagic();
+    ASSERT_TRUE(store.Parked());
+    EXPECT_EQ(truck.bookHolder->Count(), load);
+    EXPECT_THAT(Store::Genres(*truck.bookHolder), testing::Contains(MagicBook));
+    EXPECT_THAT(Store::Genres(*truck.bookHolder), testing::Each(testing::AnyOf(ScienceBook, MagicBook)));
+}
+
+TEST(BookSupply, StoragesShowForOwnedGenresAndTheTruckWaitsEmptyUntilTheFirstIsBought) {
+    Store store({});
+    Truck_Office2& truck = store.Truck();
+    store.play.Wait(5);
+    EXPECT_TRUE(store.Shown().empty());
+    EXPECT_TRUE(truck.bookHolder->IsEmpty());
+    EXPECT_LT(Distance(truck.Self().Position(), truck.startPos->Position()), 0.01f);
+    EXPECT_FALSE(store.play.Find("storageManager/storage_music").IsActive());
+
+    // Bought in play, a genre is stocked at once, and later ones join in genre order.
+    Office2Controller::Instance()->PurchaseMusic();
+    ASSERT_TRUE(store.Parked());
+    EXPECT_THAT(Store::Genres(*truck.bookHolder), testing::Each(MusicBook));
+    Office2Controller::Instance()->PurchaseScience();
+    store.play.Frames();
+    ASSERT_EQ(store.Shown().size(), 2u);
+    EXPECT_EQ(store.Shown()[0]->Genre(), MusicBook);
+    EXPECT_EQ(store.Shown()[1]->Genre(), ScienceBook);
+    EXPECT_TRUE(store.play.Find("storageManager/storage_music").IsActive());
+    EXPECT_FALSE(store.play.Find("storageManager/storage_magic").IsActive());
+}
+
+TEST(BookSupply, ThePlayerCarriesBooksFromTheTruckIntoTheirStorage) {
+    Store store({"scienceShelves", "comicShelves"});
+    ASSERT_TRUE(store.Parked());
+    // Asked directly, as a helper's state may, it keeps its book from a player whose gauge has not filled.
+    const int loaded = store.Truck().bookHolder->Count();
+    store.Truck().Transport(store.hands);
+    EXPECT_TRUE(store.hands.IsEmpty());
+    EXPECT_EQ(store.Truck().bookHolder->Count(), loaded);
+
+    store.hands.capacity = 8;
+    store.play.StandIn("storageManager/truckSend", 4);
+    ASSERT_EQ(store.hands.Count(), 8);
+    const auto science = std::ranges::count(Store::Genres(store.hands), ScienceBook);
+
+    const BookHolder& rack = *store.play.Find("storageManager/storage_science").Get<BookStorage>()._holder;
+    store.play.StandIn("storageManager/storage_science/receive", 4);
+    EXPECT_EQ(rack.Count(), science);
+    EXPECT_THAT(Store::Genres(store.hands), testing::Each(ComicBook));
+    EXPECT_THAT(store.play.TextOf("storageManager/storage_science/view"), testing::HasSubstr(std::to_string(science)));
+
+    store.play.StandIn("storageManager/storage_science/send", 4);
+    EXPECT_EQ(rack.Count(), 0) << "and takes them out again";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
+#include "game/kernel/OfficeManager.h"
+#include "game/kernel/Revenue.h"
 #include "game/missions/MissionCreator.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"
@@ -48,6 +50,10 @@ TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
     EXPECT_NEAR(endOf(FirstUpgradeHelper).revenue, 11'000, 2'000);
     EXPECT_NEAR(endOf(Fill4Truck).revenue, 100'000, 15'000);
     EXPECT_GE(timeline.back().endedAt, 45 * kMinute);
+
+    // Then it takes the elevator to the book store: the company's revenue has opened it long before.
+    EXPECT_GE(Revenue::GetTotalRevenue(), OfficeManager::Load().GetOffice(OfficeName::Office2)->UnlockCost);
+    ASSERT_TRUE(bot.PlayUntilIn("Office2", 5 * kMinute)) << Whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
@@ -85,6 +91,14 @@ TEST(LongBot, FinishesWhenTheMonkeyMeddlesInEveryMission) {
         ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
         Monkey(play).PlayFor(20);
     }
+}
+
+// Past the last mission it earns the way's price, buys it and rides.
+TEST(Bot, TakesTheElevatorOnceTheOfficeIsDone) {
+    Play play{{.cash = 10'000, .owned = {"printer_100", "desk1", "desk2"}, .store = {{"TotalRevenue", 100'000}}}};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntilIn("Office2", 3 * kMinute)) << Whereabouts();
+    EXPECT_EQ(Store::GetInt("OpenNextOffice"), 1);
 }
 
 TEST(Monkey, BreaksNothingInAYoungOffice) {

@@ -125,7 +125,10 @@ TEST(Missions, RevealTheirZonesInTurnAndKeepThemShown) {
     play.Restart();
     ASSERT_TRUE(Reaches(play, End));
     EXPECT_FALSE(IsShown(play, "missionBar"));
-    for (const Object* zone : play.Find("zones").Children()) EXPECT_TRUE(zone->IsActive()) << zone->name;
+    for (const Object* zone : play.Find("zones").Children()) {
+        // The elevator offers its way only once the next office has opened; the joy room shows its packs itself.
+        if (zone->name != "elevator" && !zone->name.starts_with("joypack")) EXPECT_TRUE(zone->IsActive()) << zone->name;
+    }
 
     PlayerprefManager::SetMissionIsDone(1, "End");
     play.Restart();
@@ -178,7 +181,7 @@ TEST(Missions, OneEndedEarlyIsPassedAndACountedOneBelowItsGoalIsNotStored) {
     Play play{{.mission = "DeliverPapers1"}};
     ASSERT_TRUE(Reaches(play, DeliverPapers1));
     const Reports reports;
-    for (const MissionID id : {HireHelper, GetRewardAfterUnlockHr, UnlockOffice2, DeliverPapers1}) {
+    for (const MissionID id : {HireHelper, GetRewardAfterUnlockHr, UnlockCashierOff2, DeliverPapers1}) {
         EndMissionEvent::Raise(id);
         play.Frames();
     }
@@ -186,7 +189,7 @@ TEST(Missions, OneEndedEarlyIsPassedAndACountedOneBelowItsGoalIsNotStored) {
     EXPECT_TRUE(IsShown(play, "zones/hr"));
     EXPECT_FALSE(WindowController::IsDialogShowing()) << "a passed mission runs no just-in action";
     EXPECT_EQ(std::ranges::count(reports.events, "Mission:HireHelper"), 1);
-    EXPECT_EQ(std::ranges::count(reports.events, "Mission:UnlockOffice2"), 0);
+    EXPECT_EQ(std::ranges::count(reports.events, "Mission:UnlockCashierOff2"), 0);
     EXPECT_EQ(PlayerprefManager::GetMissionIsDone("DeliverPapers1"), 0);
 }
 
@@ -390,7 +393,7 @@ TEST(Missions, TrucksFilledBeforeTheirMissionCount) {
     ASSERT_TRUE(Reaches(play, Fill4Truck));
     EXPECT_EQ(play.TextOf("missionBar/progress"), "3 /4");
     MissionHandlerOffice1::Instance()->Fill4TruckMission();
-    EXPECT_TRUE(Reaches(play, UnlockMagicDesk));
+    EXPECT_TRUE(Reaches(play, UnlockOffice2));
 }
 
 TEST(Missions, WalkingToTheManagersDeskEndsTheVisit) {

@@ -1,3 +1,4 @@
+#include "content/templates/Figure.h"
 #include "content/templates/Guides.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/platform/Display.h"
@@ -16,6 +17,7 @@
 #include "game/missions/OnBoardPanels.h"
 #include "game/repair/Breakage.h"
 #include "game/stations/PaperToMoneyTable.h"
+#include "game/travel/PoliceMan.h"
 #include "game/tutorial/TutorialActions.h"
 #include "game/tutorial/TutorialManager.h"
 #include "game/upgrades/StationUpgradeManagers.h"
@@ -195,6 +197,35 @@ TEST(Tutorial, AnUnlockStepWhoseItemIsOwnedCompletesAtItsStartAndAHandInComplete
     EXPECT_EQ(TutorialCreator::StepIndex(), 0) << "an action hides its step, and does not pass it";
     for (int item = 0; item < 2; ++item) Send<TakeBrokenObjectToRepairInteraction>(play);
     EXPECT_EQ(told, "complete next complete next ");
+}
+
+// The guard's word lasts 3 s; while his tutorial is not done he shows its step 2 s in, and asks again 2 s later.
+TEST(Tutorial, TheGuardRemindsOfAnUnfinishedTutorialAndThenFallsSilent) {
+    for (const bool complete : {false, true}) {
+        SCOPED_TRACE(complete);
+        Play play;
+        if (complete) Store::SetInt("guardTutorial", 2);
+        Object& root = Spawn([](Object& object) {
+            TutorialCreator& chain = AddChain(object, {"first", "second"});
+            chain.tutorialID = "guardTutorial";
+            auto& guard = object.Add<PoliceMan>();
+            guard.animator = AddFigure(object, "guard", "waver");
+            guard.dialog = object.AddChild("word").Hide();
+            guard.remindStorageTutorial = chain;
+        });
+        play.Frames(2);
+        root.Get<PoliceMan>().Playanimation();
+        const auto& chain = root.Get<TutorialCreator>();
+        play.Wait(PoliceMan::kReminderSeconds + 0.2);
+        EXPECT_EQ(chain.IsShowing("first"), !complete);
+        EXPECT_TRUE(root.FindChild("word")->IsActive());
+        play.Wait(PoliceMan::kReminderSeconds);
+        EXPECT_EQ(chain.IsShowing("first"), !complete) << "the step is still to be done";
+        EXPECT_EQ(root.FindChild("word")->IsActive(), !complete);
+        play.Wait(PoliceMan::kWordSeconds);
+        EXPECT_FALSE(root.FindChild("word")->IsActive());
+        EXPECT_EQ(TutorialCreator::StepIndex(), 0) << "reminding passes no step";
+    }
 }
 
 TEST(Tutorial, AGatedStepWaitsForRevenueAndACompleteTutorialIsHidden) {

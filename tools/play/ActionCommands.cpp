@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/scenes/office1/MissionActions.h"
+#include "engine/scene/Scenes.h"
 #include "play/Command.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"
@@ -36,12 +37,15 @@ void Skip(Request& request) {
 
 void PlayAsBot(Request& request) {
     Bot bot(request.driver);
-    const bool arrived = bot.PlayUntil(EnumNamed<MissionID>(request.arguments[0]), request.Duration(1));
+    // A scene's name asks it to play on until it has travelled there.
+    const std::string& goal = request.arguments[0];
+    const bool arrived = Scenes::Has(goal) ? bot.PlayUntilIn(goal, request.Duration(1))
+                                           : bot.PlayUntil(EnumNamed<MissionID>(goal), request.Duration(1));
     Answer& missions = request.answer["missions"] = Answer::array();
     for (const Bot::Milestone& end : bot.Timeline()) {
         missions.push_back({{"id", NameOf(end.id)}, {"endedAt", end.endedAt}, {"revenue", end.revenue}});
     }
-    if (!arrived) Raise("the time ran out at {}", NameOf(Survey::Mission()));
+    if (!arrived) Raise("the time ran out at {} in {}", NameOf(Survey::Mission()), Scenes::CurrentName());
 }
 
 } // namespace

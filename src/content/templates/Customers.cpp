@@ -1,6 +1,7 @@
 #include "content/templates/Customers.h"
 
 #include "content/layout/Scenery.h"
+#include "content/scenes/office/OfficeScene.h"
 #include "content/templates/Figure.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
@@ -12,8 +13,13 @@
 #include "game/boosters/ActiveBoosterReaction.h"
 #include "game/customers/Cashier.h"
 #include "game/customers/CustomerOffice1.h"
+#include "game/customers/CustomerOffice2.h"
 #include "game/customers/CustomerQueue.h"
+#include "game/customers/CustomerSkinSo.h"
+#include "game/customers/EmojiObject.h"
+#include "game/customers/PackingBox.h"
 #include "game/kernel/DataAssets.h"
+#include "game/stacks/BookHolder.h"
 #include "game/stations/Juice.h"
 #include "game/stations/TakeAwayDesk.h"
 
@@ -21,6 +27,11 @@ namespace Quillmont {
 namespace {
 
 constexpr const char* kTemplateLook = "customer1";
+constexpr const char* kShopperLook = "shopper1";
+constexpr Vec3 kFaceHeight{0, 3.1f, 0};
+constexpr float kFacePixels = 44;
+constexpr Vec3 kTimerHeight{0, 3.1f, 0};
+constexpr float kTimerPixels = 50;
 constexpr Vec3 kBubblePosition{0, 2.6f, 0};
 constexpr Vec2 kBubbleSize{78, 42};
 /// Canvas pixels to the side of the head, where it covers neither that face nor the next in line.
@@ -52,25 +63,107 @@ void AddTakeAwayDesk(Object& root, const StationLayout& layout, const Data& tuni
     desk.sendZone = AddZone<PaperHolderZoneSend>(desk.Self(), "send", layout.LocalZone("send"));
 }
 
+/// The walker, its figure and its fever look; the caller adds the stack, which hangs from the returned figure.
+template <class Customer, class Graph>
+Object& AddCustomerBody(Object& root, Customer& customer, std::string_view look) {
+    customer.data = DataAsset<CustomerData>("CustomerData");
+    customer.stateMachine = root.Add<Graph>();
+    customer._agent = root.Add<NavAgent>();
+    AddWalkerBody(root);
+    customer._activeBoosterReaction = root.Add<ActiveBoosterReaction>();
+    customer.feverObject = AddEffect(root.AddChild("fever").Hide(), "fever").Self();
+
+    Object& figure = AddFigure(root, look, "customer").Self();
+    customer.meshRenderer = figure.Get<MeshRenderer>();
+    customer._animationController = figure.Add<CustomerAnimationController>();
+    return figure;
+}
+
+/// A face above the head that shows when the customer has waited too long.
+void AddSadFace(CustomerOffice2& customer) {
+    Object& face = customer.Self().AddChild("emoji", kFaceHeight).Hide();
+    face.Add<SpringUp>();
+    Canvas& canvas = AddWorldCanvas(face, "canvas", kZero, Vec2(kFacePixels));
+    canvas.hiddenByWorld = false;
+    auto& emoji = face.Add<EmojiObject>();
+    emoji.sadEmojiSo = DataAsset<EmojiSpritHolder>("SadEmojis");
+    emoji.emojiImg = AddImage(canvas, "face", Place::Fill(), emoji.sadEmojiSo->GetSprite());
+    customer.emojiObj = emoji;
+}
+
+/// The ring above the head that fills while the customer pays.
+void AddPayTimer(CustomerBase& customer) {
+    Object& timer = customer.Self().AddChild("timer", kTimerHeight).Hide();
+    const Canvas& canvas = AddWorldCanvas(timer, "canvas", kZero, Vec2(kTimerPixels));
+    const Theme& theme = Theme::Get();
+    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face,
+                   .radius = ShapeStyle::kRound,
+                   .outline = Color{},
+                   .outlineWidth = 9};
+    AddShape(canvas, "ground", Place::Fill(), rim);
+    rim.face = kTransparent;
+    rim.outline = theme.ButtonShape(Tone::Green).face;
+    customer.progressBar = AddShape(canvas, "fill", Place::Fill(), rim);
+    customer.progressBar->fillMethod = FillMethod::Clockwise;
+    AddImage(canvas, "icon", Place::Fill(16), Sprite("cash"));
+    customer.progressObj = timer;
+}
+
+/// The box starts inside the counter, pops up past its place and settles on it.
+constexpr float kBoxSinks = 0.5f;
+constexpr float kBoxOvershoot = 0.35f;
+constexpr float kBoxTurn = 25;
+
+void BuildPackBox(Object& root) {
+    auto& box = root.Add<OutdoorPackObject>();
+    box.openObject = AddModel(root.AddChild("open"), "items/pack_open").Self();
+    box.closedObject = AddModel(root.AddChild("closed").Hide(), "items/pack_closed").Self();
+}
+
 } // namespace
+
+OutdoorPackingBoxAnimation& AddPackingShow(Object& parent, const Vec3& localPosition) {
+    Object& root = parent.AddChild("packing");
+    auto& pool = root.AddChild("boxes").Add<OutdoorPackPool>();
+    pool.box = {"packBox", BuildPackBox};
+    auto& show = root.Add<OutdoorPackingBoxAnimation>();
+    show.packPool = pool;
+    show.appearPoint_00 = {.position = localPosition - kUp * kBoxSinks, .euler = {0, -kBoxTurn, 0}, .scale = kZero};
+    show.appearPoint_01 = {.position = localPosition + kUp * kBoxOvershoot, .euler = {0, kBoxTurn, 0}};
+    show.appearPoint_02 = {.position = localPosition};
+    show.packagingParticles = AddEffect(root.AddChild("puff", localPosition), "pack_puff");
+    return show;
+}
 
 void BuildPaperCustomer(Object& root) {
     auto& customer = root.Add<CustomerOffice1>();
-    customer.data = DataAsset<CustomerData>("CustomerData");
-    customer.stateMachine = root.Add<CustomerStateMachineOffice1>();
-    customer._agent = root.Add<NavAgent>();
-    AddWalkerBody(root);
-
-    Object& figure = AddFigure(root, kTemplateLook, "customer").Self();
-    customer.meshRenderer = figure.Get<MeshRenderer>();
-    customer._animationController = figure.Add<CustomerAnimationController>();
+    Object& figure = AddCustomerBody<CustomerOffice1, CustomerStateMachineOffice1>(root, customer, kTemplateLook);
     customer.holderBase = customer._paperHolder =
         AddStack<PaperHolder>(figure, "paper", kFigureHands, "paper_column", 0);
     customer.holderBase->cantPush = true;
     AddCountBubble(customer);
+}
 
-    customer._activeBoosterReaction = root.Add<ActiveBoosterReaction>();
-    customer.feverObject = AddEffect(root.AddChild("fever").Hide(), "fever").Self();
+void BuildBookCustomer(Object& root) {
+    auto& customer = root.Add<CustomerOffice2>();
+    Object& figure = AddCustomerBody<CustomerOffice2, CustomerStateMachineOffice2>(root, customer, kShopperLook);
+    const int books = Data::Load("data/offices/Office2Customers.json").Get<int>("books");
+    customer.holderBase = customer.holder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", books);
+    customer.holder->cantPush = true;
+    AddSadFace(customer);
+    AddPayTimer(customer);
+}
+
+void SetUpCustomers(OfficeScene& scene, CustomerManagerBase& spawner, void (*build)(Object&), std::string_view skins,
+                    const std::string& tuning) {
+    scene.model.customerSkinSo = DataAsset<CustomerSkinSo>(skins);
+    Model::Prepare(scene.model.customerSkinSo->AnimalMesh);
+    Model::Prepare(scene.model.customerSkinSo->HumanMesh);
+    scene.model.customerFactory.recipe = {"customer", build};
+    spawner.createTime = Data::Load(tuning).Get<int>("createTime");
+    spawner.customerSpawnPoint = spawner.Self().AddChild("in", scene.layout.Point("customerSpawn"));
+    spawner.customerExitPoint = spawner.Self().AddChild("out", scene.layout.Point("customerExit"));
+    scene.model.customerManager = spawner;
 }
 
 CustomerQueue& AddCustomerLine(Object& parent, std::string name, const Vec3& head, const Vec3& tail, int places) {

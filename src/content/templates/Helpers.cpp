@@ -12,10 +12,12 @@
 #include "engine/ui/EdgeMarker.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/WorldButton.h"
+#include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/BoxZoneHelper.h"
 #include "game/staff/Helper.h"
 #include "game/staff/HireAnimController.h"
 #include "game/staff/StorageHelper.h"
+#include "game/staff/TruckToStorageHelper.h"
 #include "game/staff/VipHelper.h"
 #include "game/stations/Juice.h"
 
@@ -128,6 +130,10 @@ BoxHolder& AddBoxes(Object& hands, BookTypeOffice1 kind) {
     return boxes;
 }
 
+BookHolder& AddBooks(Object& hands) {
+    return AddStack<BookHolder>(hands, "books", kZero, "book_column", 0);
+}
+
 Helper& AddHelper(Object& root, std::string_view look) {
     auto& helper = root.Add<Helper>();
     helper._paperHolder = AddPaper(Equip<HelperStateMachine>(helper, look));
@@ -179,6 +185,18 @@ void BuildVipHelper(Object& root) {
     Object& tapArea = root.AddChild("tap");
     AddSolid(tapArea, kTapSize, Layer::Walker);
     helper.Listen(tapArea.Add<WorldButton>().onTap, [&helper] { helper.OnTapped(); });
+}
+
+void BuildBookStorageToShelfHelper(Object& root, BookTypeOffice1 genre) {
+    auto& helper = root.Add<BookStorageToShelfHelper>();
+    helper.Initialized(genre);
+    const std::string look = fmt::format("book_shelf_helper_{}", GenreWord(genre));
+    helper._bookHolder = AddBooks(Equip<BookStorageToShelfHelperStateMachine>(helper, look));
+}
+
+void BuildTruckToStorageHelper(Object& root) {
+    auto& helper = root.Add<TruckToStorageHelper>();
+    helper._bookHolder = AddBooks(Equip<TruckToStorageHelperStateMachine>(helper, "book_truck_helper"));
 }
 
 } // namespace Quillmont

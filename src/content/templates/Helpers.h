@@ -1,7 +1,8 @@
-// The helpers of the first office. Each is built on a template's root.
+// The helpers of the offices. Each is built on a template's root.
 #pragma once
 
 #include "game/Quillmont.h"
+#include "game/kernel/Kinds.h"
 
 namespace Quillmont {
 
@@ -11,5 +12,9 @@ void BuildTakeAwayHelper(Object& root);
 void BuildBoxZoneHelper(Object& root);
 void BuildStorageHelper(Object& root);
 void BuildVipHelper(Object& root);
+
+/// A helper of the book store who stocks the shelves of the genre, in its colour.
+void BuildBookStorageToShelfHelper(Object& root, BookTypeOffice1 genre);
+void BuildTruckToStorageHelper(Object& root);
 
 } // namespace Quillmont

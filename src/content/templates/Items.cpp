@@ -95,10 +95,14 @@ void BuildToy(Object& root) {
     root.Add<ToyInstance>()._renderer = AddModel(root, "items/toy");
 }
 
-void ProvideItems(OfficeModel& office, Office1Model& office1) {
+void ProvideTokens(OfficeModel& office) {
     office.tokenPool = PoolOf<TokenPoolSO>("cash", BuildCashToken);
     office.tokenPool_Gem = PoolOf<TokenPoolSO_Gem>("gem", BuildGemToken);
     office.tokenfactory_BossGift.recipe = {"gift", BuildGift};
+}
+
+void ProvideItems(OfficeModel& office, Office1Model& office1) {
+    ProvideTokens(office);
     office1.paperPool = PoolOf<PaperPoolSO>("sheet", BuildSheet);
     office1.boxFactory.recipe = {"box", BuildBox};
 }

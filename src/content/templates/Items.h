@@ -15,6 +15,8 @@ void BuildBook(Object& root, BookTypeOffice1 genre);
 void BuildFile(Object& root);
 void BuildToy(Object& root);
 
+/// Gives an office its pools of cash and gem tokens and its factory of gifts.
+void ProvideTokens(OfficeModel& office);
 /// Gives the records their pools of sheets and tokens, and their factories of boxes and gifts.
 void ProvideItems(OfficeModel& office, Office1Model& office1);
 

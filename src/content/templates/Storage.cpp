@@ -1,12 +1,15 @@
 #include "content/templates/Storage.h"
 
 #include "content/layout/Scenery.h"
+#include "content/templates/Items.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
 #include "content/windows/Kit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
 #include "game/storage/BoxToMoneyDelieryTable.h"
 #include "game/storage/StorageManager.h"
 #include "game/storage/TruckController.h"
@@ -22,11 +25,11 @@ Data Look() {
     return Data::Load("data/Storage.json");
 }
 
-Image& AddBoxSign(Object& parent, const Vec3& position, float width) {
+Image& AddSign(Object& parent, const Vec3& position, float width, Sprite icon) {
     Canvas& canvas = AddWorldCanvas(parent, "sign", position, {width, 48}, CanvasSpace::FacingCamera, kSignScale);
     canvas.Self().Add<MarkerObstacle>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
-    AddImage(plate, "icon", Place::Left(7, 2, 34, 34), Sprite("box"));
+    AddImage(plate, "icon", Place::Left(7, 2, 34, 34), icon);
     return plate;
 }
 
@@ -42,9 +45,9 @@ BoxStorage& AddRack(Object& parent, const Area& area) {
     return rack;
 }
 
-StorageView& AddStorageView(Object& parent) {
+StorageView& AddStorageView(Object& parent, const Vec3& position, float width, Sprite icon) {
     Object& root = parent.AddChild("view");
-    const BarParts bar = Kit::AddBar(AddBoxSign(root, Look().Get<Vec3>("sign"), 180), "bar", Place::Fill(46, 5, 8, 9));
+    const BarParts bar = Kit::AddBar(AddSign(root, position, width, icon), "bar", Place::Fill(46, 5, 8, 9));
     auto& view = root.Add<StorageView>();
     bar.label.SetStyle(Theme::Get().price.Sized(26));
     view.AmountTxt = bar.label;
@@ -68,25 +71,25 @@ Object& AddTruckCamera(Object& parent, Object& dock) {
     return rig.Self();
 }
 
-} // namespace
-
-const MeshRenderer& AddTruckBody(Object& root) {
-    const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/truck");
-    // Small, so that a full truck is clear of the loader as soon as it pulls away.
-    AddWalkerBody(root);
+const MeshRenderer& AddTruckModel(Object& root, const Palette& colours) {
+    const MeshRenderer& model = AddModel(root.AddChild("model"), "stations/truck", colours);
     auto& wheels = root.Add<TruckWheels>();
     wheels.wheels = {model.Part("frontWheels"), model.Part("rearWheels")};
     wheels.wheelRadius = Look().Get<float>("truckWheelRadius");
     return model;
 }
 
+} // namespace
+
 void BuildTruck(Object& root) {
     const Data look = Look();
-    const MeshRenderer& model = AddTruckBody(root);
+    const MeshRenderer& model = AddTruckModel(root, {});
+    // Small, so that a full truck is clear of the loader as soon as it pulls away.
+    AddWalkerBody(root);
 
     auto& truck = root.Add<Truck>();
-    truck.amountTxt = AddText(AddBoxSign(root, look.Get<Vec3>("truckSign"), 92), "amount", Place::Fill(42, 2, 8, 6), "",
-                              Theme::Get().name.Aligned(TextAlign::Center));
+    truck.amountTxt = AddText(AddSign(root, look.Get<Vec3>("truckSign"), 92, Sprite("box")), "amount",
+                              Place::Fill(42, 2, 8, 6), "", Theme::Get().name.Aligned(TextAlign::Center));
     truck._bookHolder = AddStack<BoxHolder>(root, "bed", model.Part("boxSlot").LocalPosition(), "truck_bed", 0);
     truck._bookHolder->isTruck = true;
     truck._bookHolder->holderSpace = HolderSpace::World;
@@ -114,7 +117,7 @@ StorageManager& AddStorage(Object& parent, const OfficeLayout& layout) {
     Object& root = parent.AddChild(station.name).SetPose(station.position, station.rotation);
     auto& storage = root.Add<StorageManager>();
     for (const Area& rack : station.solids) storage.boxStorageList.push_back(AddRack(root, station.Local(rack)));
-    storage.view = AddStorageView(root);
+    storage.view = AddStorageView(root, Look().Get<Vec3>("sign"), 180, Sprite("box"));
 
     const Area entry = station.LocalZone("receive");
     storage.boxHolderZoneReceive = AddZone<BoxHolderZoneReceive>(root, "receive", entry, "receive_box");
@@ -128,6 +131,48 @@ StorageManager& AddStorage(Object& parent, const OfficeLayout& layout) {
     storage.truckController = AddTruckQueue(parent, layout);
     storage.truckController->storageManager = storage;
     storage.truckCam = AddTruckCamera(parent, *storage.truckController->truckStayPosition);
+    return storage;
+}
+
+void BuildBookTruck(Object& root) {
+    const Data look = Look()["bookTruck"];
+    const Data paint = look["colours"];
+    const Palette colours{{"cab", paint.Get<Color>("cab")}, {"badge", paint.Get<Color>("badge")}};
+    const MeshRenderer& model = AddTruckModel(root, colours);
+    auto& truck = root.Add<Truck_Office2>();
+    truck.delayToStartMove = look.Get<float>("delay");
+    truck.durationToArrive = look.Get<float>("drive");
+    truck.truckBookCount = look.Get<int>("load");
+    // The bed lies along the world's axes while the truck drives along x, so that its books are spaced by their sizes.
+    Object& bed = root.AddChild("bed", model.Part("boxSlot").LocalPosition()).SetLocalEuler({0, -90, 0});
+    truck.bookHolder = AddStack<BookHolder>(bed, "books", kZero, "truck_books");
+    truck.bookHolder->animationType = AnimationType::NoAnimatiom;
+    SoundOn(root, truck.bookHolder->OnPop, "put_paper", Look().Get<float>("soundRange"));
+}
+
+BookStorage& AddBookStorage(Object& parent, const Vec3& position, BookTypeOffice1 genre,
+                            const BookStorageLayout& layout) {
+    const Data look = Look()["bookRack"];
+    const std::string name = fmt::format("storage_{}", look["names"].Get<std::string>(NameOf(genre)));
+    Object& root = parent.AddChild(name, position);
+    AddObstacle(root, "solid", layout.rack);
+    const Palette colours{{"frame", look["colours"].Get<Color>(NameOf(genre))}};
+    const MeshRenderer& model = AddModel(root.AddChild("model", layout.rack.center), "stations/book_rack", colours);
+
+    auto& storage = root.Add<BookStorage>();
+    storage._holder = AddStack<BookHolder>(model.Self(), "books", model.Part("bookSlot").LocalPosition(), "book_rack",
+                                           look.Get<int>("capacity"));
+    storage._holder->type = genre;
+    storage._holder->isStorage = true;
+    storage._holder->_customVector = look.Get<Vec3>("bookTurn");
+    storage._holder->_customSize = Vec3(look.Get<float>("bookScale"));
+    storage._reciveZone = AddZone<BookHolderZoneReceive>(root, "receive", layout.receive, "receive_box");
+    storage._reciveZone->canReceiveFrom = {BookCarrierKind::TruckHelper, BookCarrierKind::Player};
+    storage._sendZone = AddZone<BookHolderZoneSend>(root, "send", layout.send, "send_box");
+    storage._sendZone->canSendTo = {BookCarrierKind::ShelfHelper, BookCarrierKind::Player};
+    storage.view =
+        AddStorageView(root, layout.rack.center + look.Get<Vec3>("sign"), look.Get<float>("signWidth"), Sprite("book"));
+    SoundOn(root, storage._holder->OnPust, "pop", Look().Get<float>("soundRange"));
     return storage;
 }
 

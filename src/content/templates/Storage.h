@@ -2,18 +2,29 @@
 
 #include "content/layout/OfficeLayout.h"
 #include "game/kernel/Declarations.h"
-
-namespace Engine {
-class MeshRenderer;
-}
+#include "game/kernel/Kinds.h"
 
 namespace Quillmont {
 
-/// The truck's model with its turning wheels and a body that sets off zones. Gives the model.
-const MeshRenderer& AddTruckBody(Object& root);
+class BookStorage;
+
 void BuildTruck(Object& root);
 BoxToMoneyDelieryTable& BuildDeliveryTable(Object& root, const StationLayout& layout);
 /// The racks, the delivery table and the queue of trucks, each where the layout puts it.
 StorageManager& AddStorage(Object& parent, const OfficeLayout& layout);
+
+/// The book truck, which the scene gives its points and send zone.
+void BuildBookTruck(Object& root);
+
+/// Where a book storage's rack and zones lie, from its place.
+struct BookStorageLayout {
+    Area rack;
+    Area receive; ///< Where the player and the truck helpers bring books.
+    Area send;    ///< Where the player and the shelf helpers take them.
+};
+
+/// A rack of one genre with its zones and its sign.
+BookStorage& AddBookStorage(Object& parent, const Vec3& position, BookTypeOffice1 genre,
+                            const BookStorageLayout& layout);
 
 } // namespace Quillmont

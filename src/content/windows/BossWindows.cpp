@@ -66,15 +66,20 @@ struct GiftParts {
     const MyButton& claim;
 };
 
-GiftParts AddGift(GiftPopup& popup, TextId words) {
-    const RectTransform& body = AddBossFrame(popup, "BossReward", 540);
-    auto& speech = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), std::move(words));
-    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 16, 140), {.spacing = Kit::kGap});
+/// The claim button along the bottom of the body, and the icons that fly from it.
+const MyButton& AddClaim(GiftPopup& popup, UiParent body) {
     const MyButton& claim = AddPlainButton(body, "claim", Place::Bottom(0, 6, 260, 76), WordIDs::Claim);
     claim.button->onClickAuthored.Add(popup, &GiftPopup::Claim);
     popup.claimBtn = claim.Self();
     popup.cAnim = AddCurrencyAnim(popup);
-    return {speech, row, claim};
+    return claim;
+}
+
+GiftParts AddGift(GiftPopup& popup, TextId words) {
+    const RectTransform& body = AddBossFrame(popup, "BossReward", 540);
+    auto& speech = AddBossSpeaking(body, Place::TopBand(2, kStageHeight), std::move(words));
+    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 16, 140), {.spacing = Kit::kGap});
+    return {speech, row, AddClaim(popup, body)};
 }
 
 void BuildRewardPopup(Object& root) {
@@ -85,6 +90,33 @@ void BuildRewardPopup(Object& root) {
     popup.handHint = AddTutorialHand(gift.claim, kHandOrder);
     popup.handHint->Get<RectTransform>().SetAnchoredPosition({84, 0});
     gift.claim.button->onClickAuthored.Add(popup, [hand = popup.handHint] { hand->Hide(); });
+}
+
+/// A picture of the new office on a stage, its greeting on a ribbon, and the opening gift below.
+void BuildWelcomePopup(Object& root) {
+    auto& popup = root.Add<Office2WelcomePopup>();
+    const RectTransform& body = AddBossFrame(popup, "OpeningGift", 600);
+    const Image& stage = Kit::AddStage(body, "stage", Place::TopBand(2, kStageHeight));
+    const auto dress = [&](std::string name, const Place& place, std::string_view sprite) {
+        Image& image = AddImage(stage, std::move(name), place);
+        const Office2WelcomePopup::Dressing part{
+            image, {Sprite(fmt::format("{}_store", sprite)), Sprite(fmt::format("{}_library", sprite))}};
+        image.sprite = part.sprites[0];
+        popup.dressing.push_back(part);
+    };
+    dress("logo", Place::Center(0, -14, 150, 150), "logo");
+    dress("umbrella", Place::TopLeft(22, 16, 96, 96), "umbrella");
+    dress("flowerLeft", Place::BottomLeft(26, 10, 78, 78), "flower");
+    dress("flowerRight", Place::BottomRight(26, 10, 78, 78), "flower");
+
+    Text& greeting = Kit::AddRibbon(body, Place::Top(0, kStageHeight - 26, 392, 60), "");
+    popup.welcom =
+        greeting.Self().Parent()->FindChild("face")->Add<LocalizationImageComponent>(ImageIDs::WelcomToOffice2);
+    popup.welcom->caption = greeting.Self().Add<LocalizationTextMeshProComponent>();
+
+    const LayoutGroup& row = AddRow(body, "rewards", Place::TopBand(kStageHeight + 48, 140), {.spacing = Kit::kGap});
+    for (size_t index = 0; index < kMostRewards; ++index) popup.items.push_back(AddRewardTile(row, index));
+    AddClaim(popup, body);
 }
 
 /// Such a window has no kind: the scene that gives the reward makes it from its template.
@@ -122,6 +154,9 @@ void RegisterBossWindows() {
     RegisterWindow<StarterBossRewardPopup>(
         WindowType::BossRewardPopup, BuildRewardPopup,
         [](StarterBossRewardPopup& popup) { popup.Initialized(BossRewardType::AfterDesk2Reward); });
+    RegisterWindow<Office2WelcomePopup>(
+        WindowType::Office2WelcomePopUp, BuildWelcomePopup,
+        [](Office2WelcomePopup& popup) { popup.Initialized(BossRewardType::StartedRewardOffice2); });
     RegisterWindow<BossOnBoardPopUp>(WindowType::BossOnboardPopUp, BuildBossOnBoardPopup);
     RegisterFixedReward<BossGemRewardPopup>("BossJoyRoomGift", "gem");
     RegisterFixedReward<HRBossRewardPopup>("BossRewardDesc02", "cash");

@@ -5,6 +5,15 @@
 #include "game/upgrades/UpgradableItemsList.h"
 
 namespace Quillmont {
+namespace {
+
+void SetDeskDoubleIncome(PaperToMoneyTable& desk, bool on) {
+    Log::Info(on ? "Worker2xIncomeActive" : "Worker2xIncomeDeActive");
+    desk.isActive2XInComeMode = on;
+    desk.profitPs->SetActive(on);
+}
+
+} // namespace
 
 void StationBooster::OnEnabled() {
     WhileEnabled(ActiveFeverModeEvent::OnExecute(), [this] { SetFever(true); });
@@ -28,8 +37,20 @@ void DeskBooster::SetFever(bool on) {
 }
 
 void DeskBooster::SetDoubleIncome(bool on) {
-    paperToMoney->isActive2XInComeMode = on;
-    paperToMoney->profitPs->SetActive(on);
+    SetDeskDoubleIncome(*paperToMoney, on);
+}
+
+void DeskBoosterOffice2::OnEnabled() {
+    WhileEnabled(ActiveFeverModeEvent::OnExecute(), [this] { SetFever(true); });
+    WhileEnabled(DeactiveFeverModeEvent::OnExecute(), [this] { SetFever(false); });
+    WhileEnabled(Active2xIncomeEvent::OnExecute(), [this] { SetDeskDoubleIncome(*paperToMoney, true); });
+    WhileEnabled(Deactive2xIncomeEvent::OnExecute(), [this] { SetDeskDoubleIncome(*paperToMoney, false); });
+}
+
+void DeskBoosterOffice2::SetFever(bool on) {
+    Log::Info(on ? "WorkerrfevermodeActive" : "WorkerfevermodeDeActive");
+    paperToMoney->isActiveFeverMode = on;
+    paperToMoney->convertingDelay = on ? kFeverDelay : kNormalDelay;
 }
 
 } // namespace Quillmont

@@ -35,4 +35,18 @@ private:
 
 using FourDeskBooster = DeskBooster;
 
+/// A desk of the book store: fever mode shortens the wait between sheets that it takes next, with no change of model.
+/// Waits for a book-store desk that turns paper into cash.
+class DeskBoosterOffice2 final : public Component {
+public:
+    static constexpr float kFeverDelay = 0.5f; ///< Seconds per sheet.
+    static constexpr float kNormalDelay = 1;
+
+    Ref<PaperToMoneyTable> paperToMoney;
+
+private:
+    void OnEnabled() override;
+    void SetFever(bool on);
+};
+
 } // namespace Quillmont

@@ -106,11 +106,10 @@ Routine GiftPopup::FlyIcons(RewardData reward, Ref<Object> source) {
     co_await Seconds(kFlightSeconds);
 }
 
-void StarterBossRewardPopup::Initialized(BossRewardType type) {
+const BossRewardData& RewardListPopup::ShowLines(BossRewardType type) {
     const BossRewardData* data = CurrentOffice().bossRewardSo->GetData(type);
     if (!data) Raise("the boss has no reward {}", NameOf(type));
     _data = *data;
-    description->ChangeID(data->description);
     for (const Row& row : items) row.object->Hide();
     for (size_t i = 0; i < data->rewardData.size(); ++i) {
         const Row& row = items.at(i);
@@ -118,29 +117,34 @@ void StarterBossRewardPopup::Initialized(BossRewardType type) {
         row.amount->SetText(fmt::format("+{}", data->rewardData[i].reward.Amount));
         row.object->Show();
     }
+    return *data;
 }
 
-Routine StarterBossRewardPopup::PayOut() {
+bool RewardListPopup::Pays(RewardType type) const {
+    return CurrencyOf(type) != nullptr;
+}
+
+Routine RewardListPopup::PayOut() {
     while (_linesPaid < _data->rewardData.size()) {
         const RewardData reward = _data->rewardData[_linesPaid].reward;
-        if (const Currency* currency = CurrencyOf(reward.Type)) {
+        if (Pays(reward.Type)) {
             co_await FlyIcons(reward, items[_linesPaid].icon->Self());
-            currency->BossPay().Pay(reward.Amount);
+            CurrencyOf(reward.Type)->BossPay().Pay(reward.Amount);
         }
         ++_linesPaid;
         co_await Seconds(kPauseSeconds);
     }
     if (!std::exchange(_missionEnded, true)) EndMissionEvent::Raise(MissionOf(_data->type));
-    handHint->Hide();
+    OnPaid();
     co_await Seconds(kPauseSeconds);
     ShrinkPanel([] { Simulation::Schedule<StartTutorialEvent>(); });
 }
 
 // All of it in the frame of the tap, so that a quit while the icons fly neither loses the reward nor offers it again.
-void StarterBossRewardPopup::StoreClaim() const {
+void RewardListPopup::StoreClaim() const {
     const BossRewardType type = _data.value().type;
     for (const BossRewardPopupData& line : _data->rewardData) {
-        if (const Currency* currency = CurrencyOf(line.reward.Type)) currency->BossPay().Promise(line.reward.Amount);
+        if (Pays(line.reward.Type)) CurrencyOf(line.reward.Type)->BossPay().Promise(line.reward.Amount);
     }
     MissionCreator::Instance()->SecureEnd(MissionOf(type));
     Store::SetInt("StartTutorial", 1);
@@ -152,8 +156,20 @@ void StarterBossRewardPopup::StoreClaim() const {
     if (type == BossRewardType::StartedRewardOffice3) Store::SetInt("GetStartRewardOffice3", 1);
 }
 
-void StarterBossRewardPopup::PayWhatIsOwed() {
+void RewardListPopup::PayWhatIsOwed() {
     for (const Currency& currency : kCurrencies) currency.BossPay().PayAll();
+}
+
+void StarterBossRewardPopup::Initialized(BossRewardType type) {
+    description->ChangeID(ShowLines(type).description);
+}
+
+void Office2WelcomePopup::Initialized(BossRewardType type) {
+    ShowLines(type);
+    if (type != BossRewardType::StartedRewardOffice2 && type != BossRewardType::StartedRewardOffice3) return;
+    const bool library = type == BossRewardType::StartedRewardOffice3;
+    welcom->ChangeID(library ? ImageIDs::WelcomToOffice3 : ImageIDs::WelcomToOffice2);
+    for (const Dressing& part : dressing) part.image->sprite = part.sprites[library ? 1 : 0];
 }
 
 Routine FixedRewardPopup::PayOut() {
@@ -168,6 +184,11 @@ Routine FixedRewardPopup::PayOut() {
 
 void WindowHelper::ShowBossPopup(WindowShowType rule) {
     Show<CEOPopup>(WindowType::BossPopup, rule);
+}
+
+void WindowHelper::ShowNewOfficeWelcomePopup(WindowShowType rule, BossRewardType type) {
+    Show<Office2WelcomePopup>(WindowType::Office2WelcomePopUp, rule,
+                              [type](Office2WelcomePopup& popup) { popup.Initialized(type); });
 }
 
 void WindowHelper::ShowBossOnboardPopUp(WindowShowType rule) {

@@ -15,6 +15,7 @@ class Image;
 namespace Quillmont {
 
 class CurrencyAnim;
+class LocalizationImageComponent;
 class LocalizationTextMeshProComponent;
 
 /// What the boss has to say when he has come for the player.
@@ -62,8 +63,9 @@ private:
     bool _claimed = false;
 };
 
-/// The boss's reward at one of the fixed points of the missions; claiming it ends that mission.
-class StarterBossRewardPopup final : public GiftPopup {
+/// A window that lists the lines of one of the boss's rewards, pays them in turn when claimed and then ends the
+/// mission that asked for it.
+class RewardListPopup : public GiftPopup {
 public:
     struct Row {
         Ref<Object> object;
@@ -71,21 +73,56 @@ public:
         Ref<Text> amount;
     };
 
-    void Initialized(BossRewardType type);
     /// For the start of an office: credits what was claimed but had not arrived when the game ended.
     static void PayWhatIsOwed();
 
-    Ref<LocalizationTextMeshProComponent> description;
-    Ref<Object> handHint;
     std::vector<Row> items;
 
+protected:
+    /// Shows a row for each line of that reward, and returns it.
+    const BossRewardData& ShowLines(BossRewardType type);
+    const BossRewardData& Shown() const { return _data.value(); }
+    /// Whether a line of that kind is paid, or only shown.
+    virtual bool Pays(RewardType type) const;
+    virtual void OnPaid() {}
+
 private:
-    Routine PayOut() override;
-    void StoreClaim() const override;
+    Routine PayOut() final;
+    void StoreClaim() const final;
 
     std::optional<BossRewardData> _data;
     size_t _linesPaid = 0;
     bool _missionEnded = false;
+};
+
+/// The boss's reward at one of the fixed points of the missions; claiming it ends that mission.
+class StarterBossRewardPopup final : public RewardListPopup {
+public:
+    void Initialized(BossRewardType type);
+
+    Ref<LocalizationTextMeshProComponent> description;
+    Ref<Object> handHint;
+
+private:
+    void OnPaid() override { handHint->Hide(); }
+};
+
+/// Greets the player in a new office with its opening gift. Its gems are shown and not paid.
+class Office2WelcomePopup final : public RewardListPopup {
+public:
+    /// The pictures that differ between the offices: element 0 for the book store, 1 for the library.
+    struct Dressing {
+        Ref<Image> image;
+        std::array<Sprite, 2> sprites;
+    };
+
+    void Initialized(BossRewardType type);
+
+    Ref<LocalizationImageComponent> welcom;
+    std::vector<Dressing> dressing; ///< The flowers, the umbrella and the office's logo.
+
+private:
+    bool Pays(RewardType type) const override { return type == RewardType::Cash || type == RewardType::Ticket; }
 };
 
 /// A boss's reward of one fixed amount, after which the player has control again.
@@ -125,6 +162,7 @@ public:
 namespace WindowHelper {
 void ShowBossPopup(WindowShowType rule);
 void ShowBossRewardPopup(WindowShowType rule, BossRewardType type);
+void ShowNewOfficeWelcomePopup(WindowShowType rule, BossRewardType type);
 void ShowBossOnboardPopUp(WindowShowType rule);
 } // namespace WindowHelper
 

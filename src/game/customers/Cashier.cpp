@@ -55,6 +55,10 @@ bool Cashier::HasCashierHelper(Ref<CashierCounterHelper> counter) {
     return !counter || counter->HasCashierHelper();
 }
 
+Object& Cashier::GetCashierHelper(CashierCounterHelper& counter) {
+    return counter.GetCashierHelper();
+}
+
 void Cashier::EndOfPayment(Ref<CustomerQueue> queue, int amount) {
     if (amount != 0) data->tokenPerPaper = amount;
     StartRoutine(CreateToken(data->tokenPerPaper));

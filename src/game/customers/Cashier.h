@@ -9,6 +9,7 @@ class ActiveBoosterReaction;
 class CashierCounterHelper;
 class CustomerQueue;
 class MakeToken;
+class OutdoorPackingBoxAnimation;
 class TokenHolder;
 struct CashierData;
 
@@ -24,7 +25,10 @@ public:
     /// The line for a newcomer.
     CustomerQueue& GetCashierQueue() const;
     static bool HasCashierHelper(Ref<CashierCounterHelper> counter);
+    static Object& GetCashierHelper(CashierCounterHelper& counter);
     float GetPaymentTime() const { return payTime; }
+    /// Whether the second line has opened, which it does for good once the first counter is staffed.
+    bool Has2Line() const { return has2Line; }
     /// Pays out and advances the line. No line means the first; an amount of 0 means as many tokens as last time.
     void EndOfPayment(Ref<CustomerQueue> queue, int amount);
 
@@ -49,6 +53,8 @@ public:
     Ref<CashierCounterHelper> cashierCounter;
     Ref<CashierCounterHelper> cashierCounter2;
     Ref<ActiveBoosterReaction> _activeBoosterReaction;
+    /// The desk's own box show, for a line where no helper packs.
+    Ref<OutdoorPackingBoxAnimation> packingBoxAnimationSystem;
 
 private:
     void AddToCashierList();

@@ -6,6 +6,7 @@
 namespace Quillmont {
 
 class AnimationController;
+class CashierPackingSystem;
 class Unlockzone;
 
 /// The place behind a counter, where the player can stand in for its helper.
@@ -35,8 +36,9 @@ public:
     Ref<Unlockzone> helperUnlockZone;
     Ref<Object> helperUnlockZoneObj;
     Ref<Object> cashierHelperZoneView;
-    Ref<Object> feverObj;                         ///< May be absent.
-    Ref<AnimationController> animationController; ///< The figure's, once the counter has a helper to hire.
+    Ref<Object> feverObj;                           ///< May be absent.
+    Ref<AnimationController> animationController;   ///< The figure's, once the counter has a helper to hire.
+    Ref<CashierPackingSystem> cashierPackingSystem; ///< The box show that its helper packs with.
 
 private:
     Ref<PlayerInventoryItem> _id;

@@ -8,6 +8,7 @@
 #include "game/kernel/DataAssets.h"
 #include "game/kernel/Extensions.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/stations/CustomerShelf.h"
 
 namespace Quillmont {
 namespace {
@@ -34,6 +35,19 @@ void CustomerBase::SetFever(bool on) {
     fevered = on;
     _agent->speed = data->speed * (on ? kFeverSpeedFactor : 1);
     if (feverObject) feverObject->SetActive(on);
+}
+
+void CustomerBase::SetShelf(CustomerShelf& shelf) {
+    selectedShelf = shelf;
+    selectedShelfPoint = shelf.GetPoint();
+}
+
+void CustomerBase::SetFreeShelf() {
+    if (!selectedShelf) return;
+    Log::Info("--------------------->>>>>SetFreeShelf");
+    selectedShelf->SetFreeCustomerPoint(*selectedShelfPoint);
+    selectedShelf = nullptr;
+    selectedShelfPoint = nullptr;
 }
 
 void CustomerBase::MoveToDestination(const Vec3& position) {

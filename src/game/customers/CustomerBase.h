@@ -15,6 +15,7 @@ namespace Quillmont {
 class ActiveBoosterReaction;
 class Cashier;
 class CustomerQueue;
+class CustomerShelf;
 class CustomerStateMachineBase;
 class Holder;
 struct CustomerData;
@@ -35,6 +36,14 @@ public:
     void ShowTimer();
     void ResetTimer();
     bool IsCompletedPayment() const { return isCompletedPpayment; }
+
+    /// Takes a place at the shelf: a free one, or where everyone stands once they are taken.
+    void SetShelf(CustomerShelf& shelf);
+    /// Gives the place back, if it was one; nothing without a shelf.
+    void SetFreeShelf();
+    /// Absent for a customer sent to no shelf.
+    Ref<CustomerShelf> GetBookShelf() const { return selectedShelf; }
+    Ref<Object> GetBookShelfPoint() const { return selectedShelfPoint; }
 
     Cashier& GetCashier() const { return *selectedCashier; }
     /// Absent where there is no line to choose.
@@ -62,6 +71,8 @@ protected:
 private:
     void SetFever(bool on);
 
+    Ref<CustomerShelf> selectedShelf;
+    Ref<Object> selectedShelfPoint;
     Ref<Cashier> selectedCashier;
     Ref<CustomerQueue> selectedCashierQueue;
     bool isCompletedPpayment = false;

@@ -70,6 +70,7 @@ Routine CustomerQueueState::Execute() {
 }
 
 void CustomerExitFromShopState::Enter() {
+    _customer->SetFreeShelf();
     CustomerState::Enter();
     std::erase(CurrentOffice().customersList, _customer);
     destination = CurrentOffice().customerManager->customerExitPoint->Position();

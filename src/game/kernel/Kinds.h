@@ -44,4 +44,15 @@ NAMED_ENUM(UnlockZoneIcon,
     Office3Desk, Office3Library)
 // clang-format on
 
+/// The word that names a genre of the four sold in the book store in keys and files; empty for the others.
+constexpr std::string_view GenreWord(BookTypeOffice1 genre) {
+    switch (genre) {
+        case BookTypeOffice1::ScienceBook: return "science";
+        case BookTypeOffice1::MagicBook: return "magic";
+        case BookTypeOffice1::MusicBook: return "music";
+        case BookTypeOffice1::ComicBook: return "comic";
+        default: return {};
+    }
+}
+
 } // namespace Quillmont

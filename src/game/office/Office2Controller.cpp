@@ -11,6 +11,7 @@
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/quests/QuestManager.h"
+#include "game/storage/StorageManagerOffice2.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/utility/Timer.h"
 #include "packages/windows/WindowController.h"
@@ -64,7 +65,7 @@ int Office2Controller::OwnedGenres() const {
                             office2Model->comicInventory};
     int owned = 0;
     for (const Ref<PlayerInventoryItem>& genre : genres) {
-        if (genre && Economy::HasItemInInventory(genre->Id)) ++owned;
+        if (genre && StorageManager_Office2::CanShowStorage(*genre)) ++owned;
     }
     return owned;
 }

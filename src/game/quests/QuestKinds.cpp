@@ -356,20 +356,12 @@ public:
     explicit HireStorageToShelfHelperQuest(const Data& entry)
         : helperBookType(EnumNamed<BookTypeOffice1>(entry.Get<std::string>("books"))) {}
 
-    int Restored() const override { return CountOf("book_storage_to_shelf_helper_" + Genre()); }
+    int Restored() const override {
+        return CountOf("book_storage_to_shelf_helper_" + std::string(GenreWord(helperBookType)));
+    }
 
 private:
     bool Counts(const HireStorageToShelfHelper& message) const override { return message.bookType == helperBookType; }
-    std::string Genre() const {
-        switch (helperBookType) {
-            case BookTypeOffice1::ScienceBook: return "science";
-            case BookTypeOffice1::MagicBook: return "magic";
-            case BookTypeOffice1::MusicBook: return "music";
-            case BookTypeOffice1::ComicBook: return "comic";
-            default: return {};
-        }
-    }
-
     BookTypeOffice1 helperBookType;
 };
 

@@ -36,8 +36,9 @@ void BookHolder::Push(BookInstance& book) {
     _items.push_back(book);
     Adopt(book);
     book.ControlRenderer(true);
-    const Vec3 slot = TopSlot(book);
+    // Spaced by its size as it will lie here, not as it lay where it came from.
     Orient(book.Self());
+    const Vec3 slot = TopSlot(book);
     JumpOrFly(book.Self(), slot);
     NameTop("box ");
     if (Count() == 1) OnStartPush();

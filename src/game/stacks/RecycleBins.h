@@ -56,6 +56,8 @@ public:
     Ref<Animator> anim;
 
 private:
+    /// It idles until it is fed, whatever its effect does when shown.
+    void OnFirstFrame() override { SetEating(false); }
     Routine TransportRoutine(Ref<Carrier> carrier, Ref<BookHolder> load) override;
     void SetEating(bool eating);
 };

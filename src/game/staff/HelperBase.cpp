@@ -45,7 +45,7 @@ HelperData UpgradableStaff::VipData() const {
 }
 
 void UpgradableStaff::OnUpgradeHelperSpeed() {
-    if (FollowsUpgrades()) _agent->speed = Upgrades().helperData.speed;
+    if (FollowsUpgrades()) _agent->speed = Scaled(Upgrades().helperData.speed);
 }
 
 void UpgradableStaff::OnUpgradeHelperCapacity() {
@@ -67,8 +67,12 @@ void UpgradableStaff::SetFever(bool active) {
     if (feverModeParticle) feverModeParticle->SetActive(active);
 }
 
+float UpgradableStaff::Scaled(float speed) const {
+    return isVIP ? speed : speedFactor * speed;
+}
+
 void UpgradableStaff::Apply(const HelperData& data) {
-    _agent->speed = data.speed;
+    _agent->speed = Scaled(data.speed);
     SetCapacity(data.capacity);
 }
 

@@ -16,6 +16,7 @@ public:
     Ref<Object> feverModeParticle; ///< May be absent.
     bool isActiveFeverMode = false;
     bool isVIP = false;
+    float speedFactor = 1; ///< Scales every speed that he takes, unless he is a VIP.
 
 protected:
     void OnEnabled() override;
@@ -35,6 +36,7 @@ private:
     void OnActiveFeverMode();
     void DeactiveFeverMode();
     void SetFever(bool active);
+    float Scaled(float speed) const;
     void Apply(const HelperData& data);
 };
 

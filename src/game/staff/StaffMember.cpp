@@ -4,6 +4,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "game/kernel/messages/StackMessages.h"
+#include "game/stacks/BookHolder.h"
 #include "game/stacks/BoxHolder.h"
 #include "game/stacks/PaperHolder.h"
 
@@ -109,6 +110,17 @@ void StaffMember::HandOver(BoxHolder& load, BoxHolder& target) const {
     message.fromHolder = load;
     message.toHolder = target;
     target.Push(*load.Pop());
+}
+
+void StaffMember::HandOver(BookHolder& load, BookHolder& target, BookTypeOffice1 genre) const {
+    const bool any = genre == BookTypeOffice1::None;
+    if (!_canTransport || !(any ? load.HasBook() : load.HasBookWithType(genre)) || !target.Accepts()) return;
+    const Ref<BookInstance> book = load.Pop(genre);
+    auto& message = Simulation::Schedule<BookTransportToHolderStart>();
+    message.book = book;
+    message.fromHolder = load;
+    message.toHolder = target;
+    target.Push(*book);
 }
 
 } // namespace Quillmont

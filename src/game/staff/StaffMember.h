@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/kernel/Declarations.h"
+#include "game/kernel/Kinds.h"
 #include "game/staff/AnimationController.h"
 
 namespace Engine {
@@ -36,6 +37,8 @@ protected:
     // Each moves the top item, if there is one and it may go.
     void HandOver(PaperHolder& load, PaperHolder& target) const;
     void HandOver(BoxHolder& load, BoxHolder& target) const;
+    /// Moves the topmost book of the genre, or the top book for `None`.
+    void HandOver(BookHolder& load, BookHolder& target, BookTypeOffice1 genre) const;
 
 private:
     Routine Follow(Ref<Object> goal, Vec3 offset);

@@ -15,12 +15,13 @@ void CustomerShelf::OnEnabled() {
 Object& CustomerShelf::GetPoint() {
     if (!HasCustomerPoint()) return FallbackPoint();
     Object& point = *Random::Pick(customerPointParent->Children());
-    point.SetParent(customerPointReserved);
+    // Both parents sit where the shelf does: keeping the place in the shelf's space also holds while it springs up.
+    point.SetParent(customerPointReserved, Keep::LocalPose);
     return point;
 }
 
 void CustomerShelf::SetFreeCustomerPoint(Object& point) {
-    if (point.Parent() == customerPointReserved) point.SetParent(customerPointParent);
+    if (point.Parent() == customerPointReserved) point.SetParent(customerPointParent, Keep::LocalPose);
 }
 
 } // namespace Quillmont

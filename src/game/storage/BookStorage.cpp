@@ -5,6 +5,17 @@
 
 namespace Quillmont {
 
+void BookStorage::OnEnabled() {
+    if (!view) return;
+    WhileEnabled(_holder->OnPust, [this] { ShowFill(); });
+    WhileEnabled(_holder->OnPop, [this] { ShowFill(); });
+    ShowFill();
+}
+
+void BookStorage::ShowFill() {
+    view->ShowFill(_holder->capacity, _holder->Count());
+}
+
 void BookStorage::OnFirstFrame() {
     _sendZone->SetTransporter(*this);
     _reciveZone->SetBoxHolder(*_holder);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/stacks/BookHolder.h"
+#include "game/storage/BoxStorage.h"
 
 namespace Quillmont {
 
@@ -17,9 +18,12 @@ public:
     Ref<BookHolderZoneSend> _sendZone;
     Ref<BookHolderZoneReceive> _reciveZone;
     Ref<BookHolder> _holder;
+    Ref<StorageView> view; ///< Shows how full it is; optional.
 
 private:
+    void OnEnabled() override;
     void OnFirstFrame() override;
+    void ShowFill();
 };
 
 } // namespace Quillmont

@@ -50,11 +50,15 @@ void BoxStorage::Transport(BoxHolder& newHolder) {
 }
 
 void StorageView::UpdateView(int total, int current) {
-    AmountTxt->SetText(fmt::format("{} / {}", current, total));
-    UiTween::Fill(*progress, float(current) / float(total), kFillSeconds);
+    ShowFill(total, current);
     auto& shown = Simulation::Schedule<UpdateHomePageProgressEvent>();
     shown.maxAmount = float(total);
     shown.currentAmount = float(current);
+}
+
+void StorageView::ShowFill(int total, int current) {
+    AmountTxt->SetText(fmt::format("{} / {}", current, total));
+    UiTween::Fill(*progress, float(current) / float(total), kFillSeconds);
 }
 
 } // namespace Quillmont

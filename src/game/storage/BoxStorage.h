@@ -39,7 +39,9 @@ private:
 class StorageView final : public Component {
 public:
     void SetView(bool isActive) { Self().SetActive(isActive); }
+    /// Also reports the fill to the home page.
     void UpdateView(int total, int current);
+    void ShowFill(int total, int current);
 
     Ref<Text> AmountTxt;
     Ref<Image> progress;

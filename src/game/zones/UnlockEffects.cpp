@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/sound/AudioManager.h"
+#include "game/zones/Confetti.h"
 #include "packages/analytics/AnalyticsController.h"
 #include "packages/analytics/FirebaseManager.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 constexpr float kConfettiSeconds = 2;
 constexpr float kPopUpSeconds = 0.7f;
-
-void ThrowConfetti(const Vec3& position) {
-    Object& confetti = Instantiate(Templates::Get("ConfettiParticle"), position, kNoRotation);
-    Tween::Sequence().AppendInterval(kConfettiSeconds).AppendCallback([spent = Ref<Object>(confetti)] {
-        Destroy(spent);
-    });
-}
 
 void PopUp(Object& item) {
     const Vec3 fullScale = item.LocalScale();
@@ -33,6 +27,13 @@ void ReportPurchase(const PlayerInventoryItem& item) {
 }
 
 } // namespace
+
+void ThrowConfetti(const Vec3& position) {
+    Object& confetti = Instantiate(Templates::Get("ConfettiParticle"), position, kNoRotation);
+    Tween::Sequence().AppendInterval(kConfettiSeconds).AppendCallback([spent = Ref<Object>(confetti)] {
+        Destroy(spent);
+    });
+}
 
 void UnlockNewItem::Execute() {
     AudioManager::PlaySoundEffect(AudioType::Unlock);

@@ -3,9 +3,12 @@
 #include "game/customers/Cashier.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Office1Model.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/OfficeMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/Helper.h"
 #include "game/stations/Table.h"
 #include "game/stations/VendingMachine.h"
@@ -16,6 +19,10 @@ namespace {
 
 Office1Model& Office1() {
     return Simulation::GetModel<Office1Model>();
+}
+
+Office2Model& Office2() {
+    return Simulation::GetModel<Office2Model>();
 }
 
 bool InFirstOffice() {
@@ -136,6 +143,10 @@ const Template* ManagerRoomUnlockZone::Recipe() const {
     return InFirstOffice() ? nullptr : &CurrentOffice().managerRoomFactory.recipe;
 }
 
+void NextOfficeUnlockZone::SetUp(Ref<Object>, bool) {
+    Simulation::Schedule<OpenNextOffice>();
+}
+
 void UnlockEnvironmentZone::SetUp(Ref<Object>, bool firstTime) {
     if (firstTime) Simulation::Schedule<OpeningBookZoneEvent>();
     if (InFirstOffice()) Instantiate(Office1().bookPartPrefab);
@@ -157,8 +168,28 @@ void TakeAwayHelperUnlockZone::SetUp(Ref<Object> item, bool) {
     item->Get<Helper>().Initialized(HolderName::TakeAwayDeskOffice1);
 }
 
+const Template* BookStorageToShelfHelperUnlockZone::Recipe() const {
+    switch (bookHolderType) {
+        case BookTypeOffice1::ScienceBook: return &Office2().scienceHelperFactory.recipe;
+        case BookTypeOffice1::MagicBook: return &Office2().magicHelperFactory.recipe;
+        case BookTypeOffice1::MusicBook: return &Office2().musicHelperFactory.recipe;
+        case BookTypeOffice1::ComicBook: return &Office2().comicHelperFactory.recipe;
+        default: return &Office2().bookStorageToShelfHelperFactory.recipe;
+    }
+}
+
+void BookStorageToShelfHelperUnlockZone::SetUp(Ref<Object> item, bool) {
+    Simulation::Schedule<HireStorageToShelfHelper>().bookType = bookHolderType;
+    item->Get<BookStorageToShelfHelper>().Initialized(bookHolderType);
+}
+
+const Template* TruckToStorageHelperUnlockZone::Recipe() const {
+    return &Office2().truckToStorageHelperFactory.recipe;
+}
+
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {
-    cashierHelper->Show();
+    // The figure comes with its counter, which may be bought later.
+    if (cashierHelper) cashierHelper->Show();
     UnlockEvent();
 }
 

@@ -190,6 +190,15 @@ private:
     void SetUp(Ref<Object> item, bool firstTime) override;
 };
 
+/// Sells the way to the next office: once bought, the elevator takes the player there.
+class NextOfficeUnlockZone final : public TemplateUnlockzone {
+public:
+    NextOfficeUnlockZone() : TemplateUnlockzone({.upgrade = true}) {}
+
+private:
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
 // Helpers
 
 class BoxZoneHelperUnlockZone final : public TemplateUnlockzone {
@@ -222,6 +231,20 @@ public:
 
 private:
     void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
+/// Hires a shelf helper of its genre, from the book store's factory for it.
+class BookStorageToShelfHelperUnlockZone final : public TemplateUnlockzone {
+public:
+    BookTypeOffice1 bookHolderType = BookTypeOffice1::None;
+
+private:
+    const Template* Recipe() const override;
+    void SetUp(Ref<Object> item, bool firstTime) override;
+};
+
+class TruckToStorageHelperUnlockZone final : public TemplateUnlockzone {
+    const Template* Recipe() const override;
 };
 
 // Owning the item is all that these two bring.

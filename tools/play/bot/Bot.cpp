@@ -10,6 +10,8 @@
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/storage/StorageManager.h"
+#include "game/travel/Elevator.h"
+#include "game/zones/Props.h"
 #include "packages/windows/WindowController.h"
 
 namespace Quillmont {
@@ -37,6 +39,15 @@ Bot::Bot(Driver& driver) : _driver(driver), _legs(driver), _chores(_legs), _thum
 bool Bot::PlayUntil(MissionID goal, double limitSeconds) {
     const DateTime deadline = Time::WallClock() + limitSeconds;
     for (NoteProgress(); !HasReached(goal); NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
+bool Bot::PlayUntilIn(std::string_view scene, double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    for (NoteProgress(); Scenes::CurrentName() != scene; NoteProgress()) {
         if (Time::WallClock() > deadline) return false;
         Step(deadline);
     }
@@ -108,6 +119,7 @@ void Bot::Pursue(MissionID mission) {
         case DeliverBooksToStorage: return _chores.MakeBooks(Survey::LeftToCount());
         case OnBoardFillTruck: return FillTrucks(1);
         case Fill4Truck: return FillTrucks(Survey::LeftToCount());
+        case End: return TakeTheElevator();
         default: break;
     }
     if (MissionCreator::Instance()->GetCurrentMission()->missionSo->isSubTask) return Earn(Survey::LeftToCount());
@@ -163,6 +175,23 @@ void Bot::FillTrucks(int count) {
     const int load = Scenes::Find<StorageManager>(Hidden::Include)->TruckCapacity();
     const int wanted = count * load - Survey::Storage().amount;
     if (wanted > 0) _chores.MakeBooks(wanted);
+}
+
+void Bot::TakeTheElevator() {
+    const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
+    if (!elevator) return;
+    if (elevator->canUseElavator) {
+        if (_legs.Enter(elevator->Self())) {
+            _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });
+        }
+        return;
+    }
+    // The way is offered once the company's revenue has opened the next office: until then it earns.
+    const Ref<Object> way = elevator->_nextOfficeUnlockZone->unlockZone;
+    const std::optional<Wish> wish = way->IsActiveInHierarchy() ? Wishes::At(way->Position()) : std::nullopt;
+    if (!wish) return _chores.Earn(1);
+    if (wish->price <= _driver.Cash()) return Buy(*wish);
+    Earn(wish->price - _driver.Cash());
 }
 
 } // namespace Quillmont

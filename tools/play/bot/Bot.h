@@ -20,6 +20,9 @@ public:
 
     /// Plays until that mission is current or passed. False if the game time ran out first.
     [[nodiscard]] bool PlayUntil(MissionID goal, double limitSeconds);
+    /// Plays the missions and then takes the elevator, until that scene is the current one. False if the game time ran
+    /// out first.
+    [[nodiscard]] bool PlayUntilIn(std::string_view scene, double limitSeconds);
     /// The missions that have ended while it played.
     const std::vector<Milestone>& Timeline() const { return _timeline; }
 
@@ -32,6 +35,8 @@ private:
     void Buy(const Wish& wish);
     void Earn(int lacking);
     void FillTrucks(int count);
+    /// Once the office's missions are done: buys the elevator's way, earning what that takes, and rides it.
+    void TakeTheElevator();
     /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
     bool PlayBarGame();
 

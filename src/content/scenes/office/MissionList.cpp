@@ -2,6 +2,7 @@
 
 #include "content/scenes/office/Roster.h"
 #include "content/templates/Guides.h"
+#include "engine/physics/Collider.h"
 #include "game/hud/MainPanel.h"
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionCreator.h"
@@ -90,6 +91,17 @@ MissionID IdOf(const Data& entry) {
 
 std::string StoredNameOf(const Data& entry) {
     return entry.Get("name", NameOf(IdOf(entry)));
+}
+
+void PointAtOffer(MissionModel& mission, Object& offer) {
+    mission.tutorialPoint = offer.AddChild("missionPoint");
+}
+
+void EndOnArrival(MissionModel& mission, const Area& area) {
+    Object& object = mission.tutorialPoint->AddChild("area").Hide();
+    AddTrigger(object, area.Size(2));
+    object.Add<MissionArea>().ID = mission.ID;
+    mission.ShowJustInThisTutorialObj.emplace_back(object);
 }
 
 MissionCreator& AddMissionCreator(Object& root) {

@@ -9,6 +9,7 @@
 namespace Quillmont {
 
 class MissionCreator;
+struct MissionModel;
 
 /// The entries of assets/data/missions/<office>.json, in their order.
 std::vector<Data> MissionEntries(std::string_view office);
@@ -17,6 +18,11 @@ MissionID IdOf(const Data& entry);
 std::string StoredNameOf(const Data& entry);
 /// The middle of the zone that [station or zone, kind] names.
 Vec3 PlaceOf(const OfficeLayout& layout, const Data& point);
+
+/// An offer has its place only once it is made, which is before the pointer is shown.
+void PointAtOffer(MissionModel& mission, Object& offer);
+/// The mission ends as the player walks into that area, while it is current.
+void EndOnArrival(MissionModel& mission, const Area& area);
 
 /// Comes before every station, so that each can ask the sequencer from its first callback on.
 MissionCreator& AddMissionCreator(Object& root);

@@ -27,7 +27,8 @@ struct Offer {
 /// the object "zones".
 class Roster {
 public:
-    explicit Roster(OfficeScene& scene) : _layout(scene.layout), _zones(scene.root.AddChild("zones")) {}
+    /// Rosters of one scene share its object "zones", so that every zone is found by its id below it.
+    explicit Roster(OfficeScene& scene) : _layout(scene.layout), _zones(ZonesOf(scene.root)) {}
 
     template <class Kind>
     Kind& Station(const Offer& offer) {
@@ -39,8 +40,10 @@ public:
     }
 
     template <class Kind>
-    void Helper(const Offer& offer) {
-        Other<Kind>(offer).unlockItemPosition->SetPosition(_layout.ZonePoint(offer.name, "spawn"));
+    Kind& Helper(const Offer& offer) {
+        Kind& zone = Other<Kind>(offer);
+        zone.unlockItemPosition->SetPosition(_layout.ZonePoint(offer.name, "spawn"));
+        return zone;
     }
 
     template <class Kind>
@@ -50,6 +53,11 @@ public:
     }
 
 private:
+    static Object& ZonesOf(Object& root) {
+        const Ref<Object> zones = root.FindChild("zones");
+        return zones ? *zones : root.AddChild("zones");
+    }
+
     /// Smaller than the painted square, which keeps the buyer clear of the new station.
     static constexpr float kTriggerSide = 3;
 

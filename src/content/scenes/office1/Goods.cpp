@@ -3,6 +3,7 @@
 #include "content/layout/Scenery.h"
 #include "content/templates/Items.h"
 #include "content/templates/Stacks.h"
+#include "content/templates/TokenPiles.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -27,37 +28,11 @@ Stack& AddBin(Object& parent, const StationLayout& layout, std::string_view mode
     return mouth;
 }
 
-FeedBackManager::Labels AddLabels(Object& canvas, const Data& look) {
-    FeedBackManager::Labels labels;
-    const auto at = look.Get<Vec2>("at");
-    const TextStyle style{.size = look.Get<float>("size"), .outline = look.Get<Color>("outline"), .outlineWidth = 4};
-    for (int i = 0; i < look.Get<int>("count"); ++i) {
-        RectTransform& holder = AddRect(canvas, look.Get<std::string>("name"), Place::Center(at.x, at.y, 240, 60));
-        Text& text = AddText(holder, "label", Place::Fill(), "", style);
-        text.blocksPointer = false;
-        auto& label = text.Self().Hide().Add<TokenCollectFeedback>();
-        label._tokenText = text;
-        label.finalPosition = look.Get<float>("rise");
-        labels.push_back(label);
-    }
-    return labels;
-}
-
-FeedBackManager& AddCollectLabels(Object& root) {
-    const Data looks = Data::Load("data/CollectLabels.json");
-    AddScreenCanvas(root, -1);
-    auto& manager = root.Add<FeedBackManager>();
-    manager.listCashTokenCollect = AddLabels(root, looks["cash"]);
-    manager.listGemTokenCollect = AddLabels(root, looks["gems"]);
-    return manager;
-}
-
 } // namespace
 
 void BuildGoods(Office1Scene& scene) {
     ProvideItems(scene.model, scene.office1);
-    scene.model.particleFlow = AddFlow(scene.root, kZero, "cash_collect", "collect");
-    scene.model.feedBackManager = AddCollectLabels(scene.root.AddChild("collected"));
+    AddTokenCollection(scene.root, scene.model);
     AddBin<PaperRecycleBin, PaperHolder>(scene.root, scene.layout.Station("paperBin"), "stations/paper_bin");
 }
 

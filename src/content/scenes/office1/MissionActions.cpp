@@ -37,11 +37,6 @@ void HoldBackButton(MissionModel& mission, Ref<Button> button) {
     mission.actionAfterArriveTut.emplace_back([button] { button->interactable = true; });
 }
 
-/// An offer has its place only once it is made, which is before the pointer is shown.
-void PointAtOffer(MissionModel& mission, Object& offer) {
-    mission.tutorialPoint = offer.AddChild("missionPoint");
-}
-
 /// A tutorial of one unseen step, which lets desk items break once the player owns that item.
 void StartBreakageWith(Object& root, std::string_view itemId) {
     auto& tutorial = root.Add<TutorialCreator>();
@@ -53,13 +48,6 @@ void StartBreakageWith(Object& root, std::string_view itemId) {
     auto& action = root.Add<UnlockMagazinePrinterTutorial>();
     action.itemToUnlock = action.itemToRemoveUnlockZone = Configuration::Load().GetPlayerInventoryItem(itemId);
     action.tutorialID = tutorial.tutorialModels.emplace_back(std::make_shared<TutorialModel>())->Id = "breakage";
-}
-
-void EndOnArrival(MissionModel& mission, const Area& area) {
-    Object& object = mission.tutorialPoint->AddChild("area").Hide();
-    AddTrigger(object, area.Size(2));
-    object.Add<MissionArea>().ID = mission.ID;
-    mission.ShowJustInThisTutorialObj.emplace_back(object);
 }
 
 } // namespace
@@ -103,6 +91,7 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     RevealButton(mission(GetEnvironment), GuideActions::CustomBtnState);
     justIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
     lasting(GetEnvironment, [zone = scene.root.FindChild("decorZone")] { zone->Show(); });
+    lasting(UnlockOffice2, [zone = scene.root.FindChild("nextOffice")] { zone->Show(); });
     lasting(GetSkin, [room = scene.root.FindChild("lockerRoom")] {
         room->FindChild("shut")->Hide();
         room->FindChild("swing_door")->Show();
@@ -142,15 +131,27 @@ void BuildOffice1Missions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     WireMissionActions(scene, handler);
 }
 
-void StoreMissionsBefore(MissionID id) {
-    const std::vector<Data> entries = MissionEntries(kOffice1Missions);
+namespace {
+
+void StoreEntriesBefore(const std::vector<Data>& entries, MissionID id) {
     const auto last = std::ranges::find(entries, id, IdOf);
-    if (last == entries.end()) Raise("the first office has no mission {}", NameOf(id));
     for (auto entry = entries.begin(); entry != last; ++entry) {
         PlayerprefManager::SetMissionIsDone(1, StoredNameOf(*entry));
         BoosterController::SkipFirstUse(IdOf(*entry));
         WheelPrize::SkipFreeSpin(IdOf(*entry));
     }
+}
+
+} // namespace
+
+void StoreMissionsBefore(MissionID id) {
+    // Both lists close with End, and a mission of the book store comes after the whole of the first office.
+    const std::vector<Data> first = MissionEntries(kOffice1Missions);
+    const std::vector<Data> store = MissionEntries("Office2");
+    const bool inFirst = std::ranges::find(first, id, IdOf) != first.end();
+    if (!inFirst && std::ranges::find(store, id, IdOf) == store.end()) Raise("no office has a mission {}", NameOf(id));
+    StoreEntriesBefore(first, inFirst ? id : MissionID::End);
+    if (!inFirst || id == MissionID::End) StoreEntriesBefore(store, id);
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
                      PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));

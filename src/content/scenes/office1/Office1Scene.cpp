@@ -11,6 +11,7 @@
 #include "content/scenes/office1/BookPart.h"
 #include "content/scenes/office1/BookWork.h"
 #include "content/scenes/office1/Decor.h"
+#include "content/scenes/office1/Elevator.h"
 #include "content/scenes/office1/Goods.h"
 #include "content/scenes/office1/JoyCast.h"
 #include "content/scenes/office1/JoyRoom.h"
@@ -85,6 +86,7 @@ void BuildOffice1(Object& root) {
     BuildBookPart(scene);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Station("vip").Zone("window").center, scene.model);
     BuildUnlockZones(scene);
+    BuildElevator(scene);
     AddSites(root, scene.layout);
     BuildBoss(scene);
     missions.bossTemplate = {"greetingBoss", BuildGreetingBoss};

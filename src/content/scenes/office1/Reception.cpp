@@ -25,19 +25,11 @@ void AddWaver(OfficeScene& scene) {
 } // namespace
 
 void BuildReception(OfficeScene& scene) {
-    scene.model.customerSkinSo = DataAsset<CustomerSkinSo>("CustomerSkins");
-    Model::Prepare(scene.model.customerSkinSo->AnimalMesh);
-    Model::Prepare(scene.model.customerSkinSo->HumanMesh);
-    scene.model.customerFactory.recipe = {"customer", BuildPaperCustomer};
+    SetUpCustomers(scene, scene.root.AddChild("customers").Add<CustomerManagerOffice1>(), BuildPaperCustomer,
+                   "CustomerSkins", "data/offices/Office1Customers.json");
     scene.model.cashierFactory.recipe = {"customerDesk", [layout = scene.layout.Station("customerDesk")](Object& root) {
                                              BuildCustomerDesk(root, layout);
                                          }};
-
-    auto& spawner = scene.root.AddChild("customers").Add<CustomerManagerOffice1>();
-    spawner.createTime = Data::Load("data/offices/Office1Customers.json").Get<int>("createTime");
-    spawner.customerSpawnPoint = spawner.Self().AddChild("in", scene.layout.Point("customerSpawn"));
-    spawner.customerExitPoint = spawner.Self().AddChild("out", scene.layout.Point("customerExit"));
-    scene.model.customerManager = spawner;
 
     AddWaver(scene);
 }

@@ -26,6 +26,8 @@ void AddHall(Roster& roster) {
     roster.Station<HRRoomUnlockZone>({"hr"});
     roster.Station<ManagerRoomUnlockZone>({"manager"});
     roster.Helper<TakeAwayHelperUnlockZone>({"takeAwayHelper", Icon::Helper, HireCustomerDeskHelper, {"TakeAway"}});
+    // The elevator offers it once the next office has opened.
+    roster.Station<NextOfficeUnlockZone>({"elevator", Icon::Office3Library});
 }
 
 void AddBookHall(Roster& roster, Office1Scene& scene) {

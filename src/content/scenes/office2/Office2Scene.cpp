@@ -2,12 +2,12 @@
 
 #include "content/scenes/office/Hud.h"
 #include "content/scenes/office/LeaderBoard.h"
-#include "content/scenes/office/MissionList.h"
 #include "content/scenes/office/Theme.h"
 #include "content/scenes/office2/BookCustomers.h"
 #include "content/scenes/office2/Counter.h"
 #include "content/scenes/office2/Office2Scenery.h"
 #include "content/scenes/office2/Shelves.h"
+#include "content/scenes/office2/StoreMissions.h"
 #include "content/scenes/office2/StoreStaff.h"
 #include "content/scenes/office2/Supply.h"
 #include "content/templates/BoosterTemplates.h"
@@ -16,7 +16,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/PopupFrame.h"
 #include "game/kernel/Revenue.h"
-#include "game/missions/MissionCreator.h"
+#include "game/missions/MissionHandlerOffice2.h"
 #include "game/office/Office2Controller.h"
 #include "packages/economy/Configuration.h"
 
@@ -43,9 +43,11 @@ Office2Controller& AddController(Object& object) {
 
 void BuildOffice2(Object& root) {
     Office2Controller& controller = AddController(root.AddChild("controller"));
-    MissionCreator& missions = AddMissionCreator(root);
-    Office2Scene scene{
-        {root, OfficeLayout(kLayout), *controller.model}, *controller.office2Model, controller, missions};
+    MissionHandlerOffice2& missions = AddStoreMissionHandler(root);
+    Office2Scene scene{{root, OfficeLayout(kLayout), *controller.model},
+                       *controller.office2Model,
+                       controller,
+                       *missions.missionCreator};
 
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
@@ -62,7 +64,7 @@ void BuildOffice2(Object& root) {
     BuildLeaderBoard(scene);
     AddAdBreak(root, scene.model);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Zone("vip", "window").center, scene.model);
-    AddMissionViews(scene, missions);
+    BuildStoreMissions(scene, missions);
 }
 
 } // namespace Quillmont

@@ -1,11 +1,56 @@
 #include "content/scenes/office2/Office2Scenery.h"
 
 #include "content/layout/Scenery.h"
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/notices/InternetConnectionChecker.h"
 
 namespace Quillmont {
+namespace {
+
+constexpr Vec2 kSignPixels{230, 70};
+constexpr float kSignScale = 4.4f / kSignPixels.x;
+constexpr float kBackSignHeight = 4.2f;  ///< On the back wall, above the tallest shelves.
+constexpr float kFrontSignHeight = 3.4f; ///< Over the front of an area that stands free.
+
+struct Genre {
+    const char* area;
+    const char* words;
+    Color face, edge;
+};
+
+constexpr Genre kGenres[] = {
+    {"scienceArea", "SignScience", Color::Hex(0x22BDB4), Color::Hex(0x178A83)},
+    {"magicArea", "SignMagic", Color::Hex(0x8E6CF0), Color::Hex(0x6446C4)},
+    {"musicArea", "SignMusic", Color::Hex(0xFF6B5B), Color::Hex(0xC94A3D)},
+    {"comicArea", "SignComic", Color::Hex(0xFFC933), Color::Hex(0xD19A12)},
+};
+
+/// A board in the genre's colour with its name, over each area.
+void AddGenreSigns(Object& scenery, const OfficeLayout& layout) {
+    Object& signs = scenery.AddChild("signs");
+    const Theme& theme = Theme::Get();
+    for (const Genre& genre : kGenres) {
+        const StationLayout area = layout.Station(genre.area);
+        const Vec3 at = area.Point("sign");
+        const bool onBackWall = at.z > area.position.z;
+        Canvas& canvas = AddWorldCanvas(signs, genre.area, at + kUp * (onBackWall ? kBackSignHeight : kFrontSignHeight),
+                                        kSignPixels, CanvasSpace::World, kSignScale);
+        const Image& board = AddShape(canvas, "board", Place::Fill(),
+                                      {.face = genre.face,
+                                       .radius = 18,
+                                       .edge = genre.edge,
+                                       .edgeHeight = 8,
+                                       .outline = theme.ink,
+                                       .outlineWidth = 3});
+        AddImage(board, "book", Place::Left(10, -2, 50, 50), Sprite("book"));
+        AddLocalizedText(board, "name", Place::Fill(64, 4, 12, 12), genre.words, theme.title.Sized(34));
+    }
+}
+
+} // namespace
 
 void BuildOffice2Scenery(Object& root) {
     const OfficeLayout layout("office2");
@@ -16,6 +61,7 @@ void BuildOffice2Scenery(Object& root) {
     AddWalls(scenery, layout);
     AddGrounds(scenery, layout);
     MakeStatic(scenery);
+    AddGenreSigns(scenery, layout);
 }
 
 } // namespace Quillmont

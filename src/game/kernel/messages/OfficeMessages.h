@@ -9,7 +9,7 @@ namespace Quillmont {
 struct ChangeOfficeEvent final : Message<ChangeOfficeEvent> {};
 
 /// The next office was bought. Stores the flag that opens the elevator.
-struct OpenNextOffice final : Message<OpenNextOffice> { // Waits for the map.
+struct OpenNextOffice final : Message<OpenNextOffice> {
     void Execute() override;
 };
 
@@ -19,11 +19,11 @@ struct UnlockNextOffice final : Message<UnlockNextOffice> {
 };
 
 /// The elevator unlocks.
-struct UnlockElevatorEvent final : Message<UnlockElevatorEvent> {}; // Waits for the map.
+struct UnlockElevatorEvent final : Message<UnlockElevatorEvent> {};
 
 /// The elevator's doors moved.
-struct ElevatorOpenEvent final : Message<ElevatorOpenEvent> {};   // Waits for the map.
-struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {}; // Waits for the map.
+struct ElevatorOpenEvent final : Message<ElevatorOpenEvent> {};
+struct ElavatorCloseEvent final : Message<ElavatorCloseEvent> {};
 
 /// The building view started.
 struct ShowFloorEvent final : Message<ShowFloorEvent> {};

@@ -8,12 +8,6 @@
 // Staff, their joy room, and the looks of people and rooms.
 namespace Quillmont {
 
-/// What the truck helper does with books it cannot place: rest, bin them, or take them elsewhere.
-/// Waits for the book store.
-struct GoIdle final : Message<GoIdle> {};
-struct MoveToTrashBook final : Message<MoveToTrashBook> {};
-struct RestartMoveToSendDiffrentBookType final : Message<RestartMoveToSendDiffrentBookType> {};
-
 /// A worker's massage began.
 struct StartMassageEvent final : Message<StartMassageEvent> {};
 

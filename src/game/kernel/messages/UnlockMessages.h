@@ -53,7 +53,7 @@ struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> { // Waits for the boo
 };
 
 /// A helper who fills the shelves of that genre was hired.
-struct HireStorageToShelfHelper final : Message<HireStorageToShelfHelper> { // Waits for the book store.
+struct HireStorageToShelfHelper final : Message<HireStorageToShelfHelper> {
     BookTypeOffice1 bookType{};
 };
 

@@ -1,0 +1,58 @@
+#include "content/scenes/office2/StoreMissions.h"
+
+#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office2/Office2Scene.h"
+#include "game/boosters/BoosterController.h"
+#include "game/boosters/BoosterZone.h"
+#include "game/missions/MissionHandlerOffice2.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr std::string_view kStoreMissions = "Office2";
+
+/// The store has the buttons from the start that the first office's missions have revealed by now.
+void ShowButtons() {
+    GuideActions::MissionBtnState(true);
+    GuideActions::InitBtnState(true);
+    GuideActions::MapBtnState(true);
+    GuideActions::ShopBtnState(true);
+    GuideActions::LeaderboardBtnState(true);
+}
+
+void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
+    using enum MissionID;
+    MissionCreator& missions = *handler.missionCreator;
+    const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
+    // Just-in actions run again at a restart only while their mission is current; lasting ones, at every restart.
+    const auto justIn = [&](MissionID id, auto action) { mission(id).actionJustInTut.emplace_back(action); };
+    const auto lasting = [&](MissionID id, auto action) { mission(id).actionAfterArriveTut.emplace_back(action); };
+
+    mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowButtons);
+    lasting(GetStartRewardOff2, ShowButtons);
+    justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
+    justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
+    lasting(FreeXIncom, GuideActions::ShowBoosetr);
+    PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
+    EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
+}
+
+} // namespace
+
+MissionHandlerOffice2& AddStoreMissionHandler(Object& root) {
+    MissionCreator& missions = AddMissionCreator(root);
+    auto& handler = missions.Self().Add<MissionHandlerOffice2>();
+    handler.missionCreator = missions;
+    return handler;
+}
+
+void BuildStoreMissions(Office2Scene& scene, MissionHandlerOffice2& handler) {
+    MissionCreator& missions = *handler.missionCreator;
+    Object& points = AddMissionViews(scene, missions);
+    handler.storagePos = points.AddChild("storage", scene.layout.Station("storage_science").Zone("send").center);
+    handler.scienceAreaPos = points.AddChild("scienceArea", scene.layout.Station("scienceArea").Zone("plot").center);
+    AddMissions(scene, missions, points, kStoreMissions);
+    WireMissionActions(scene, handler);
+}
+
+} // namespace Quillmont

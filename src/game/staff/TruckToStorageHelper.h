@@ -1,0 +1,45 @@
+// The book store's helpers who unload the book truck.
+#pragma once
+
+#include "game/staff/BookCarrier.h"
+
+namespace Quillmont {
+
+class TruckToStorageHelperStateMachine;
+
+/// Fills his stack at the parked truck, carries the books to the storages genre by genre, and throws away what none
+/// of them can take. He works from the moment that he is bought.
+class TruckToStorageHelper final : public BookCarrier<UpgradableStaff> {
+public:
+    /// The topmost book of the target's genre.
+    void Transport(BookHolder& newHolder) override { HandOver(*_bookHolder, newHolder, newHolder.type); }
+    BookCarrierKind CarrierKind() const override { return BookCarrierKind::TruckHelper; }
+
+    Ref<TruckToStorageHelperStateMachine> stateMachine;
+};
+
+/// Each decision moves only this helper: colleagues who are choosing at the same moment choose for themselves.
+class TruckToStorageHelperStateMachine final : public StaffGraph {
+public:
+    void RestartMoveToSend() const { RestartMoveToSendEvent.Execute(); }
+    void MoveToTrash() const { MoveToTrashEvent.Execute(); }
+    void GoIdle() const { IdleEvent.Execute(); }
+    void SelectAgain() const { SelectAgainEvent.Execute(); }
+
+    Ref<TruckToStorageHelper> _helper;
+    Ref<BookHolder> selectedTruck;
+    Ref<BookHolder> selectedStorage;
+
+private:
+    AbstractState& ConfigureStateMachine() override;
+
+    StateMachineStateEvent EnterToPaperSendZoneEvent;
+    StateMachineStateEvent EnterToPaperReciveZoneEvent;
+    StateMachineStateEvent EnterToTrashSendZoneEvent;
+    StateMachineStateEvent RestartMoveToSendEvent;
+    StateMachineStateEvent MoveToTrashEvent;
+    StateMachineStateEvent IdleEvent;
+    StateMachineStateEvent SelectAgainEvent;
+};
+
+} // namespace Quillmont

@@ -1,0 +1,101 @@
+// The book store's helpers, as the player buys them in their zones.
+#include <gtest/gtest.h>
+
+#include "game/bookstore/BookShelf.h"
+#include "game/kernel/Office2Model.h"
+#include "game/kernel/messages/MissionMessages.h"
+#include "game/kernel/messages/UnlockMessages.h"
+#include "game/staff/BookStorageToShelfHelper.h"
+#include "game/staff/TruckToStorageHelper.h"
+#include "game/storage/BookStorage.h"
+#include "packages/windows/WindowController.h"
+#include "support/Heard.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum BookTypeOffice1;
+
+int BooksIn(const std::vector<Ref<BookHolder>>& stacks, BookTypeOffice1 genre) {
+    int count = 0;
+    for (const Ref<BookHolder>& stack : stacks) {
+        for (int i = 0; i < stack->Count(); ++i) count += stack->At(i)->type == genre;
+    }
+    return count;
+}
+
+int OnShelves(BookTypeOffice1 genre) {
+    std::vector<Ref<BookHolder>> stacks;
+    for (const Ref<BookShelf>& shelf : Simulation::GetModel<Office2Model>().shelfList)
+        stacks.push_back(shelf->_bookHolder);
+    return BooksIn(stacks, genre);
+}
+
+int InStorages(BookTypeOffice1 genre) {
+    std::vector<Ref<BookHolder>> stacks;
+    for (const Ref<BookStorage>& storage : Simulation::GetModel<Office2Model>().bookStorageList) {
+        stacks.push_back(storage->_holder);
+    }
+    return BooksIn(stacks, genre);
+}
+
+TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreAtEveryStart) {
+    Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
+    // The store greets the player first, over a request to rate the game.
+    const auto shows = [](WindowType window) { return [window] { return WindowController::IsDialogShowing(window); }; };
+    ASSERT_TRUE(play.RunUntil(shows(WindowType::Office2WelcomePopUp), 3));
+    play.Wait(0.5);
+    play.Tap("Office2WelcomePopUp/claim");
+    ASSERT_TRUE(play.RunUntil(std::not_fn(shows(WindowType::Office2WelcomePopUp)), 8));
+    play.Wait(0.5);
+    play.Back();
+    ASSERT_TRUE(play.RunUntil(std::not_fn(shows(WindowType::RateusPopup)), 3));
+    auto hires = std::make_unique<Heard<HireStorageToShelfHelper>>();
+    auto ends = std::make_unique<Heard<EndMissionEvent>>();
+    play.StandIn("storageHelperOff2/offer/zone");
+    play.StandIn("magicShelfHelperOff2/offer/zone");
+    play.StandIn("scienceShelfHelperOff2/offer/zone");
+    play.Wait(1);
+
+    ASSERT_EQ(Scenes::FindAll<TruckToStorageHelper>().size(), 1u);
+    std::vector<BookTypeOffice1> genres;
+    for (const auto& helper : Scenes::FindAll<BookStorageToShelfHelper>()) genres.push_back(helper->bookHolderType);
+    EXPECT_THAT(genres, testing::UnorderedElementsAre(ScienceBook, MagicBook));
+    std::vector<BookTypeOffice1> told;
+    for (const auto& hire : hires->messages) told.push_back(hire.bookType);
+    EXPECT_THAT(told, testing::ElementsAre(MagicBook, ScienceBook));
+    std::vector<MissionID> ended;
+    for (const auto& end : ends->messages) ended.push_back(end.ID);
+    EXPECT_THAT(ended, testing::IsSupersetOf({MissionID::HireStorageHelperOff2, MissionID::HireScienceAreaHelperOff2}));
+
+    hires.reset();
+    ends.reset();
+    play.Restart();
+    play.Wait(1);
+    EXPECT_EQ(Scenes::FindAll<TruckToStorageHelper>().size(), 1u);
+    EXPECT_EQ(Scenes::FindAll<BookStorageToShelfHelper>().size(), 2u);
+
+    Scenes::Register("elsewhere", [](Object&) {});
+    Scenes::Load("elsewhere");
+    play.Wait(0.5);
+    Heard<HireStorageToShelfHelper> again;
+    Scenes::Load("Office2");
+    play.Wait(1);
+    EXPECT_EQ(again.messages.size(), 2u) << "an owned shelf helper is announced at every start";
+}
+
+TEST(BookStoreStaff, TheHelpersBringTheTrucksBooksToTheStoragesAndTheirOwnGenreToTheShelves) {
+    Play play{{.owned = {"cashierCounterOff2", "scienceShelves", "magicShelves", "storageHelperOff2",
+                         "scienceShelfHelperOff2"},
+               .scene = "Office2"}};
+    EXPECT_TRUE(play.RunUntil([] { return InStorages(MagicBook) > 0 && InStorages(ScienceBook) > 0; }, 60));
+    EXPECT_TRUE(play.RunUntil([] { return OnShelves(ScienceBook) >= 12; }, 120));
+    EXPECT_EQ(OnShelves(MagicBook), 0) << "nobody stocks the magic shelves";
+    for (const auto& helper : Scenes::FindAll<BookStorageToShelfHelper>()) {
+        EXPECT_EQ(BooksIn({helper->_bookHolder}, MagicBook), 0);
+    }
+}
+
+} // namespace
+} // namespace Quillmont
