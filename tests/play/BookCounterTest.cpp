@@ -60,11 +60,14 @@ CustomerBase& AddBuyer(Cashier& till) {
 }
 
 TEST(BookCounter, IsBoughtThenThePlayerServesAndEachSaleIsPackedAndPaidInTokens) {
-    Play play{{.cash = 5000, .scene = "Office2"}};
-    // The store may ask to be rated at each visit.
-    play.Wait(1.5);
-    if (WindowController::IsDialogShowing(WindowType::RateusPopup)) play.Back();
+    Play play{{.cash = 5000, .mission = "GetStartRewardOff2", .scene = "Office2"}};
+    // The store opens with its welcome gift and asks to be rated.
+    ASSERT_TRUE(play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp); }, 3));
     play.Wait(0.5);
+    play.Tap("Office2WelcomePopUp/claim");
+    ASSERT_TRUE(play.RunUntil([] { return !WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp); }, 8));
+    if (WindowController::IsDialogShowing(WindowType::RateusPopup)) play.Back();
+    play.Wait(1);
     ASSERT_FALSE(WindowController::IsDialogShowing()) << WindowController::CurrentWindow()->Self().name;
     play.StandIn("zones/cashierCounterOff2", 4);
     ASSERT_EQ(CurrentOffice().cashierList.size(), 1u);

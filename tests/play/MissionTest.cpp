@@ -126,8 +126,10 @@ TEST(Missions, RevealTheirZonesInTurnAndKeepThemShown) {
     ASSERT_TRUE(Reaches(play, End));
     EXPECT_FALSE(IsShown(play, "missionBar"));
     for (const Object* zone : play.Find("zones").Children()) {
-        // The elevator offers its way only once the next office has opened; the joy room shows its packs itself.
-        if (zone->name != "elevator" && !zone->name.starts_with("joypack")) EXPECT_TRUE(zone->IsActive()) << zone->name;
+        // The elevator offers its way only once the next office has opened, and the joy room offers its packs one
+        // at a time, as its own tests check.
+        const bool joyPack = zone->name == "bar" || zone->name.starts_with("joypack");
+        if (zone->name != "elevator" && !joyPack) EXPECT_TRUE(zone->IsActive()) << zone->name;
     }
 
     PlayerprefManager::SetMissionIsDone(1, "End");

@@ -1,5 +1,9 @@
 #include "content/scenes/office/Hud.h"
 
+#include "content/templates/Stacks.h"
+#include "game/hud/FeedBackManager.h"
+#include "packages/particles/ParticleFlow.h"
+
 #include "content/scenes/office/Quests.h"
 #include "content/scenes/office/Shop.h"
 #include "content/windows/DayWindows.h"
@@ -76,6 +80,31 @@ void AddToDoButton(MainPanel& panel) {
     AddQuestBadge(button);
 }
 
+FeedBackManager::Labels AddLabels(Object& canvas, const Data& look) {
+    FeedBackManager::Labels labels;
+    const auto at = look.Get<Vec2>("at");
+    const TextStyle style{.size = look.Get<float>("size"), .outline = look.Get<Color>("outline"), .outlineWidth = 4};
+    for (int i = 0; i < look.Get<int>("count"); ++i) {
+        RectTransform& holder = AddRect(canvas, look.Get<std::string>("name"), Place::Center(at.x, at.y, 240, 60));
+        Text& text = AddText(holder, "label", Place::Fill(), "", style);
+        text.blocksPointer = false;
+        auto& label = text.Self().Hide().Add<TokenCollectFeedback>();
+        label._tokenText = text;
+        label.finalPosition = look.Get<float>("rise");
+        labels.push_back(label);
+    }
+    return labels;
+}
+
+FeedBackManager& AddCollectLabels(Object& root) {
+    const Data looks = Data::Load("data/CollectLabels.json");
+    AddScreenCanvas(root, -1);
+    auto& manager = root.Add<FeedBackManager>();
+    manager.listCashTokenCollect = AddLabels(root, looks["cash"]);
+    manager.listGemTokenCollect = AddLabels(root, looks["gems"]);
+    return manager;
+}
+
 } // namespace
 
 void BuildHud(OfficeScene& scene) {
@@ -100,6 +129,11 @@ void BuildHud(OfficeScene& scene) {
     BuildShop(scene);
     BuildUpgradeOffers(scene);
     BuildQuests(scene);
+}
+
+void AddCollectFeedback(OfficeScene& scene) {
+    scene.model.particleFlow = AddFlow(scene.root, kZero, "cash_collect", "collect");
+    scene.model.feedBackManager = AddCollectLabels(scene.root.AddChild("collected"));
 }
 
 void BuildDeviceChecks(OfficeScene& scene) {

@@ -1,9 +1,9 @@
 #include "content/scenes/office1/Goods.h"
 
 #include "content/layout/Scenery.h"
+#include "content/scenes/office/Hud.h"
 #include "content/templates/Items.h"
 #include "content/templates/Stacks.h"
-#include "content/templates/TokenPiles.h"
 #include "engine/motion/Tween.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +32,7 @@ Stack& AddBin(Object& parent, const StationLayout& layout, std::string_view mode
 
 void BuildGoods(Office1Scene& scene) {
     ProvideItems(scene.model, scene.office1);
-    AddTokenCollection(scene.root, scene.model);
+    AddCollectFeedback(scene);
     AddBin<PaperRecycleBin, PaperHolder>(scene.root, scene.layout.Station("paperBin"), "stations/paper_bin");
 }
 

@@ -52,6 +52,7 @@ void BuildOffice2(Object& root) {
     AddSound(root, scene.layout.Key());
     AddUnderlay(root);
     BuildHud(scene);
+    AddCollectFeedback(scene);
     BuildOffice2Scenery(root);
     AddTheme(*root.FindChild("scenery"), "store");
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
