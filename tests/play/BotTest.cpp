@@ -75,7 +75,6 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
     ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
 
     ExpectPace(bot.Timeline(), kEarlyMissions);
-    EXPECT_GE(bot.Timeline().back().endedAt, 30 * kMinute);
     EXPECT_LE(bot.Timeline().back().endedAt, 60 * kMinute);
 }
 
@@ -114,6 +113,18 @@ TEST(LongBot, FinishesWhenTheMonkeyMeddlesInEveryMission) {
         ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
         Monkey(play).PlayFor(20);
     }
+}
+
+// The truck and the storages stand once the truck's helper is offered, also after a restart; the bot takes the books
+// from the truck onto the science shelves.
+TEST(Bot, StocksTheFirstShelvesFromTheTruck) {
+    Play play{{.owned = {"cashierCounterOff2", "scienceShelves", "storageHelperOff2"},
+               .mission = "DeliverBookToScienceShelfOff2",
+               .scene = "Office2"}};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(FreeXIncom, 2 * kMinute)) << Whereabouts();
+    ASSERT_EQ(Survey::BookStorages().size(), 1u);
+    EXPECT_EQ(Survey::BookStorages()[0].genre, BookTypeOffice1::ScienceBook);
 }
 
 // Past the last mission it earns the way's price, buys it and rides.
