@@ -98,7 +98,6 @@ void BuildSupply(Office2Scene& scene) {
     Object& root = scene.root.AddChild("supply");
     AddStoreDoor(root, scene.layout, supply);
 
-    // Shown by the mission that offers the truck's helper: until then no truck comes and no storage stands.
     Object& storage = scene.root.AddChild("storageManager");
     auto& manager = storage.Add<StorageManager_Office2>();
     scene.office2.storageManager = manager;
@@ -109,7 +108,6 @@ void BuildSupply(Office2Scene& scene) {
     }
     manager.truck = AddBookTruck(storage, scene.layout);
     manager.trash = AddBookTrash(root, supply);
-    storage.Hide();
 }
 
 } // namespace Quillmont
