@@ -6,8 +6,6 @@
 
 namespace Quillmont {
 
-struct OfficeModel;
-
 struct CashPile {
     TokenHolder& holder;
     MakeToken& maker;
@@ -16,8 +14,5 @@ struct CashPile {
 // Both lie in the layout's "cash" zone, and credit `station`. `root` is to stand as the layout says.
 CashPile AddCashPile(Object& root, const StationLayout& layout, IinventoryItem& station);
 TokenHolder_Gem& AddGemPile(Object& root, const StationLayout& layout, IinventoryItem& station);
-
-/// What every office shows as tokens are collected: their flight to the balance and the amount that rises.
-void AddTokenCollection(Object& root, OfficeModel& office);
 
 } // namespace Quillmont
