@@ -59,6 +59,8 @@ TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
     // Then it takes the elevator to the book store: the company's revenue has opened it long before.
     EXPECT_GE(Revenue::GetTotalRevenue(), OfficeManager::Load().GetOffice(OfficeName::Office2)->UnlockCost);
     ASSERT_TRUE(bot.PlayUntilIn("Office2", 5 * kMinute)) << Whereabouts();
+    // And on through the store's missions, which its own test times.
+    EXPECT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
