@@ -31,6 +31,15 @@ std::vector<MissionID> MissionList() {
     return ids;
 }
 
+/// Every mission but the last has ended, the early ones within 2 minutes each and the others within 6.
+void ExpectPace(const std::vector<Bot::Milestone>& timeline, size_t earlyMissions) {
+    ASSERT_EQ(timeline.size(), MissionList().size() - 1);
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        const double took = timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt);
+        EXPECT_LE(took, (i < earlyMissions ? 2 : 6) * kMinute) << NameOf(timeline[i].id);
+    }
+}
+
 class LongBotPace : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
@@ -40,11 +49,7 @@ TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
     ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
 
     const std::vector<Bot::Milestone>& timeline = bot.Timeline();
-    ASSERT_EQ(timeline.size(), MissionList().size() - 1);
-    for (size_t i = 0; i < timeline.size(); ++i) {
-        const double took = timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt);
-        EXPECT_LE(took, (i < kEarlyMissions ? 2 : 6) * kMinute) << NameOf(timeline[i].id);
-    }
+    ExpectPace(timeline, kEarlyMissions);
     const auto endOf = [&](MissionID id) { return *std::ranges::find(timeline, id, &Bot::Milestone::id); };
     EXPECT_LE(endOf(CollectMoney).endedAt - endOf(ChooseOfficeName).endedAt, kMinute);
     EXPECT_NEAR(endOf(FirstUpgradeHelper).revenue, 11'000, 2'000);
@@ -54,9 +59,28 @@ TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
     // Then it takes the elevator to the book store: the company's revenue has opened it long before.
     EXPECT_GE(Revenue::GetTotalRevenue(), OfficeManager::Load().GetOffice(OfficeName::Office2)->UnlockCost);
     ASSERT_TRUE(bot.PlayUntilIn("Office2", 5 * kMinute)) << Whereabouts();
+    // And on through the store's missions, which its own test times.
+    EXPECT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
+
+// The book store from its empty floor: the gift, the counter, the first genre and its helpers, then the other genres.
+class LongBookStoreBot : public testing::TestWithParam<uint64_t> {};
+
+TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
+    constexpr size_t kEarlyMissions = 5; ///< Up to the first books on the shelves.
+    PlayOptions store = NewGame(GetParam());
+    store.scene = "Office2";
+    Play play{store};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+
+    ExpectPace(bot.Timeline(), kEarlyMissions);
+    EXPECT_LE(bot.Timeline().back().endedAt, 60 * kMinute);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));
 
 TEST(LongBot, FinishesWhenRestartedAtEveryMission) {
     Play play{NewGame(4)};
@@ -91,6 +115,18 @@ TEST(LongBot, FinishesWhenTheMonkeyMeddlesInEveryMission) {
         ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
         Monkey(play).PlayFor(20);
     }
+}
+
+// The truck and the storages stand once the truck's helper is offered, also after a restart; the bot takes the books
+// from the truck onto the science shelves.
+TEST(Bot, StocksTheFirstShelvesFromTheTruck) {
+    Play play{{.owned = {"cashierCounterOff2", "scienceShelves", "storageHelperOff2"},
+               .mission = "DeliverBookToScienceShelfOff2",
+               .scene = "Office2"}};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(FreeXIncom, 2 * kMinute)) << Whereabouts();
+    ASSERT_EQ(Survey::BookStorages().size(), 1u);
+    EXPECT_EQ(Survey::BookStorages()[0].genre, BookTypeOffice1::ScienceBook);
 }
 
 // Past the last mission it earns the way's price, buys it and rides.

@@ -119,6 +119,7 @@ void Bot::Pursue(MissionID mission) {
         case DeliverBooksToStorage: return _chores.MakeBooks(Survey::LeftToCount());
         case OnBoardFillTruck: return FillTrucks(1);
         case Fill4Truck: return FillTrucks(Survey::LeftToCount());
+        case DeliverBookToScienceShelfOff2: return _chores.StockShelves();
         case End: return TakeTheElevator();
         default: break;
     }

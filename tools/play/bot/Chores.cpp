@@ -1,6 +1,9 @@
 #include "play/bot/Chores.h"
 
+#include <limits>
+
 #include "game/player/Player.h"
+#include "game/stacks/BookHolder.h"
 #include "game/stacks/RecycleBins.h"
 
 namespace Quillmont {
@@ -14,6 +17,7 @@ constexpr float kWalkPerItem = 2.5f; ///< The detour that each item less on a st
 constexpr float kPileOnTheWay = 6;
 constexpr double kPatienceSeconds = 1.5; ///< With nothing changing hands.
 constexpr double kSettleSeconds = 0.35;  ///< Once things have begun to.
+constexpr double kServingSeconds = 6;    ///< Behind a counter, for the next customers to pay.
 
 const Spot& Richest(const Spots& spots, int most) {
     return *std::ranges::max_element(spots, {}, [most](const Spot& spot) {
@@ -36,10 +40,21 @@ void Transfer(Legs& legs, const Object& zone, const Holder& hands) {
     }
 }
 
+/// The zones of those racks that pass the test.
+template <class Test>
+Spots Zones(const Racks& racks, Ref<Object> Rack::*zone, Test test) {
+    Spots spots;
+    for (const Rack& rack : racks) {
+        if (test(rack)) spots.push_back({rack.*zone, rack.amount});
+    }
+    return spots;
+}
+
 } // namespace
 
 void Chores::Earn(int lacking) {
-    if (CollectCash(lacking)) return;
+    if (CollectCash(lacking) || ServeCounter()) return;
+    if (!Survey::Shelves().empty()) return StockShelves();
     Spots buyers = Survey::Desks();
     std::ranges::copy(Survey::CustomerDesks(), std::back_inserter(buyers));
     CarryPaperTo(buyers);
@@ -56,6 +71,33 @@ bool Chores::CollectCash(int lacking) {
     if (piles.empty()) return false;
     _legs.Enter(*Richest(piles, lacking).zone);
     return true;
+}
+
+bool Chores::ServeCounter() {
+    const Spots counters = Survey::IdleCounters();
+    if (counters.empty()) return false;
+    if (_legs.Enter(*Richest(counters, std::numeric_limits<int>::max()).zone)) _legs.Stand(kServingSeconds);
+    return true;
+}
+
+void Chores::StockShelves() {
+    BookHolder& books = *Survey::Manager()._bookHolder;
+    const Racks shelves = Survey::Shelves();
+    const auto carried = [&books](const Rack& rack) { return rack.room > 0 && books.HasBookWithType(rack.genre); };
+    if (!books.IsEmpty()) {
+        Spots targets = Zones(shelves, &Rack::in, carried);
+        if (targets.empty()) targets = Zones(Survey::BookStorages(), &Rack::in, carried);
+        if (!targets.empty() || books.Room() <= 0) return Unload(targets, books);
+    }
+    // Books come from a storage whose shelf is short of them, or else from the truck.
+    const auto wanted = [&shelves](const Rack& storage) {
+        return storage.amount > 0 && std::ranges::any_of(shelves, [&storage](const Rack& shelf) {
+                   return shelf.genre == storage.genre && shelf.room > 0;
+               });
+    };
+    Spots sources = Zones(Survey::BookStorages(), &Rack::out, wanted);
+    if (sources.empty()) sources = Survey::Truck();
+    Load(sources, books);
 }
 
 void Chores::CarryPaperTo(const Spots& stations) {

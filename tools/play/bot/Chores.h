@@ -15,9 +15,13 @@ public:
     void CarryPaperTo(const Spots& stations);
     /// Moves goods along the way from printer to binder to author to storage, until that many more boxes arrive.
     void MakeBooks(int wanted);
+    /// Carries books from the truck into the storages and onto the shelves of their genre, wherever they are short.
+    void StockShelves();
 
 private:
     bool CollectCash(int lacking);
+    /// Stands behind a counter where customers wait and nobody serves. False if there is none.
+    bool ServeCounter();
     void Load(const Spots& sources, Holder& hands);
     void Unload(const Spots& targets, Holder& hands);
     bool PutBoxesDown();

@@ -2,6 +2,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
+#include "game/bookstore/BookShelf.h"
+#include "game/customers/Cashier.h"
+#include "game/customers/CashierCounterHelper.h"
+#include "game/customers/CustomerQueue.h"
 #include "game/hud/MainPanel.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/joyroom/JoyroomZone.h"
@@ -17,6 +21,8 @@
 #include "game/stations/Printer.h"
 #include "game/stations/TakeAwayDesk.h"
 #include "game/stations/WhiteBooksToCharBooks.h"
+#include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
 #include "game/storage/StorageManager.h"
 
 namespace Quillmont {
@@ -120,6 +126,47 @@ Spot Survey::Storage() {
     const StorageManager& storage = *Scenes::Find<StorageManager>(Hidden::Include);
     return {storage.boxHolderZoneReceive->Self(),
             storage.GetCurrentStorageAmount() + storage.storageBoxHolder->Count()};
+}
+
+Racks Survey::Shelves() {
+    Racks shelves;
+    for (const Ref<BookShelf>& shelf : Scenes::FindAll<BookShelf>()) {
+        if (!shelf->IsInitialized() || !shelf->_tableZoneRecieve->Self().IsActiveInHierarchy()) continue;
+        const BookHolder& books = *shelf->_bookHolder;
+        shelves.push_back(
+            {shelf->_tableZoneRecieve->Self(), shelf->_tableZoneSend->Self(), books.type, books.Count(), books.Room()});
+    }
+    return shelves;
+}
+
+Racks Survey::BookStorages() {
+    Racks storages;
+    for (const Ref<BookStorage>& storage : Scenes::FindAll<BookStorage>()) {
+        const BookHolder& books = *storage->_holder;
+        storages.push_back(
+            {storage->_reciveZone->Self(), storage->_sendZone->Self(), storage->Genre(), books.Count(), books.Room()});
+    }
+    return storages;
+}
+
+Spots Survey::Truck() {
+    const Ref<Truck_Office2> truck = Scenes::Find<Truck_Office2>();
+    if (!truck || !truck->canTransport || truck->bookHolder->IsEmpty()) return {};
+    return {{truck->sendZone->Self(), truck->bookHolder->Count()}};
+}
+
+Spots Survey::IdleCounters() {
+    Spots counters;
+    const auto note = [&counters](const Ref<CustomerQueue>& queue, const Ref<CashierCounterHelper>& counter) {
+        if (queue && counter && queue->Count() > 0 && !counter->HasCashierHelper()) {
+            counters.push_back({counter->cashierHelperZone->Self(), queue->Count()});
+        }
+    };
+    for (const Ref<Cashier>& cashier : Scenes::FindAll<Cashier>()) {
+        note(cashier->customerQueue, cashier->cashierCounter);
+        note(cashier->customerQueue2, cashier->cashierCounter2);
+    }
+    return counters;
 }
 
 int Survey::Total(const Spots& spots) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "game/Quillmont.h"
 #include "game/kernel/MissionID.h"
+#include "game/stacks/BookHolder.h"
 
 namespace Quillmont {
 
@@ -19,6 +20,16 @@ struct Spot {
     int amount = 0;
 };
 using Spots = std::vector<Spot>;
+
+/// A stack of books of one genre: the zone that fills it, the zone that takes from it, and how full it is.
+struct Rack {
+    Ref<Object> in;
+    Ref<Object> out;
+    BookTypeOffice1 genre = BookTypeOffice1::None;
+    int amount = 0;
+    int room = 0;
+};
+using Racks = std::vector<Rack>;
 
 /// Looks at the office, and changes nothing.
 class Survey {
@@ -48,6 +59,13 @@ public:
     static Spots AuthorInputs();
     static Spots AuthorOutputs();
     static Spot Storage();
+    /// The book store's shelves that are open for sale.
+    static Racks Shelves();
+    static Racks BookStorages();
+    /// The truck's zone while it is parked with books; else none.
+    static Spots Truck();
+    /// The places behind the counters where a customer waits and nobody serves.
+    static Spots IdleCounters();
     static int Total(const Spots& spots);
 };
 

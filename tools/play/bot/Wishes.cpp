@@ -1,6 +1,8 @@
 #include "play/bot/Wishes.h"
 
 #include "engine/scene/Scenes.h"
+#include "game/bookstore/ShelfArea.h"
+#include "game/bookstore/ShelfAreaUpgradeSo.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
@@ -24,6 +26,8 @@ constexpr int kLevelBargain = 30;
 constexpr int kLevelWorthATrip = 48;
 
 constexpr int kLevelsPerTrip = 4; ///< It walks to a ring only with the cash for several.
+
+constexpr std::string_view kAreaWindow = "ShelfAreaUpgradePopup"; ///< Named after its window type.
 
 /// One row of an upgrade window.
 struct Level {
@@ -90,9 +94,22 @@ Ref<Kind> ZoneAt(const Vec3& point) {
     return nullptr;
 }
 
+/// The next level of the shelf area whose ring is there, for cash.
+std::optional<Wish> AreaLevelAt(const Vec3& point) {
+    for (const Ref<ShelfAreaController>& area : Scenes::FindAll<ShelfAreaController>()) {
+        Object& ring = area->upgradeShelfArea->upgradeZone->Self();
+        if (area->IsEndLvl() || Distance(Flat(ring.Position()), Flat(point)) >= 1) continue;
+        const ShelfAreaLevel& level = ShelfAreaUpgradeSo::Load().GetShefUpgardeData(area->Genre(), area->Level() + 1);
+        const std::optional<PurchaseData> price = level.GetPurchaseData(PurchaseType::Cash);
+        return Wish{ring, price ? int(price->price) : 0};
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Wish> Wishes::At(const Vec3& pointer) {
+    if (const auto level = AreaLevelAt(pointer)) return level;
     if (const auto zone = ZoneAt<Unlockzone>(pointer)) return WishFor(*zone);
     if (const auto ring = ZoneAt<BaseUpgradableItemsList>(pointer)) return WishFor(*ring);
     if (const auto offer = ZoneAt<BoosterZone>(pointer)) return Wish{offer->Self()};
@@ -125,6 +142,13 @@ std::vector<std::string_view> Wishes::Rows() {
         }
     };
     if (const auto level = LevelOfMission()) offer(*level);
+    // An area's window sells its next level in a single row.
+    const std::optional<Vec3> pointer = Survey::Goal();
+    const std::optional<Wish> area = pointer ? AreaLevelAt(*pointer) : std::nullopt;
+    if (WindowController::IsDialogShowing(WindowType::ShelfAreaUpgradePopup) && area &&
+        area->price <= Balance::GetCash()) {
+        rows.push_back(kAreaWindow);
+    }
     for (const Level& level : kExtraLevels) {
         if (KnowsUpgrades() && IsBargain(level.Price(), kLevelBargain)) offer(level);
     }
