@@ -3,9 +3,11 @@
 #include "content/layout/Surfaces.h"
 #include "engine/core/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/EdgeMarker.h"
 #include "game/kernel/FadeWall.h"
+#include "game/notices/InternetConnectionChecker.h"
 
 namespace Quillmont {
 
@@ -128,6 +130,17 @@ Object& AddFurniture(Object& parent, const StationLayout& layout, std::string_vi
     AddModel(root.AddChild("model"), model);
     AddObstacle(root, "solid", layout.Local(layout.solids.at(0)));
     return root;
+}
+
+Object& AddScenery(Object& root, const OfficeLayout& layout) {
+    Object& scenery = root.AddChild("scenery");
+    auto& sun = scenery.AddChild("sun").Add<Light>();
+    sun.color = sun.white = InternetConnectionChecker::kDaylight;
+    AddRooms(scenery, layout);
+    AddWalls(scenery, layout);
+    AddGrounds(scenery, layout);
+    MakeStatic(scenery);
+    return scenery;
 }
 
 } // namespace Quillmont

@@ -15,6 +15,9 @@ void AddRooms(Object& parent, const OfficeLayout& layout);
 void AddWalls(Object& parent, const OfficeLayout& layout);
 /// The lawn all round, and what `layouts/<office>/grounds.json` puts on it.
 void AddGrounds(Object& parent, const OfficeLayout& layout);
+/// An office's daylight, rooms, walls and grounds under a new "scenery" object below `root`, drawn as one still
+/// batch; what changes later goes on top of it.
+Object& AddScenery(Object& root, const OfficeLayout& layout);
 /// An object at the area's centre that nobody can walk through.
 Object& AddObstacle(Object& parent, std::string name, const Area& area);
 /// The solid of a station's body, which edge markers keep off on the screen too, with `more` of the station.

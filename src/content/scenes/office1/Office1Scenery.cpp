@@ -1,21 +1,11 @@
 #include "content/scenes/office1/Office1Scenery.h"
 
 #include "content/layout/Scenery.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/notices/InternetConnectionChecker.h"
 
 namespace Quillmont {
 
 void BuildOffice1Scenery(Object& root) {
-    const OfficeLayout layout("office1");
-    Object& scenery = root.AddChild("scenery");
-    auto& sun = scenery.AddChild("sun").Add<Light>();
-    sun.color = sun.white = InternetConnectionChecker::kDaylight;
-    AddRooms(scenery, layout);
-    AddWalls(scenery, layout);
-    AddGrounds(scenery, layout);
-    MakeStatic(scenery);
+    AddScenery(root, OfficeLayout("office1"));
 }
 
 } // namespace Quillmont

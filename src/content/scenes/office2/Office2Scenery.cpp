@@ -3,9 +3,6 @@
 #include "content/layout/Scenery.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
-#include "game/notices/InternetConnectionChecker.h"
 
 namespace Quillmont {
 namespace {
@@ -54,14 +51,7 @@ void AddGenreSigns(Object& scenery, const OfficeLayout& layout) {
 
 void BuildOffice2Scenery(Object& root) {
     const OfficeLayout layout("office2");
-    Object& scenery = root.AddChild("scenery");
-    auto& sun = scenery.AddChild("sun").Add<Light>();
-    sun.color = sun.white = InternetConnectionChecker::kDaylight;
-    AddRooms(scenery, layout);
-    AddWalls(scenery, layout);
-    AddGrounds(scenery, layout);
-    MakeStatic(scenery);
-    AddGenreSigns(scenery, layout);
+    AddGenreSigns(AddScenery(root, layout), layout);
 }
 
 } // namespace Quillmont
