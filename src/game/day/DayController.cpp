@@ -76,7 +76,7 @@ void DayTimeData::ResetDay() {
     PlayerprefManager::SetPlayTime(0);
     PlayerprefManager::SetRestingState(0);
     PlayerprefManager::SetPlayTimeStopped(0);
-    // Waits for the book store: its thief manager's own count of the day is reset here too.
+    // Waits for the book store's thief: its manager's own count of the day is reset here too.
     PlayerprefManager::SetLastThiefTimeInSeconds(0);
 }
 

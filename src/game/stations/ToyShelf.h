@@ -5,7 +5,7 @@
 
 namespace Quillmont {
 
-/// Holds toys for sale. Waits for the book store.
+/// Holds toys for sale. Waits for the book store's toy corner.
 class ToyShelf final : public CustomerShelf, public ToyTransporter {
 public:
     void Initialized() { _tableZoneSend->SetTransporter(*this); }

@@ -44,13 +44,13 @@ struct EditAncientBook final : Message<EditAncientBook> {};               // Wai
 struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {}; // Waits for the library.
 
 /// The pigman finished eating a book.
-struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the book store.
+struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the library.
 
 /// The find-the-items minigame started.
-struct Office2MinigameStart final : Message<Office2MinigameStart> {}; // Waits for the book store.
+struct Office2MinigameStart final : Message<Office2MinigameStart> {}; // Waits for the book store's search game.
 
 /// The find-the-items minigame ended.
-struct Office2MinigameEnd final : Message<Office2MinigameEnd> { // Waits for the book store.
+struct Office2MinigameEnd final : Message<Office2MinigameEnd> { // Waits for the book store's search game.
     int score = 0;
 };
 

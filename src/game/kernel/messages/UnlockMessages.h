@@ -48,7 +48,7 @@ struct DeskUnlockEvent final : Message<DeskUnlockEvent> { // Waits for the libra
 };
 
 /// A library shelf was placed.
-struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> { // Waits for the book store.
+struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> { // Waits for the library.
     Ref<Object> UnlockZone;
 };
 
