@@ -78,8 +78,6 @@ void BuildBookCounter(Object& root, const StationLayout& layout, Ref<Cashierhelp
 } // namespace
 
 void BuildCounter(Office2Scene& scene) {
-    // The counter and the cash machine are the store's first stations to lay tokens.
-    if (!scene.model.tokenPool) ProvideTokens(scene.model);
     OfficeScene counter{scene.root, OfficeLayout("office2/counter"), scene.model};
     Roster roster(counter);
     auto& till = roster.Station<CashierUnlockzone>({"counter", Icon::Cashier, MissionID::UnlockCashierOff2});

@@ -11,6 +11,7 @@
 #include "content/scenes/office2/StoreStaff.h"
 #include "content/scenes/office2/Supply.h"
 #include "content/templates/BoosterTemplates.h"
+#include "content/templates/Items.h"
 #include "content/templates/PlayerTemplate.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/windows/AdBreak.h"
@@ -57,6 +58,7 @@ void BuildOffice2(Object& root) {
     AddTheme(*root.FindChild("scenery"), "store");
     AddPlayer(root, scene.layout.Point("spawn"), scene.model);
     BuildDeviceChecks(scene);
+    ProvideTokens(scene.model);
     BuildSupply(scene);
     BuildShelves(scene);
     BuildCounter(scene);
