@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <glm/common.hpp>
 #include <sstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/FrameTarget.h"
@@ -33,6 +36,18 @@ glm::ivec2 SizeSetting() {
     if (text.eof() && cross == 'x' && size == glm::clamp(size, kMinSide, kMaxSide)) return size;
     Settings::Reject("size", fmt::format("WIDTHxHEIGHT, each from {} to {}", kMinSide, kMaxSide));
     return kDefaultSize;
+}
+
+/// Drawing a frame allocates and frees tens of megabytes: the vertices streamed to GL, and a software rasteriser's
+/// bins. Were the freed memory handed back to the system, as the allocator does by default once the top of the heap
+/// is free, every frame would fault it in anew, page by page, on the thread that draws. It is kept instead.
+void KeepFreedMemoryForTheNextFrame() {
+#if defined(__GLIBC__)
+    constexpr int kLargestFromTheHeap = 32 << 20; // The allocator's own ceiling.
+    constexpr int kKeptFree = 512 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestFromTheHeap);
+    mallopt(M_TRIM_THRESHOLD, kKeptFree);
+#endif
 }
 
 } // namespace
@@ -64,6 +79,7 @@ void Display::Resize(glm::ivec2 size) {
 void Display::NeedGl() {
     Display& display = Self();
     if (display._window) return;
+    KeepFreedMemoryForTheNextFrame();
     display._window = std::make_unique<GlWindow>(GlWindow::Kind::Offscreen, "", glm::ivec2(1));
     display.ChooseAntiAliasing();
 }
@@ -94,6 +110,7 @@ Bitmap Display::Capture() {
 }
 
 void Display::OpenWindow(const std::string& title) {
+    KeepFreedMemoryForTheNextFrame();
     Self()._window = std::make_unique<GlWindow>(GlWindow::Kind::OnScreen, title, Size());
     Self().ChooseAntiAliasing();
     FollowWindow();
