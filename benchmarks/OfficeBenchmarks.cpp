@@ -35,13 +35,8 @@ void GetBusy(Play& play, const char* station) {
     play.WalkTo(OfficeLayout("office1").Station(station).Zone("unlock").center);
 }
 
-/// A frame of the fully built and staffed office, seen from where a station was bought. The budget: 0.8 ms of
-/// simulation (p99 3 ms), 16.7 ms of drawing (p99 25 ms) on a software rasteriser, 60,000 triangles, 150 draw calls
-/// and 250 MB.
-void FullOffice(benchmark::State& state, const char* station) {
-    Play play{{.everythingBought = true}};
-    GetBusy(play, station);
-
+/// Profiles the game's frames, and reports each figure of the profile.
+void ProfileFrames(benchmark::State& state, Play& play) {
     Answer frame;
     for (auto _ : state) Profile(play, kFramesProfiled, frame);
     for (const std::string step : {"simulationMs", "drawMs"}) {
@@ -52,6 +47,16 @@ void FullOffice(benchmark::State& state, const char* station) {
          {"drawThreadMs", "drawCpuMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
+}
+
+/// A frame of the fully built and staffed office, seen from where a station was bought. The budget: 0.8 ms of
+/// simulation (p99 3 ms), 16.7 ms of drawing (p99 25 ms) on a software rasteriser, 60,000 triangles, 150 draw calls
+/// and 250 MB.
+void FullOffice(benchmark::State& state, const char* station) {
+    Play play{{.everythingBought = true}};
+    GetBusy(play, station);
+
+    ProfileFrames(state, play);
 }
 BENCHMARK_CAPTURE(FullOffice, desks, "desk4")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, counter, "customerDesk")->Iterations(1)->Unit(benchmark::kSecond);
@@ -66,15 +71,7 @@ void CrowdedBookStore(benchmark::State& state) {
     AdsController::RemoveAds(true);
     play.Wait(kSecondsToGetBusy);
 
-    Answer frame;
-    for (auto _ : state) Profile(play, kFramesProfiled, frame);
-    for (const std::string step : {"simulationMs", "drawMs"}) {
-        state.counters[step] = frame[step]["mean"].get<double>();
-        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
-    }
-    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
-        state.counters[figure] = frame[figure].get<double>();
-    }
+    ProfileFrames(state, play);
     state.counters["customers"] = double(CurrentOffice().customersList.size());
 }
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
@@ -90,15 +87,19 @@ void TenMinutesOfTheFullOffice(benchmark::State& state) {
         play.Wait(2);
         HireEveryone();
         double worst = 0;
-        int over = 0;
+        int over = 0, worstFrame = 0;
         for (int i = 0; i < kFrames; ++i) {
             const double start = CpuMilliseconds();
             play.Frames();
             const double ms = CpuMilliseconds() - start;
-            worst = std::max(worst, ms);
+            if (ms > worst) {
+                worst = ms;
+                worstFrame = i;
+            }
             over += ms > kLongestMs;
         }
         state.counters["worstSimulationMs"] = worst;
+        state.counters["worstAtSecond"] = double(worstFrame) / Driver::kFramesPerSecond;
         state.counters["framesOver2Ms"] = over;
     }
 }
@@ -163,7 +164,8 @@ private:
 };
 
 /// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, smoothed as the game chooses, or
-/// in another way given by the argument, for comparing them. The time is that of one frame, drawn and finished.
+/// in another way given by the argument, for comparing them. The time is that of one frame, drawn and finished; the CPU
+/// time is that of every thread, the rasteriser's among them.
 void BareOffice(benchmark::State& state, const char* station) {
     Play play{{.everythingBought = true}};
     GetBusy(play, station);
@@ -189,6 +191,7 @@ BENCHMARK_CAPTURE(BareOffice, desks, "desk4")
     ->Arg(int(AntiAliasing::None))
     ->Arg(int(AntiAliasing::Multisample))
     ->Arg(int(AntiAliasing::EdgeBlur))
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
