@@ -5,6 +5,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/missions/MissionHandlerOffice2.h"
+#include "game/storage/StorageManagerOffice2.h"
 
 namespace Quillmont {
 namespace {
@@ -33,6 +34,7 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
     justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
     lasting(FreeXIncom, GuideActions::ShowBoosetr);
+    mission(HireStorageHelperOff2).ShowAfterThisTutorial.emplace_back(scene.office2.storageManager->Self());
     PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
     EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
 }
