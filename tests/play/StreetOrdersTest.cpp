@@ -136,8 +136,7 @@ TEST(StreetOrders, AnOrderIsPackedBookByBookPaidOnceAndTheQueueMovesUp) {
     play.Wait(0.05 * books * OutdoorPackingSystem::kTokensPerBook + 1);
     EXPECT_EQ(table.tokenHolder->TokensAmount, pay);
     ASSERT_TRUE(play.RunUntil([&] { return !first->Self().IsActive(); }, 15)) << "it goes idle past the leave point";
-    EXPECT_EQ(first->Self().FindAllInChildren<OutdoorPackObject>(Hidden::Include).size(), 0u)
-        << "its boxes go with it";
+    EXPECT_EQ(first->Self().FindAllInChildren<OutdoorPackObject>(Hidden::Include).size(), 0u) << "its boxes go with it";
     play.Wait(3);
     EXPECT_EQ(table.tokenHolder->TokensAmount, pay) << "paid once";
 
@@ -200,22 +199,27 @@ TEST(StreetOrders, MissionNinetySevenSellsTheZoneOnlyOnceTwoGenresAreSold) {
         one.Wait(1);
         EXPECT_FALSE(one.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
     }
-    Play play{{.cash = 5000, .owned = {"scienceShelves", "magicShelves"}, .mission = "UnlockOutDoorOff2",
+    Play play{{.cash = 5000,
+               .owned = {"scienceShelves", "magicShelves"},
+               .mission = "UnlockOutDoorOff2",
                .scene = "Office2"}};
     play.Wait(1);
     ASSERT_TRUE(play.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
     play.StandIn("zones/outdoorOrderOff2", 4);
-    EXPECT_TRUE(play.RunUntil([] { return MissionHandlerOffice2::Instance()->missionCreator->IsDone(
-                                       MissionID::UnlockOutDoorOff2); },
-                              3));
-    EXPECT_TRUE(play.RunUntil([] { return OutdoorPackingSystem::Instance() &&
-                                          OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy(); },
-                              10));
+    EXPECT_TRUE(play.RunUntil(
+        [] { return MissionHandlerOffice2::Instance()->missionCreator->IsDone(MissionID::UnlockOutDoorOff2); }, 3));
+    EXPECT_TRUE(play.RunUntil(
+        [] {
+            return OutdoorPackingSystem::Instance() && OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy();
+        },
+        10));
     EXPECT_EQ(Street::Table().ItemInventoryID(), "outdoorOrderOff2");
     play.Restart();
-    EXPECT_TRUE(play.RunUntil([] { return OutdoorPackingSystem::Instance() &&
-                                          OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy(); },
-                              3))
+    EXPECT_TRUE(play.RunUntil(
+        [] {
+            return OutdoorPackingSystem::Instance() && OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy();
+        },
+        3))
         << "a bought table is there again";
     EXPECT_EQ(Scenes::FindAll<OutdoorPackingSystem>().size(), 1u);
 }
