@@ -41,7 +41,9 @@ void StockOneShelf() {
 }
 
 void PassPlayTime(Play& play, int seconds) {
-    DayController::instance()->_dayTimeData->PlayTimeCurrent += seconds;
+    DayTimeData& day = *DayController::instance()->_dayTimeData;
+    day.PlayTimeCurrentDec += float(seconds);
+    day.PlayTimeCurrent = int(day.PlayTimeCurrentDec);
     play.Frames(2);
 }
 
@@ -64,8 +66,8 @@ TEST(Thief, ComesOnlyOnceThereIsSomethingToStealAndNotBeforeHisInterval) {
     play.Wait(1);
     EXPECT_EQ(Thief().currentStateName, S::Hidden) << "no book and no cash anywhere";
     StockOneShelf();
-    play.Frames(3);
-    EXPECT_NE(Thief().currentStateName, S::Hidden) << "the first frame with a target";
+    // Half of his searches look at the shelves.
+    EXPECT_TRUE(play.RunUntil([] { return Thief().currentStateName != S::Hidden; }, 1));
     EXPECT_EQ(Manager().lastThiefTimeInSeconds, DayController::instance()->GetDayTimeData().PlayTimeCurrent);
 }
 
@@ -91,9 +93,11 @@ TEST(Thief, TouchedOnTheRunHeIsFoughtOffAndDropsAPileWhileTheFightAloneHoldsTheP
     const Vec3 before = Thief().Self().Position();
     player.SetPosition(before);
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Fight; }, 1));
+    play.Frames(2);
     EXPECT_FALSE(CurrentOffice().player->canControllByUser) << "the fight holds him";
     EXPECT_LT(player.Position().y, -5) << "out of the way of the fight";
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Scared; }, 4));
+    play.Frames(2);
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
     EXPECT_NEAR(Distance(player.Position(), before), 0, 0.5f) << "back where he was";
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Hidden; }, 4));

@@ -76,7 +76,7 @@ void ThiefFx::Take(const Ref<CameraRig>& rig, bool on) {
     rig->Self().SetActive(on);
 }
 
-void ThiefLoot::OnFirstFrame() {
+void ThiefLoot::OnCreated() {
     if (!tokenFactory || !tokenFactory->recipe) return;
     for (int i = 0; i < tokens; ++i) {
         TokenInstance& token = tokenFactory->Create(Self().Position());

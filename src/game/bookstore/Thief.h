@@ -61,7 +61,8 @@ public:
     int worth = 25; ///< Cash per token.
 
 private:
-    void OnFirstFrame() override;
+    /// Laid at once, so that a player who stands where it lands collects it.
+    void OnCreated() override;
     void OnUpdate() override;
 
     bool _laid = false;

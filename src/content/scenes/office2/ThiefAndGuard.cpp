@@ -21,6 +21,8 @@ namespace {
 constexpr float kHiddenDepth = 40;
 constexpr Vec3 kArrowHeight{0, 4.6f, 0};
 constexpr float kLootZone = 2.4f;
+/// Behind him, where it is seen to fall.
+constexpr Vec3 kLootDrop{0, 0, -1.6f};
 /// The guard faces along the pavement, towards whoever runs out of the door.
 constexpr Vec3 kGuardFacing{0, 90, 0};
 
@@ -77,7 +79,7 @@ ThiefBrain& BuildThief(Office2Scene& scene, ThiefFx& fx, const Data& tuning) {
     targets.sceneRoot = scene.root;
     brain.thiefTargets = targets;
 
-    auto& pool = root.Add<ThiefTokenPool>();
+    auto& pool = root.AddChild("loot", kLootDrop).Add<ThiefTokenPool>();
     const FactorySO<TokenInstance>* tokens = &scene.model.tokenPool->_factory;
     pool.token.recipe = {"thiefLoot", [tokens, tuning](Object& loot) { BuildLoot(loot, tokens, tuning); }};
     brain.thiefTokenPool = pool;
