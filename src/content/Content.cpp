@@ -14,6 +14,7 @@
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
 #include "content/windows/GuardWindow.h"
+#include "content/windows/FindItemsWindow.h"
 #include "content/windows/IdleWindows.h"
 #include "content/windows/JoyRoomWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
@@ -50,6 +51,7 @@ void RegisterContent() {
     RegisterJoyRoomWindows();
     RegisterBookstoreWindows();
     RegisterGuardWindow();
+    RegisterFindItemsWindow();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

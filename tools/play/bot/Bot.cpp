@@ -8,6 +8,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/map/MapController.h"
 #include "game/minigame/BarMinigame.h"
+#include "game/minigame/FindItems.h"
 #include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
@@ -21,9 +22,10 @@ namespace {
 
 constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestStandSeconds = 4;
-constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
-constexpr float kTowerMiddle = 8;      ///< Above a map building's foot.
-constexpr float kSteadyAim = 0.12f;    ///< How near the aim must pass a glass's middle to fire.
+constexpr double kTemptedSeconds = 90;   ///< Later in a mission it saves up, and buys no extras.
+constexpr float kTowerMiddle = 8;        ///< Above a map building's foot.
+constexpr float kSteadyAim = 0.12f;      ///< How near the aim must pass a glass's middle to fire.
+constexpr double kSpottingSeconds = 1.6; ///< To find the next item on the search game's board.
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -56,6 +58,16 @@ bool Bot::PlayUntilIn(std::string_view scene, double limitSeconds) {
     return true;
 }
 
+bool Bot::PlayUntilDone(MileStoneName milestone, double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    const MilestonePoint point{.mileStoneName = milestone};
+    for (NoteProgress(); !OfficeMapData::MileStoneIsDone(point); NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
 void Bot::NoteProgress() {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
     if (missions && missions->IsDone(_pursued)) {
@@ -70,7 +82,7 @@ void Bot::NoteProgress() {
 void Bot::Step(DateTime deadline) {
     _driver.Frames();
     if (MapController::Instance()) return LeaveMap();
-    if (!MissionCreator::Instance() || PlayBarGame()) return;
+    if (!MissionCreator::Instance() || PlayBarGame() || PlaySearchGame()) return;
     if (Legs::IsCovered()) {
         _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
         if (Legs::IsCovered()) _thumb.Answer();
@@ -169,6 +181,21 @@ void Bot::Earn(int lacking) {
     _chores.Earn(std::min(lacking, extra->price - _driver.Cash()));
 }
 
+bool Bot::PlaySearchGame() {
+    const Ref<Office2Minigame::MiniGameManager> game = Scenes::Find<Office2Minigame::MiniGameManager>();
+    if (!game) return false;
+    _driver.Wait(kSpottingSeconds);
+    if (!game) return true;
+    if (game->gameEnd) {
+        if (game->rewardPopup->IsActiveInHierarchy() && game->claimBtn->interactable)
+            _driver.Tap(game->claimBtn->Self().Path());
+        return true;
+    }
+    const auto found = std::ranges::find_if(game->inGameItems, [](const auto& item) { return bool(item); });
+    if (found != game->inGameItems.end()) _driver.Tap((*found)->Self().Path());
+    return true;
+}
+
 bool Bot::PlayBarGame() {
     const Ref<BarMinigameManager> game = Scenes::Find<BarMinigameManager>();
     if (!game || !game->Playing()) return false;
@@ -201,7 +228,8 @@ void Bot::FillTrucks(int count) {
 
 void Bot::TakeTheElevator() {
     const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
-    if (!elevator) return;
+    // An office with no way on yet is played on for its own sake.
+    if (!elevator) return _chores.Earn(1);
     if (elevator->canUseElavator) {
         if (_legs.Enter(elevator->Self())) {
             _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });

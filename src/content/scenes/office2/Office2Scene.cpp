@@ -6,9 +6,11 @@
 #include "content/scenes/office2/BookCustomers.h"
 #include "content/scenes/office2/Counter.h"
 #include "content/scenes/office2/Office2Scenery.h"
+#include "content/scenes/office2/SearchGame.h"
 #include "content/scenes/office2/Shelves.h"
 #include "content/scenes/office2/StoreMissions.h"
 #include "content/scenes/office2/StoreStaff.h"
+#include "content/scenes/office2/StreetOrders.h"
 #include "content/scenes/office2/Supply.h"
 #include "content/scenes/office2/ThiefAndGuard.h"
 #include "content/scenes/office2/ToyCorner.h"
@@ -64,6 +66,8 @@ void BuildOffice2(Object& root) {
     BuildSupply(scene);
     BuildShelves(scene);
     BuildCounter(scene);
+    BuildStreetOrders(scene);
+    BuildSearchGame(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);
     BuildToyCorner(scene);

@@ -5,6 +5,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/missions/MissionHandlerOffice2.h"
+#include "game/office/Office2Controller.h"
 
 namespace Quillmont {
 namespace {
@@ -35,6 +36,7 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     lasting(FreeXIncom, GuideActions::ShowBoosetr);
     PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
     EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
+    lasting(UnlockOutDoorOff2, [store = Ref<Office2Controller>(scene.controller)] { store->ShowBookOrderZone(); });
 }
 
 } // namespace
