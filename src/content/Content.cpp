@@ -13,6 +13,7 @@
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
+#include "content/windows/GuardWindow.h"
 #include "content/windows/FindItemsWindow.h"
 #include "content/windows/IdleWindows.h"
 #include "content/windows/JoyRoomWindows.h"
@@ -49,6 +50,7 @@ void RegisterContent() {
     RegisterExchangeWindows();
     RegisterJoyRoomWindows();
     RegisterBookstoreWindows();
+    RegisterGuardWindow();
     RegisterFindItemsWindow();
     RegisterSettingsWindow();
     RegisterNoticeWindows();

@@ -5,6 +5,7 @@
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
+#include "game/quests/QuestManager.h"
 #include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/TruckToStorageHelper.h"
 #include "game/storage/BookStorage.h"
@@ -48,8 +49,8 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
     auto hires = std::make_unique<Heard<HireStorageToShelfHelper>>();
     auto ends = std::make_unique<Heard<EndMissionEvent>>();
     play.StandIn("storageHelperOff2/offer/zone");
-    play.StandIn("magicShelfHelperOff2/offer/zone");
-    play.StandIn("scienceShelfHelperOff2/offer/zone");
+    play.StandIn("book_storage_to_shelf_helper_magic/offer/zone");
+    play.StandIn("book_storage_to_shelf_helper_science/offer/zone");
     play.Wait(1);
 
     ASSERT_EQ(Scenes::FindAll<TruckToStorageHelper>().size(), 1u);
@@ -79,9 +80,30 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
     EXPECT_EQ(again.messages.size(), 2u) << "an owned shelf helper is announced at every start";
 }
 
+TEST(BookStoreStaff, TheToDoListStillCountsAHiredShelfHelperAfterARestart) {
+    Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves"}, .scene = "Office2"}};
+    const auto quest = [] {
+        const auto found =
+            QuestManager::FindQuestByTitle("scienceShelfHelper", *QuestManager::Instance()->GetQuestList(1));
+        if (!found) throw std::runtime_error("no such quest");
+        return found->CurrentAmount;
+    };
+    play.Wait(QuestManager::kStartDelay + 0.1);
+    while (WindowController::IsDialogShowing()) play.Back();
+    EXPECT_EQ(quest(), 0);
+    play.StandIn("book_storage_to_shelf_helper_science/offer/zone");
+    play.Wait(1);
+    EXPECT_EQ(quest(), 1);
+    play.Pause(); // stores the lists once, so that the next start reads them back
+    play.Resume();
+    play.Restart();
+    play.Wait(QuestManager::kStartDelay + 0.1);
+    EXPECT_EQ(quest(), 1) << "the quest reads the hired helper from the inventory";
+}
+
 TEST(BookStoreStaff, TheHelpersBringTheTrucksBooksToTheStoragesAndTheirOwnGenreToTheShelves) {
     Play play{{.owned = {"cashierCounterOff2", "scienceShelves", "magicShelves", "storageHelperOff2",
-                         "scienceShelfHelperOff2"},
+                         "book_storage_to_shelf_helper_science"},
                .scene = "Office2"}};
     EXPECT_TRUE(play.RunUntil([] { return InStorages(MagicBook) > 0 && InStorages(ScienceBook) > 0; }, 60));
     EXPECT_TRUE(play.RunUntil([] { return OnShelves(ScienceBook) >= 12; }, 120));

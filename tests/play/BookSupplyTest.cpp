@@ -180,5 +180,63 @@ TEST(BookSupply, ThePlayerCarriesBooksFromTheTruckIntoTheirStorage) {
     EXPECT_EQ(rack.Count(), 0) << "and takes them out again";
 }
 
+TEST(BookSupply, NowhereBeforeARackDoesThePlayerBothGiveAndTakeBooks) {
+    Store store({"scienceShelves"});
+    ASSERT_TRUE(store.Parked());
+    store.hands.capacity = 8;
+    store.play.StandIn("storageManager/truckSend", 4);
+    store.play.StandIn("storageManager/storage_science/receive", 4);
+    store.play.StandIn("storageManager/truckSend", 4);
+    const BookHolder& rack = *store.play.Find("storageManager/storage_science").Get<BookStorage>()._holder;
+    ASSERT_EQ(rack.Count(), 8);
+    ASSERT_EQ(store.hands.Count(), 8);
+    store.hands.capacity = 16;
+
+    const Vec3 in = store.play.Find("storageManager/storage_science/receive").Position();
+    const Vec3 out = store.play.Find("storageManager/storage_science/send").Position();
+    for (int step = 0; step <= 8; ++step) {
+        SCOPED_TRACE(step);
+        store.play.WalkTo(in + (out - in) * (float(step) / 8));
+        int given = 0, taken = 0;
+        for (int frame = 0, last = rack.Count(); frame < 90; ++frame, last = rack.Count()) {
+            store.play.Frames();
+            given += rack.Count() > last;
+            taken += rack.Count() < last;
+        }
+        EXPECT_TRUE(given == 0 || taken == 0) << given << " books in and " << taken << " out";
+    }
+}
+
+TEST(BookSupply, TheRacksKeepTheirBooksAcrossARestartAndAKill) {
+    Store store({"scienceShelves", "comicShelves"});
+    ASSERT_TRUE(store.Parked());
+    store.hands.capacity = 8;
+    store.play.StandIn("storageManager/truckSend", 4);
+    store.play.StandIn("storageManager/storage_science/receive", 4);
+    store.play.StandIn("storageManager/storage_comic/receive", 4);
+    const auto rack = [&](std::string_view genre) -> BookHolder& {
+        return *store.play.Find(fmt::format("storageManager/storage_{}", genre)).Get<BookStorage>()._holder;
+    };
+    const int science = rack("science").Count(), comic = rack("comic").Count();
+    ASSERT_EQ(science + comic, 8);
+
+    store.play.Restart();
+    store.play.Wait(0.5);
+    EXPECT_EQ(rack("science").Count(), science);
+    EXPECT_EQ(rack("comic").Count(), comic);
+    EXPECT_THAT(Store::Genres(rack("comic")), testing::Each(ComicBook));
+    EXPECT_THAT(store.play.TextOf("storageManager/storage_science/view"), testing::HasSubstr(std::to_string(science)));
+
+    // One book taken out, and the game killed: the rack is one short, not refilled nor emptied.
+    Player& player = *Scenes::Find<Player>();
+    player._bookHolder->capacity = 1;
+    store.play.StandIn("storageManager/storage_science/send", 4);
+    ASSERT_EQ(player._bookHolder->Count(), 1);
+    store.play.KillAndRestart();
+    store.play.Wait(0.5);
+    EXPECT_EQ(rack("science").Count(), science - 1);
+    EXPECT_EQ(rack("comic").Count(), comic);
+}
+
 } // namespace
 } // namespace Quillmont

@@ -4,11 +4,13 @@
 #include "engine/platform/Store.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/PlayerMessages.h"
 #include "game/kernel/messages/StationMessages.h"
 #include "game/missions/MissionHandlerOffice2.h"
+#include "game/storage/StorageManagerOffice2.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -83,6 +85,40 @@ TEST(StoreMissions, TheShelfDeliveryLeadsBetweenStorageAndShelvesAndCountsOnlyBo
         }
     }
     EXPECT_TRUE(play.RunUntil([] { return Missions().IsCurrent(FreeXIncom); }, 3));
+}
+
+TEST(StoreMissions, TheStoragesAndTheTruckComeWithTheTruckHelpersMissionAndTheCashierHelperWithItsOwn) {
+    Play play{{.cash = 20'000, .mission = "UnlockCashierOff2", .scene = "Office2"}};
+    ASSERT_TRUE(play.RunUntil([] { return Missions().IsCurrent(UnlockCashierOff2); }, 3));
+    const Office2Model& store = Simulation::GetModel<Office2Model>();
+    const Object& storages = store.storageManager->Self();
+    const auto cashierHelperOffered = [&] { return play.Find("zones/cashierHelperOff2").IsActiveInHierarchy(); };
+    play.StandIn("cashierCounterOff2/offer/zone");
+    ASSERT_TRUE(play.RunUntil([] { return Missions().IsCurrent(UnlockScienceShelfAreaOff2); }, 5));
+    EXPECT_FALSE(storages.IsActiveInHierarchy()) << "no storage nor truck before their mission";
+    EXPECT_FALSE(cashierHelperOffered()) << "the bought counter does not offer its helper before its mission";
+
+    play.StandIn("scienceShelves/offer/zone");
+    ASSERT_TRUE(play.RunUntil([] { return Missions().IsCurrent(HireStorageHelperOff2); }, 5));
+    play.Wait(0.5);
+    EXPECT_TRUE(storages.IsActiveInHierarchy());
+    ASSERT_EQ(store.bookStorageList.size(), 1u);
+    EXPECT_TRUE(store.bookStorageList.front()->Self().IsActiveInHierarchy());
+    EXPECT_FALSE(cashierHelperOffered());
+
+    play.Restart();
+    play.Wait(1);
+    EXPECT_TRUE(Simulation::GetModel<Office2Model>().storageManager->Self().IsActiveInHierarchy())
+        << "shown at every start once its mission has come";
+    EXPECT_FALSE(cashierHelperOffered());
+}
+
+TEST(StoreMissions, TheCashierHelperIsOfferedWhenItsMissionComes) {
+    Play play{{.owned = {"cashierCounterOff2", "scienceShelves"},
+               .mission = "HireCashierCounterHelperOff2",
+               .scene = "Office2"}};
+    ASSERT_TRUE(play.RunUntil([] { return Missions().IsCurrent(HireCashierCounterHelperOff2); }, 3));
+    EXPECT_TRUE(play.Find("zones/cashierHelperOff2").IsActiveInHierarchy());
 }
 
 // The science area's first upgrade may come before its mission: the list passes the mission when it gets there.

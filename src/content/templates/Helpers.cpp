@@ -191,12 +191,12 @@ void BuildBookStorageToShelfHelper(Object& root, BookTypeOffice1 genre) {
     auto& helper = root.Add<BookStorageToShelfHelper>();
     helper.Initialized(genre);
     const std::string look = fmt::format("book_shelf_helper_{}", GenreWord(genre));
-    helper._bookHolder = AddBooks(Equip<BookStorageToShelfHelperStateMachine>(helper, look));
+    helper._bookHolder = AddBooks(Equip<BookStorageToShelfHelper_StateMachine>(helper, look));
 }
 
 void BuildTruckToStorageHelper(Object& root) {
     auto& helper = root.Add<TruckToStorageHelper>();
-    helper._bookHolder = AddBooks(Equip<TruckToStorageHelperStateMachine>(helper, "book_truck_helper"));
+    helper._bookHolder = AddBooks(Equip<TruckToStorageHelper_StateMachine>(helper, "book_truck_helper"));
 }
 
 } // namespace Quillmont

@@ -46,6 +46,15 @@ void BookHolder::Push(BookInstance& book) {
     OnPust();
 }
 
+void BookHolder::PushWithoutEffect(BookInstance& book) {
+    _items.push_back(book);
+    Adopt(book);
+    Orient(book.Self());
+    book.Self().SetLocalPosition(TopSlot(book));
+    NameTop("box ");
+    OnMoveFinished(book.Self());
+}
+
 void BookHolder::Orient(Object& book) const {
     if (_customVector) {
         book.SetLocalEuler(*_customVector);

@@ -19,6 +19,8 @@ public:
     BookHolder() { stackLocalRotation = {0, 0, 0, 1}; }
 
     void Push(BookInstance& book);
+    /// Puts back a book that was there when the game was left: in its slot at once, with no tests or notifications.
+    void PushWithoutEffect(BookInstance& book);
     Ref<BookInstance> Pop();
     /// The topmost book of that genre; any book for `None`.
     Ref<BookInstance> Pop(BookTypeOffice1 bookType);

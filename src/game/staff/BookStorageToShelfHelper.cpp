@@ -6,9 +6,13 @@ namespace Quillmont {
 namespace {
 
 using Helper = BookStorageToShelfHelper;
+// The loading and the trash round are the ones that every book carrier of the store walks.
+using BookStorageToShelfHelper_RecieveBookState = BookLoadState<Helper>;
+using BookStorageToShelfHelper_MoveToTrashZoneState = BookTrashWalkState<Helper>;
+using BookStorageToShelfHelper_SendTrashState = BookTrashDropState<Helper>;
 
 /// A helper of one genre needs a storage and a shelf of it; any helper needs a shelf with room somewhere.
-class ShelfIdleState final : public BookIdleState<Helper> {
+class BookStorageToShelfHelper_IdleState final : public BookIdleState<Helper> {
 public:
     using BookIdleState::BookIdleState;
 
@@ -21,9 +25,9 @@ private:
     }
 };
 
-class MoveToStorageState final : public BookStopWalkState<Helper> {
+class BookStorageToShelfHelper_MoveToReciveBookZoneState final : public BookStopWalkState<Helper> {
 public:
-    explicit MoveToStorageState(Helper& helper)
+    explicit BookStorageToShelfHelper_MoveToReciveBookZoneState(Helper& helper)
         : BookStopWalkState(helper, helper.stateMachine->selectedStorage, &BookStop::send, Pose::Walk) {}
 
 private:
@@ -35,9 +39,9 @@ private:
 };
 
 /// To the emptiest shelf of the genre of the storage that he fetched from.
-class MoveToShelfState final : public BookStopWalkState<Helper> {
+class BookStorageToShelfHelper_MoveToSendBookZoneState final : public BookStopWalkState<Helper> {
 public:
-    explicit MoveToShelfState(Helper& helper)
+    explicit BookStorageToShelfHelper_MoveToSendBookZoneState(Helper& helper)
         : BookStopWalkState(helper, helper.stateMachine->selectedShelf, &BookStop::receive, Pose::WalkWithPaper) {}
 
 private:
@@ -49,7 +53,7 @@ private:
     void GiveUp() const override { _helper.stateMachine->GoToTrash(); }
 };
 
-class StockShelfState final : public TransferState<Helper> {
+class BookStorageToShelfHelper_SendBookState final : public TransferState<Helper> {
 public:
     using TransferState::TransferState;
 
@@ -59,13 +63,13 @@ public:
     }
 };
 
-class SelectNextState final : public BookDecisionState<Helper> {
+class BookStorageToShelfHelper_SelectNextState final : public BookDecisionState<Helper> {
 public:
     using BookDecisionState::BookDecisionState;
 
     Routine Execute() override {
         co_await NextFrame();
-        const BookStorageToShelfHelperStateMachine& graph = *_helper.stateMachine;
+        const BookStorageToShelfHelper_StateMachine& graph = *_helper.stateMachine;
         const BookHolder& load = *_helper._bookHolder;
         const BookRounds rounds = _helper.Rounds();
         if (!load.HasBook()) {
@@ -89,15 +93,15 @@ void BookStorageToShelfHelper::RunStateMachine(bool hired) {
     stateMachine->SetEnabled(hired);
 }
 
-AbstractState& BookStorageToShelfHelperStateMachine::ConfigureStateMachine() {
-    auto& idle = AddState<ShelfIdleState>(*_helper);
-    auto& toStorage = AddState<MoveToStorageState>(*_helper);
-    auto& load = AddState<BookLoadState<Helper>>(*_helper, selectedStorage);
-    auto& toShelf = AddState<MoveToShelfState>(*_helper);
-    auto& unload = AddState<StockShelfState>(*_helper);
-    auto& select = AddState<SelectNextState>(*_helper);
-    auto& toTrash = AddState<BookTrashWalkState<Helper>>(*_helper);
-    auto& trash = AddState<BookTrashDropState<Helper>>(*_helper);
+AbstractState& BookStorageToShelfHelper_StateMachine::ConfigureStateMachine() {
+    auto& idle = AddState<BookStorageToShelfHelper_IdleState>(*_helper);
+    auto& toStorage = AddState<BookStorageToShelfHelper_MoveToReciveBookZoneState>(*_helper);
+    auto& load = AddState<BookStorageToShelfHelper_RecieveBookState>(*_helper, selectedStorage);
+    auto& toShelf = AddState<BookStorageToShelfHelper_MoveToSendBookZoneState>(*_helper);
+    auto& unload = AddState<BookStorageToShelfHelper_SendBookState>(*_helper);
+    auto& select = AddState<BookStorageToShelfHelper_SelectNextState>(*_helper);
+    auto& toTrash = AddState<BookStorageToShelfHelper_MoveToTrashZoneState>(*_helper);
+    auto& trash = AddState<BookStorageToShelfHelper_SendTrashState>(*_helper);
 
     idle.AddLink(toStorage);
     LinkOnArrival(toStorage, EnterToPaperReciveZoneEvent, load);

@@ -5,7 +5,7 @@
 
 namespace Quillmont {
 
-class BookStorageToShelfHelperStateMachine;
+class BookStorageToShelfHelper_StateMachine;
 
 /// Carries books of his genre from the storages to the shelves, and throws away what no shelf of it has room for.
 class BookStorageToShelfHelper final : public BookCarrier<HelperBase> {
@@ -18,14 +18,14 @@ public:
 
     /// `AllCharBooks` serves every genre.
     BookTypeOffice1 bookHolderType = BookTypeOffice1::AllCharBooks;
-    Ref<BookStorageToShelfHelperStateMachine> stateMachine;
+    Ref<BookStorageToShelfHelper_StateMachine> stateMachine;
 
 private:
     void OnEnabled() override;
 };
 
 /// Fetches from the fullest storage of the genre, stocks the emptiest shelf, and comes back for more.
-class BookStorageToShelfHelperStateMachine final : public StaffGraph {
+class BookStorageToShelfHelper_StateMachine final : public StaffGraph {
 public:
     void GoIdle() const { GoIdleEvent.Execute(); }
     void GoToTrash() const { GoTrashEvent.Execute(); }

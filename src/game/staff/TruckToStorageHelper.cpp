@@ -6,8 +6,12 @@ namespace Quillmont {
 namespace {
 
 using Helper = TruckToStorageHelper;
+// The loading and the trash round are the ones that every book carrier of the store walks.
+using TruckToStorageHelper_RecieveBookState = BookLoadState<Helper>;
+using TruckToStorageHelper_MoveToTrashZoneState = BookTrashWalkState<Helper>;
+using TruckToStorageHelper_SendTrashState = BookTrashDropState<Helper>;
 
-class TruckIdleState final : public BookIdleState<Helper> {
+class TruckToStorageHelper_IdleState final : public BookIdleState<Helper> {
 public:
     using BookIdleState::BookIdleState;
 
@@ -17,22 +21,22 @@ private:
     }
 };
 
-class MoveToTruckState final : public BookStopWalkState<Helper> {
+class TruckToStorageHelper_MoveToReciveBookZoneState final : public BookStopWalkState<Helper> {
 public:
-    explicit MoveToTruckState(Helper& helper)
+    explicit TruckToStorageHelper_MoveToReciveBookZoneState(Helper& helper)
         : BookStopWalkState(helper, helper.stateMachine->selectedTruck, &BookStop::send, Pose::Walk) {}
 
 private:
     std::optional<BookStop> Choose(const BookRounds& rounds) const override { return rounds.truck; }
 };
 
-class SelectNextState final : public BookDecisionState<Helper> {
+class TruckToStorageHelper_SelectNextState final : public BookDecisionState<Helper> {
 public:
     using BookDecisionState::BookDecisionState;
 
     Routine Execute() override {
         co_await NextFrame();
-        const TruckToStorageHelperStateMachine& graph = *_helper.stateMachine;
+        const TruckToStorageHelper_StateMachine& graph = *_helper.stateMachine;
         const BookHolder& load = *_helper._bookHolder;
         if (load.HasBook()) {
             const BookRounds rounds = _helper.Rounds();
@@ -49,9 +53,9 @@ public:
 };
 
 /// To the first storage that has room for one of his books. Should none have by now, he chooses again.
-class MoveToStorageState final : public BookStopWalkState<Helper> {
+class TruckToStorageHelper_MoveToSendBookZoneState final : public BookStopWalkState<Helper> {
 public:
-    explicit MoveToStorageState(Helper& helper)
+    explicit TruckToStorageHelper_MoveToSendBookZoneState(Helper& helper)
         : BookStopWalkState(helper, helper.stateMachine->selectedStorage, &BookStop::receive, Pose::WalkWithPaper) {}
 
 private:
@@ -63,7 +67,7 @@ private:
 };
 
 /// Unloads his books of the storage's genre, until he has none left or the storage is full.
-class UnloadState final : public TransferState<Helper> {
+class TruckToStorageHelper_SendBookState final : public TransferState<Helper> {
 public:
     using TransferState::TransferState;
 
@@ -76,15 +80,15 @@ public:
 
 } // namespace
 
-AbstractState& TruckToStorageHelperStateMachine::ConfigureStateMachine() {
-    auto& idle = AddState<TruckIdleState>(*_helper);
-    auto& toTruck = AddState<MoveToTruckState>(*_helper);
-    auto& load = AddState<BookLoadState<Helper>>(*_helper, selectedTruck);
-    auto& select = AddState<SelectNextState>(*_helper);
-    auto& toStorage = AddState<MoveToStorageState>(*_helper);
-    auto& unload = AddState<UnloadState>(*_helper);
-    auto& toTrash = AddState<BookTrashWalkState<Helper>>(*_helper);
-    auto& trash = AddState<BookTrashDropState<Helper>>(*_helper);
+AbstractState& TruckToStorageHelper_StateMachine::ConfigureStateMachine() {
+    auto& idle = AddState<TruckToStorageHelper_IdleState>(*_helper);
+    auto& toTruck = AddState<TruckToStorageHelper_MoveToReciveBookZoneState>(*_helper);
+    auto& load = AddState<TruckToStorageHelper_RecieveBookState>(*_helper, selectedTruck);
+    auto& select = AddState<TruckToStorageHelper_SelectNextState>(*_helper);
+    auto& toStorage = AddState<TruckToStorageHelper_MoveToSendBookZoneState>(*_helper);
+    auto& unload = AddState<TruckToStorageHelper_SendBookState>(*_helper);
+    auto& toTrash = AddState<TruckToStorageHelper_MoveToTrashZoneState>(*_helper);
+    auto& trash = AddState<TruckToStorageHelper_SendTrashState>(*_helper);
 
     idle.AddLink(toTruck);
     LinkOnArrival(toTruck, EnterToPaperReciveZoneEvent, load);

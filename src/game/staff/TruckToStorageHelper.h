@@ -5,7 +5,7 @@
 
 namespace Quillmont {
 
-class TruckToStorageHelperStateMachine;
+class TruckToStorageHelper_StateMachine;
 
 /// Fills his stack at the parked truck, carries the books to the storages genre by genre, and throws away what none
 /// of them can take. He works from the moment that he is bought.
@@ -15,11 +15,11 @@ public:
     void Transport(BookHolder& newHolder) override { HandOver(*_bookHolder, newHolder, newHolder.type); }
     BookCarrierKind CarrierKind() const override { return BookCarrierKind::TruckHelper; }
 
-    Ref<TruckToStorageHelperStateMachine> stateMachine;
+    Ref<TruckToStorageHelper_StateMachine> stateMachine;
 };
 
 /// Each decision moves only this helper: colleagues who are choosing at the same moment choose for themselves.
-class TruckToStorageHelperStateMachine final : public StaffGraph {
+class TruckToStorageHelper_StateMachine final : public StaffGraph {
 public:
     void RestartMoveToSend() const { RestartMoveToSendEvent.Execute(); }
     void MoveToTrash() const { MoveToTrashEvent.Execute(); }

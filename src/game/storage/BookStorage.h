@@ -19,11 +19,16 @@ public:
     Ref<BookHolderZoneReceive> _reciveZone;
     Ref<BookHolder> _holder;
     Ref<StorageView> view; ///< Shows how full it is; optional.
+    /// The stored number of books on the rack, from which it is refilled at the next start; none is kept when empty.
+    std::string countKey;
 
 private:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnFirstFrame() override;
     void ShowFill();
+    void Refill();
+    void KeepCount();
 };
 
 } // namespace Quillmont

@@ -2,6 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/bookstore/Thief.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/map/MapController.h"
@@ -88,7 +90,8 @@ void Bot::Step(DateTime deadline) {
     }
     const MissionID mission = Survey::Mission();
     _legs.SetOut(deadline);
-    if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
+    if (!CurrentOffice().player->canControllByUser || ChaseThief()) return;
+    if (mission == Survey::Mission()) Pursue(mission);
 }
 
 /// Looks at the city for a moment, puts away what another left open, and goes back: by the back button, or, on the
@@ -106,6 +109,19 @@ void Bot::LeaveMap() {
     const Ref<Object> building = Scenes::Root().FindChild("offices/" + (home ? home->officeName : "newyork"));
     const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
     _driver.Tap(Vec2(screen));
+}
+
+bool Bot::ChaseThief() {
+    const Ref<ThiefBrain> thief = Scenes::Find<ThiefBrain>();
+    const auto away = [thief] {
+        return !thief ||
+               (thief->currentStateName != ThiefAiState::Steal && thief->currentStateName != ThiefAiState::Run);
+    };
+    // With a guard at his post the thief is the guard's.
+    if (away() || Simulation::GetModel<Office2Model>().sumo) return false;
+    // He always runs out past the guard's post first: he is met there.
+    if (_legs.WalkTo(thief->sumoPoint->Position())) _legs.Stand(kLongestStandSeconds, away);
+    return true;
 }
 
 void Bot::Pursue(MissionID mission) {

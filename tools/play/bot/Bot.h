@@ -34,6 +34,8 @@ private:
     void NoteProgress();
     void Step(DateTime deadline);
     void LeaveMap();
+    /// Meets a thief who steals or runs, unless a guard will. False if there is none.
+    bool ChaseThief();
     void Pursue(MissionID mission);
     void FollowPointer();
     void Buy(const Wish& wish);

@@ -12,6 +12,8 @@
 #include "content/scenes/office2/StoreStaff.h"
 #include "content/scenes/office2/StreetOrders.h"
 #include "content/scenes/office2/Supply.h"
+#include "content/scenes/office2/ThiefAndGuard.h"
+#include "content/scenes/office2/ToyCorner.h"
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/Items.h"
 #include "content/templates/PlayerTemplate.h"
@@ -68,6 +70,8 @@ void BuildOffice2(Object& root) {
     BuildSearchGame(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);
+    BuildToyCorner(scene);
+    BuildThiefAndGuard(scene);
     BuildLeaderBoard(scene);
     AddAdBreak(root, scene.model);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Zone("vip", "window").center, scene.model);

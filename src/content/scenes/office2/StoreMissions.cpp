@@ -6,6 +6,7 @@
 #include "game/boosters/BoosterZone.h"
 #include "game/missions/MissionHandlerOffice2.h"
 #include "game/office/Office2Controller.h"
+#include "game/storage/StorageManagerOffice2.h"
 
 namespace Quillmont {
 namespace {
@@ -34,6 +35,7 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
     justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
     lasting(FreeXIncom, GuideActions::ShowBoosetr);
+    mission(HireStorageHelperOff2).ShowAfterThisTutorial.emplace_back(scene.office2.storageManager->Self());
     PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
     EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
     lasting(UnlockOutDoorOff2, [store = Ref<Office2Controller>(scene.controller)] { store->ShowBookOrderZone(); });

@@ -21,6 +21,10 @@ BookStorageToShelfHelperFactory& FactoryOf(Office2Model& office, BookTypeOffice1
     }
 }
 
+std::string ShelfHelperItem(BookTypeOffice1 genre) {
+    return fmt::format("book_storage_to_shelf_helper_{}", GenreWord(genre));
+}
+
 } // namespace
 
 void BuildStoreStaff(Office2Scene& scene) {
@@ -29,7 +33,7 @@ void BuildStoreStaff(Office2Scene& scene) {
     office.bookStorageToShelfHelperFactory.recipe = {
         "book_storage_to_shelf_helper", [](Object& root) { BuildBookStorageToShelfHelper(root, AllCharBooks); }};
     for (const BookTypeOffice1 genre : kGenres) {
-        FactoryOf(office, genre).recipe = {fmt::format("book_storage_to_shelf_helper_{}", GenreWord(genre)),
+        FactoryOf(office, genre).recipe = {ShelfHelperItem(genre),
                                            [genre](Object& root) { BuildBookStorageToShelfHelper(root, genre); }};
     }
 
@@ -39,7 +43,8 @@ void BuildStoreStaff(Office2Scene& scene) {
         {"truckHelper", Icon::Helper, MissionID::HireStorageHelperOff2, {"scienceShelves"}, "storageHelperOff2"});
     for (const BookTypeOffice1 genre : kGenres) {
         const std::string name = fmt::format("{}ShelfHelper", GenreWord(genre));
-        const std::string item = name + "Off2";
+        // The to-do list counts a genre's hired helpers under this item's id.
+        const std::string item = ShelfHelperItem(genre);
         const std::string shelves = fmt::format("{}Shelves", GenreWord(genre));
         const MissionID mission = genre == ScienceBook ? MissionID::HireScienceAreaHelperOff2 : MissionID::None;
         roster.Helper<BookStorageToShelfHelperUnlockZone>({name, Icon::Helper, mission, {shelves}, item})

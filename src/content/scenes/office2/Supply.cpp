@@ -98,13 +98,16 @@ void BuildSupply(Office2Scene& scene) {
     Object& root = scene.root.AddChild("supply");
     AddStoreDoor(root, scene.layout, supply);
 
-    Object& storage = scene.root.AddChild("storageManager");
+    // Out of the store until the mission that hires the truck's helper shows it: the storages and the truck come then.
+    Object& storage = scene.root.AddChild("storageManager").Hide();
     auto& manager = storage.Add<StorageManager_Office2>();
     scene.office2.storageManager = manager;
     const BookStorageLayout parts = StorageParts(supply);
     for (const auto& [genre, name] : kGenres) {
         const StationLayout place = scene.layout.Station(fmt::format("storage_{}", name));
-        manager.allStorages.push_back(AddBookStorage(storage, place.position, genre, parts));
+        BookStorage& rack = AddBookStorage(storage, place.position, genre, parts);
+        rack.countKey = fmt::format("{}Counter_Office2", NameOf(genre));
+        manager.allStorages.push_back(rack);
     }
     manager.truck = AddBookTruck(storage, scene.layout);
     manager.trash = AddBookTrash(root, supply);
