@@ -1,7 +1,6 @@
 #include "game/bookstore/OutdoorVehicles.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "engine/core/Random.h"
 #include "engine/ui/RectTransform.h"
@@ -74,19 +73,24 @@ void OutdoorVehicleOrder::OnCreated() {
 void OutdoorVehicleOrder::GiveOrder(int science, int magic, int music, int comic) {
     if (orderBox) orderBox->Show();
     hasOrder = true;
-    requested = {science, magic, music, comic};
-    loaded = {};
+    const std::array counts{science, magic, music, comic};
+    for (size_t genre = 0; genre < counts.size(); ++genre) {
+        this->*kRequested[genre] = counts[genre];
+        this->*kLoaded[genre] = 0;
+    }
 }
 
 void OutdoorVehicleOrder::ShowOrder() {
     if (!orderCanvas) return;
-    switch (std::ranges::count_if(requested, [](int count) { return count > 0; })) {
+    int ordered = 0;
+    for (int genre = 0; genre < 4; ++genre) ordered += Requested(genre) > 0 ? 1 : 0;
+    switch (ordered) {
         case 1: orderCanvas->SetToOneOrderSize(); break;
         case 2: orderCanvas->SetToTwoOrderSize(); break;
         case 3: orderCanvas->SetToThreeOrderSize(); break;
         default: orderCanvas->SetToFourOrderSize(); break;
     }
-    orderCanvas->SetOrderCounts(requested[0], requested[1], requested[2], requested[3]);
+    orderCanvas->SetOrderCounts(requestedScienceBook, requestedMagicBook, requestedMusicBook, requestedComicBook);
 }
 
 void OutdoorVehicleOrder::EndOrder() {
@@ -97,18 +101,18 @@ void OutdoorVehicleOrder::EndOrder() {
 }
 
 bool OutdoorVehicleOrder::HasCompletedOrder() const {
-    for (size_t genre = 0; genre < requested.size(); ++genre)
-        if (requested[genre] != 0 && requested[genre] != loaded[genre]) return false;
+    for (int genre = 0; genre < 4; ++genre)
+        if (Requested(genre) != 0 && Requested(genre) != Loaded(genre)) return false;
     return true;
 }
 
 int OutdoorVehicleOrder::RequestedBooks() const {
-    return std::accumulate(requested.begin(), requested.end(), 0);
+    return requestedScienceBook + requestedMagicBook + requestedMusicBook + requestedComicBook;
 }
 
 void OutdoorVehicleOrder::SetLoaded(int genre, int count) {
     if (orderCanvas) orderCanvas->UpdateCount(genre, count, Requested(genre));
-    loaded.at(size_t(genre)) = count;
+    this->*kLoaded.at(size_t(genre)) = count;
 }
 
 // Vehicle

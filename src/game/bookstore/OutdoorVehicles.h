@@ -92,23 +92,41 @@ public:
     /// Every genre ordered is loaded in full.
     bool HasCompletedOrder() const;
 
-    int Requested(int genre) const { return requested.at(size_t(genre)); }
-    int Loaded(int genre) const { return loaded.at(size_t(genre)); }
+    int Requested(int genre) const { return this->*kRequested.at(size_t(genre)); }
+    int Loaded(int genre) const { return this->*kLoaded.at(size_t(genre)); }
     int RequestedBooks() const;
     /// Writes a genre's loaded count, and shows it on the panel first.
     void SetLoaded(int genre, int count);
-    void SetUpdatedScienceBookCount(int count) { SetLoaded(0, count); }
-    void SetUpdatedMagicBookCount(int count) { SetLoaded(1, count); }
-    void SetUpdatedMusicBookCount(int count) { SetLoaded(2, count); }
-    void SetUpdatedComicBookCount(int count) { SetLoaded(3, count); }
+    int UpdatedScienceBookCount() const { return scienceBookCount; }
+    int UpdatedMagicBookCount() const { return magicBookCount; }
+    int UpdatedMusicBookCount() const { return musicBookCount; }
+    int UpdatedComicBookCount() const { return comicBookCount; }
+    void UpdatedScienceBookCount(int count) { SetLoaded(0, count); }
+    void UpdatedMagicBookCount(int count) { SetLoaded(1, count); }
+    void UpdatedMusicBookCount(int count) { SetLoaded(2, count); }
+    void UpdatedComicBookCount(int count) { SetLoaded(3, count); }
 
     Ref<Object> orderBox; ///< The panel, shown while the order is open.
     bool hasOrder = false;
-    std::array<int, 4> requested{}; ///< Books ordered: science, magic, music, comic.
-    std::array<int, 4> loaded{};
+    int requestedScienceBook = 0; ///< Books ordered.
+    int requestedMagicBook = 0;
+    int requestedMusicBook = 0;
+    int requestedComicBook = 0;
     Ref<OutdoorVehicleOrderCanvas> orderCanvas;
+    int scienceBookCount = 0; ///< Books loaded.
+    int magicBookCount = 0;
+    int musicBookCount = 0;
+    int comicBookCount = 0;
 
 private:
+    using Count = int OutdoorVehicleOrder::*;
+    static constexpr std::array<Count, 4> kRequested{
+        &OutdoorVehicleOrder::requestedScienceBook, &OutdoorVehicleOrder::requestedMagicBook,
+        &OutdoorVehicleOrder::requestedMusicBook, &OutdoorVehicleOrder::requestedComicBook};
+    static constexpr std::array<Count, 4> kLoaded{
+        &OutdoorVehicleOrder::scienceBookCount, &OutdoorVehicleOrder::magicBookCount,
+        &OutdoorVehicleOrder::musicBookCount, &OutdoorVehicleOrder::comicBookCount};
+
     void OnCreated() override;
 };
 
