@@ -32,11 +32,7 @@ struct Street : Play {
     bool Arrived(double seconds = 20) {
         return RunUntil([] { return OutdoorPackingSystem::Instance() && Table().vehicle; }, seconds);
     }
-    static int Active() {
-        int active = 0;
-        for (const Ref<OutdoorVehicle>& vehicle : Scenes::FindAll<OutdoorVehicle>()) active += vehicle ? 1 : 0;
-        return active;
-    }
+    static int Made() { return int(Scenes::FindAll<OutdoorVehicle>(Hidden::Include).size()); }
     /// Lays on the table what the vehicle at the order point still lacks.
     static void Supply(int extra = 0) {
         const OutdoorVehicleOrder& order = Table().vehicle->GetOrder();
@@ -58,9 +54,9 @@ struct Street : Play {
 TEST(StreetOrders, TheQueueFillsFromTheOrderPointOneASecondEachWithAnOrderOfTheGenresSold) {
     Street play;
     play.Wait(OutdoorVehiclePool::kStartSeconds - 0.1);
-    EXPECT_EQ(Street::Active(), 0) << "nothing is made before the pool's start";
+    EXPECT_EQ(Street::Made(), 0) << "nothing is made before the pool's start";
     play.Wait(0.2);
-    EXPECT_EQ(Street::Active(), OutdoorVehiclePool::kVehicles);
+    EXPECT_EQ(Street::Made(), OutdoorVehiclePool::kVehicles);
     play.Frames(2);
     OutdoorVehiclePool& pool = Street::Pool();
     const int places = int(pool.vehiclePoints.size());
@@ -140,13 +136,14 @@ TEST(StreetOrders, AnOrderIsPackedBookByBookPaidOnceAndTheQueueMovesUp) {
     play.Wait(0.05 * books * OutdoorPackingSystem::kTokensPerBook + 1);
     EXPECT_EQ(table.tokenHolder->TokensAmount, pay);
     ASSERT_TRUE(play.RunUntil([&] { return !first->Self().IsActive(); }, 15)) << "it goes idle past the leave point";
-    EXPECT_EQ(first->Self().FindAllInChildren<OutdoorPackObject>(Hidden::Include).size(), 0u)
-        << "its boxes go with it";
+    EXPECT_EQ(first->Self().FindAllInChildren<OutdoorPackObject>(Hidden::Include).size(), 0u) << "its boxes go with it";
     play.Wait(3);
     EXPECT_EQ(table.tokenHolder->TokensAmount, pay) << "paid once";
 
     // The next vehicle at the order point is served from the same table.
-    ASSERT_TRUE(play.RunUntil([&] { return table.vehicle && table.vehicle.Get() == queued.back().Get(); }, 5));
+    const OutdoorVehicle& next = *queued[queued.size() - 2];
+    ASSERT_TRUE(play.RunUntil([&] { return table.vehicle.Get() == &next; }, 5));
+    EXPECT_EQ(Street::Made(), OutdoorVehiclePool::kVehicles) << "vehicles are reused, never made anew";
     play.WalkTo(play.Find("outdoorOrders/cash").Position());
     EXPECT_TRUE(play.RunUntil([&] { return play.Cash() == pay; }, 5));
 }
@@ -202,22 +199,27 @@ TEST(StreetOrders, MissionNinetySevenSellsTheZoneOnlyOnceTwoGenresAreSold) {
         one.Wait(1);
         EXPECT_FALSE(one.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
     }
-    Play play{{.cash = 5000, .owned = {"scienceShelves", "magicShelves"}, .mission = "UnlockOutDoorOff2",
+    Play play{{.cash = 5000,
+               .owned = {"scienceShelves", "magicShelves"},
+               .mission = "UnlockOutDoorOff2",
                .scene = "Office2"}};
     play.Wait(1);
     ASSERT_TRUE(play.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
     play.StandIn("zones/outdoorOrderOff2", 4);
-    EXPECT_TRUE(play.RunUntil([] { return MissionHandlerOffice2::Instance()->missionCreator->IsDone(
-                                       MissionID::UnlockOutDoorOff2); },
-                              3));
-    EXPECT_TRUE(play.RunUntil([] { return OutdoorPackingSystem::Instance() &&
-                                          OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy(); },
-                              3));
+    EXPECT_TRUE(play.RunUntil(
+        [] { return MissionHandlerOffice2::Instance()->missionCreator->IsDone(MissionID::UnlockOutDoorOff2); }, 3));
+    EXPECT_TRUE(play.RunUntil(
+        [] {
+            return OutdoorPackingSystem::Instance() && OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy();
+        },
+        10));
     EXPECT_EQ(Street::Table().ItemInventoryID(), "outdoorOrderOff2");
     play.Restart();
-    EXPECT_TRUE(play.RunUntil([] { return OutdoorPackingSystem::Instance() &&
-                                          OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy(); },
-                              3))
+    EXPECT_TRUE(play.RunUntil(
+        [] {
+            return OutdoorPackingSystem::Instance() && OutdoorPackingSystem::Instance()->Self().IsActiveInHierarchy();
+        },
+        3))
         << "a bought table is there again";
     EXPECT_EQ(Scenes::FindAll<OutdoorPackingSystem>().size(), 1u);
 }

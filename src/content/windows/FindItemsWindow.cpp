@@ -13,7 +13,7 @@ namespace {
 
 using namespace Office2Minigame;
 
-constexpr float kHeight = 800;
+constexpr float kHeight = 690;
 constexpr Vec2 kBoard{472, 420};
 constexpr float kBoardTop = 84;
 constexpr float kListTile = 62;
@@ -68,7 +68,10 @@ Image& AddBoard(RectTransform& body, MiniGameManager& game, const Data& look) {
                                 Sprite(clutter.Get<std::string>("icon")));
         thing.blocksPointer = false;
     }
-    for (const Data& spot : look["places"].Items()) game.spawnPositions.emplace_back(At(board, "place", spot).Self());
+    for (const Data& spot : look["places"].Items()) {
+        const std::string name = fmt::format("place{}", game.spawnPositions.size());
+        game.spawnPositions.emplace_back(At(board, name, spot).Self());
+    }
     return board;
 }
 
@@ -138,7 +141,9 @@ void BuildFindItems(Object& root) {
     game.remainingTimeText = AddText(host, "time", Place::TopRight(12, 4, 240, 34), "Remaining Time: 0",
                                      theme.name.Sized(22).Aligned(TextAlign::End));
     Slider& timer = Kit::AddSlider(host, "timer", Place::Top(0, 44, kBoard.x, 28), Tone::Yellow);
+    // It shows the time left, and is not to be dragged.
     timer.interactable = false;
+    if (timer.handle) timer.handle->Self().Hide();
     game.timerSlider = timer;
     game.blackBaord = AddBoard(body, game, look).Self();
     AddList(body, game, game.items, kBoardTop + kBoard.y + 14);

@@ -93,6 +93,11 @@ void OutdoorPackingSystem::OnFirstFrame() {
         activeBoosterReaction->SetFeverModeAction([this] { ActiveFever(); }, [this] { DeactiveFever(); });
 }
 
+void OutdoorPackingSystem::OnEnabled() {
+    // A table bought is made and hidden at once until its unlock show: it is the one again once shown.
+    if (!Instance()) Instance() = this;
+}
+
 void OutdoorPackingSystem::OnDisabled() {
     if (Instance().Get() == this) Instance() = nullptr;
 }

@@ -89,6 +89,7 @@ public:
 
 private:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnFirstFrame() override;
     void OnUpdate() override { CheckOrder(); }
     void OnDisabled() override;

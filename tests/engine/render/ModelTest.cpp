@@ -129,7 +129,7 @@ TEST(Model, EveryFigureGoodAndVehicleKeepsToItsTriangleBudget) {
     const Budget budgets[] = {
         {{"items/book", "items/cash", "items/gem", "items/shelf_books"}, 150, 24},
         {{"items/toys/"}, 200, 60},
-        {{"people/scooter", "stations/truck"}, 1300, 600},
+        {{"people/scooter", "stations/truck", "stations/street_car", "stations/street_motorcycle"}, 1300, 600},
         {{"people/"}, 1400, 550},
         {{"stations/store_shelf", "stations/science_shelf", "stations/magic_shelf", "stations/music_shelf",
           "stations/comic_shelf", "stations/toy_shelf"},

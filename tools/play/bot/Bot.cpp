@@ -183,7 +183,8 @@ void Bot::Earn(int lacking) {
 
 bool Bot::PlaySearchGame() {
     const Ref<Office2Minigame::MiniGameManager> game = Scenes::Find<Office2Minigame::MiniGameManager>();
-    if (!game) return false;
+    // A window over the game, such as an advert's offer, is answered first as any other.
+    if (!game || !WindowController::IsDialogShowing(WindowType::Office2MinigamePopup)) return false;
     _driver.Wait(kSpottingSeconds);
     if (!game) return true;
     if (game->gameEnd) {
