@@ -91,7 +91,7 @@ private:
 class ToyDeliveryScene final : public Component, public ContactListener {
 public:
     Ref<ToyStoreController> controller;
-    float handOverSeconds = 2.5f;
+    float handOverSeconds = 4;
 
 private:
     void OnTriggerEnter(Collider& other) override;
