@@ -1,4 +1,4 @@
-// The first office killed at random moments, also on a disk that fills: what a restart finds is always what a run
+// The offices killed at random moments, also on a disk that fills: what a restart finds is always what a run
 // that was not killed held at the end of one of its frames.
 #include <fcntl.h>
 #include <sched.h>
@@ -22,6 +22,7 @@
 #include "game/day/DayController.h"
 #include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Office1Model.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/minigame/BarMinigame.h"
@@ -29,6 +30,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/skins/LockerroomPopup.h"
+#include "game/storage/BookTruck.h"
+#include "game/storage/StorageManagerOffice2.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
 #include "support/CityMap.h"
@@ -90,7 +93,7 @@ private:
 PlayOptions LifeOptions(const std::string& folder) {
     return {.cash = 90'000,
             .tickets = 3,
-            .owned = {"hr", "printer_100", "desk1"},
+            .owned = {"hr", "printer_100", "desk1", "cashierCounterOff2", "scienceShelves", "storageHelperOff2"},
             .store = {{"QuestXpAmount", 100}},
             .runtime = {.dataFolder = folder}};
 }
@@ -303,6 +306,25 @@ void LiveInTheJoyRoom(Driver& play, const std::function<void()>& marked) {
     play.WalkTo(kAway);
     Require(play.RunUntil([&] { return room.activeGoJoyroomEvent; }, 2), "the ticket called no visit");
     play.Wait(3);
+}
+
+/// A life in the book store: books carried from the truck into their rack, a shelf helper and the counter's cashier
+/// hired in their zones, and the counter's cash collected once customers have paid.
+void LiveInTheBookStore(Driver& play, const std::function<void()>& marked) {
+    Scenes::Load("Office2");
+    play.Wait(1.5);
+    while (WindowController::IsDialogShowing()) play.Back();
+    const auto parked = [] { return Simulation::GetModel<Office2Model>().storageManager->truck->canTransport; };
+    Require(play.RunUntil(parked, 20), "the truck did not come");
+    play.StandIn("storageManager/truckSend", 4);
+    play.StandIn("storageManager/storage_science/receive", 4);
+    marked();
+    play.StandIn("book_storage_to_shelf_helper_science/offer/zone", 4);
+    marked();
+    play.StandIn("cashierHelperOff2/offer/zone", 4);
+    play.Wait(40);
+    marked();
+    play.StandIn("cashierCounterOff2/cash", 3);
 }
 
 using Life = void (*)(Driver&, const std::function<void()>&);
@@ -574,6 +596,10 @@ TEST(KillTrial, AFewKillsInTheJoyRoomGainAndLoseNothing) {
     KillAtRandomMoments(9, 23, LiveInTheJoyRoom, 2);
 }
 
+TEST(KillTrial, AFewKillsInTheBookStoreGainAndLoseNothing) {
+    KillAtRandomMoments(9, 29, LiveInTheBookStore, 3);
+}
+
 TEST(KillTrial, AFewKillsOnAFillingDiskLeaveWholeFrames) {
     KillOnAFillingDisk(30, 12);
 }
@@ -600,6 +626,10 @@ TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
 
 TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
     KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
+}
+
+TEST(LongKillTrial, TwoHundredKillsInTheBookStoreGainAndLoseNothing) {
+    KillAtRandomMoments(200, 31, LiveInTheBookStore, 3);
 }
 
 TEST(LongKillTrial, FiveHundredKillsOnAFillingDiskLeaveWholeFrames) {

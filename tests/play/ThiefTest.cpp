@@ -10,6 +10,7 @@
 #include "game/stacks/TokenHolder.h"
 #include "game/stacks/TokenZones.h"
 #include "packages/windows/WindowController.h"
+#include "play/bot/Bot.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -215,6 +216,65 @@ TEST(SumoZone, AsksForTheClaimInItsWindowAndHiresTheGuardOnlyWhenClaimed) {
         EXPECT_EQ(bool(Simulation::GetModel<Office2Model>().sumo), c.hired);
         EXPECT_EQ(play.Tickets(), c.hired ? 1 : 2) << "one ticket, once";
     }
+}
+
+} // namespace
+} // namespace Quillmont
+
+namespace Quillmont {
+namespace {
+
+size_t CountObjects(const Object& object) {
+    size_t count = 1;
+    for (const Object* child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
+TEST(LongThief, NeverSticksInTwoGameHoursLeftAloneWithTheStoreAtWork) {
+    Play play{
+        {.cash = 0,
+         .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves", "storageHelperOff2",
+                   "book_storage_to_shelf_helper_science", "book_storage_to_shelf_helper_magic", "cashierHelperOff2"},
+         .scene = "Office2"}};
+    DayController::instance()->PlayTimeAllowed = 1e9f;
+    ThiefManager& manager = *Simulation::GetModel<Office2Model>().thiefManager;
+    manager.thiefSecondsInterval = 60;
+    int visits = 0;
+    double since = 0;
+    size_t objectsAtHalfTime = 0, thiefAtHalfTime = 0;
+    for (int second = 0; second < 7200; ++second) {
+        play.Wait(1);
+        const bool away = Thief().currentStateName == ThiefAiState::Hidden;
+        if (!away && since == 0) ++visits;
+        since = away ? 0 : since + 1;
+        ASSERT_LT(since, 120) << "a visit lasts a minute or so; he is stuck in "
+                              << ThiefStateName(Thief().currentStateName);
+        if (second == 3600) {
+            objectsAtHalfTime = CountObjects(Scenes::Root());
+            thiefAtHalfTime = CountObjects(Thief().Self());
+        }
+    }
+    EXPECT_GT(visits, 40);
+    EXPECT_EQ(CountObjects(Thief().Self()), thiefAtHalfTime) << "his visits leave nothing on him";
+    EXPECT_FALSE(Scenes::Find<TokenPrintedZone>()) << "nobody fights him, so he drops nothing";
+    // Customers come and go, a few dozen objects each; what leaks would grow with every visit.
+    EXPECT_LT(CountObjects(Scenes::Root()), objectsAtHalfTime + objectsAtHalfTime / 4);
+}
+
+TEST(LongThief, TheBotFightsHimOffInARunThroughTheStore) {
+    Play play{{.mission = "", .scene = "Office2", .runtime = {.seed = 1}}};
+    Bot bot(play);
+    int fights = 0;
+    bool fighting = false;
+    // Short turns, so that every fight is seen between two of them.
+    for (int turn = 0; !bot.PlayUntil(MissionID::End, 2); ++turn) {
+        ASSERT_LT(turn, 1800);
+        const Ref<ThiefBrain> thief = Scenes::Find<ThiefBrain>();
+        const bool now = thief && thief->currentStateName == ThiefAiState::Fight;
+        if (now && !fighting) ++fights;
+        fighting = now;
+    }
+    EXPECT_GE(fights, 1);
 }
 
 } // namespace

@@ -29,6 +29,8 @@ constexpr float kTokenRise = 0.45f;
 constexpr float kProbeReach = 600;
 constexpr float kWaitTargetReach = 100;
 constexpr float kLookSpeed = 6.245f;
+/// In front of a shelf, within reach of its middle.
+constexpr float kShelfApproach = 1.05f;
 
 Office2Model& Store() {
     return Simulation::GetModel<Office2Model>();
@@ -281,6 +283,12 @@ bool ThiefBrain::ReachedPoint(const Vec3& point, float distance) const {
     return between <= distance;
 }
 
+Vec3 ThiefBrain::Approach() const {
+    const Ref<BookShelf> shelf = thiefTargets ? thiefTargets->chosenBookshelf : nullptr;
+    if (!shelf) return currentTarget;
+    return currentTarget + shelf->Self().Rotation() * Vec3(0, 0, kShelfApproach);
+}
+
 bool ThiefBrain::CanSteal() const {
     return thiefTargets && thiefTargets->CanSteal();
 }
@@ -370,7 +378,7 @@ void ThiefState_Sneak::OnSneakStarted() {
     brain->FindTarget();
     const Vec3 target = brain->currentTarget;
     if (brain->CanSteal()) {
-        brain->MoveToDestination(target);
+        brain->MoveToDestination(brain->Approach());
         return;
     }
     const Vec3 direction = Random::InsideUnitSphere();

@@ -117,6 +117,8 @@ public:
     bool IsActive() const { return currentStateName != ThiefAiState::Hidden; }
     bool MustCheckCollision() const { return currentStateName == ThiefAiState::Run; }
     bool CanSteal() const;
+    /// Where he walks to for his target: a shelf from its front, where he is seen at it.
+    Vec3 Approach() const;
     void FindTarget();
     void GiveToken();
     void ControlStolenBag(bool shown);

@@ -42,6 +42,8 @@ void ToyStoreTruck::MoveToOut() {
 }
 
 void ToyStoreTruck::Move(const Object& target, std::function<void()> action) {
+    // It turns to face the way of each drive as it pulls away.
+    Tween::Rotate(Self(), target.Euler(), kTurnSeconds).Ease(Ease::InOutQuad);
     Tween::Move(Self(), target.Position(), moveDuration).Ease(Ease::InOutQuad).OnComplete(*this, [action] {
         if (action) action();
     });

@@ -22,6 +22,8 @@ class ToyShelf;
 /// Drives to the corner's delivery point, hands the order over and drives away. It only plays; it brings no toys.
 class ToyStoreTruck final : public Component {
 public:
+    static constexpr float kTurnSeconds = 1.2f;
+
     void Initialized() { Reset(); }
     /// At the start, with the order on board and not yet handed over.
     void Reset();
@@ -89,7 +91,7 @@ private:
 class ToyDeliveryScene final : public Component, public ContactListener {
 public:
     Ref<ToyStoreController> controller;
-    float handOverSeconds = 2.5f;
+    float handOverSeconds = 4;
 
 private:
     void OnTriggerEnter(Collider& other) override;

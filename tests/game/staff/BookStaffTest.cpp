@@ -108,19 +108,19 @@ TEST_F(BookStaff, AShelfHelperWaitsForHisGenreThenStocksItsEmptiestShelvesAndTra
     run.Frames();
     for (int frame = 0; frame < 180; ++frame) {
         run.Frames();
-        ASSERT_TRUE(IsIn(helper, "ShelfIdleState")) << "there is no science storage";
+        ASSERT_TRUE(IsIn(helper, "BookStorageToShelfHelper_IdleState")) << "there is no science storage";
     }
     EXPECT_TRUE(helper._bookHolder->IsEmpty());
 
     AddStorage({-10, 0, 10}, ScienceBook, 6);
     AddShelf({10, 0, 10}, ScienceBook, 1, 3);
-    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "StockShelfState"); }, 20));
+    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "BookStorageToShelfHelper_SendBookState"); }, 20));
     EXPECT_EQ(helper._bookHolder->Count(), kHelperCapacity);
     ASSERT_TRUE(run.RunUntil([&] { return rounds.shelves[0].IsFull() && rounds.shelves[1].IsFull(); }, 30))
         << "the rest of his stack goes to the other science shelf";
     EXPECT_EQ(CountOf(*rounds.storages[0].stock, MagicBook), 8) << "magic books are not his";
-    ASSERT_TRUE(
-        run.RunUntil([&] { return rounds.storages[1].stock->IsEmpty() && IsIn(helper, "ShelfIdleState"); }, 60));
+    ASSERT_TRUE(run.RunUntil(
+        [&] { return rounds.storages[1].stock->IsEmpty() && IsIn(helper, "BookStorageToShelfHelper_IdleState"); }, 60));
     EXPECT_TRUE(helper._bookHolder->IsEmpty()) << "what no science shelf had room for went to the trash";
 }
 
@@ -130,13 +130,14 @@ TEST_F(BookStaff, ATruckHelperUnloadsGenreByGenreAndTrashesWhatNoStorageTakes) {
     AddStorage({10, 0, 0}, ComicBook, 0, 3);
     ParkTruck({ScienceBook, MagicBook, ComicBook, ScienceBook});
     auto& helper = HireTruckHelper();
-    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "MoveToStorageState"); }, 20));
+    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "TruckToStorageHelper_MoveToSendBookZoneState"); }, 20));
     EXPECT_EQ(helper._bookHolder->Count(), kHelperCapacity);
     ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "BookTrashDropState"); }, 40));
     EXPECT_EQ(CountOf(*rounds.storages[1].stock, MagicBook), 1);
     EXPECT_EQ(CountOf(*rounds.storages[2].stock, ComicBook), 1);
     EXPECT_EQ(CountOf(*helper._bookHolder, ScienceBook), 2);
-    EXPECT_TRUE(run.RunUntil([&] { return helper._bookHolder->IsEmpty() && IsIn(helper, "TruckIdleState"); }, 10));
+    EXPECT_TRUE(run.RunUntil(
+        [&] { return helper._bookHolder->IsEmpty() && IsIn(helper, "TruckToStorageHelper_IdleState"); }, 10));
 }
 
 TEST_F(BookStaff, ATruckHelperGoesOnWhenHisStorageIsFullOnArrival) {
@@ -144,7 +145,7 @@ TEST_F(BookStaff, ATruckHelperGoesOnWhenHisStorageIsFullOnArrival) {
     AddStorage({10, 0, 0}, ComicBook, 0);
     ParkTruck({MagicBook, ComicBook, ComicBook, MagicBook});
     auto& helper = HireTruckHelper();
-    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "MoveToStorageState"); }, 20));
+    ASSERT_TRUE(run.RunUntil([&] { return IsIn(helper, "TruckToStorageHelper_MoveToSendBookZoneState"); }, 20));
     BookHolder& magic = *rounds.storages[0].stock;
     while (magic.Room() > 0) AddBook(magic, MagicBook); // As a player might, while he walks there.
     EXPECT_TRUE(run.RunUntil([&] { return CountOf(*rounds.storages[1].stock, ComicBook) == 2; }, 30))
@@ -160,7 +161,7 @@ TEST_F(BookStaff, ATruckHelperWhoseStorageFillsBeforeHeSetsOutChoosesAgain) {
     // The first time he sets out for a storage, the world has changed since he chose it.
     helper.rounds = [&] {
         BookRounds now = whatHeSees();
-        if (!fooled && IsIn(helper, "MoveToStorageState")) {
+        if (!fooled && IsIn(helper, "TruckToStorageHelper_MoveToSendBookZoneState")) {
             fooled = true;
             now.storages.clear();
         }
@@ -176,11 +177,11 @@ TEST_F(BookStaff, WithoutATrashAHelperKeepsWhatNoStorageTakesUntilOneHasRoom) {
     ParkTruck({MagicBook, MagicBook, MagicBook, MagicBook, MagicBook, MagicBook});
     auto& helper = HireTruckHelper();
     BookHolder& magic = *rounds.storages[0].stock;
-    ASSERT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckIdleState"); }, 30));
+    ASSERT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckToStorageHelper_IdleState"); }, 30));
     EXPECT_EQ(helper._bookHolder->Count(), 2);
     magic.PopDestroyWithEffect();
     magic.PopDestroyWithEffect(); // Sold, say.
-    EXPECT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckIdleState"); }, 30));
+    EXPECT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckToStorageHelper_IdleState"); }, 30));
 }
 
 TEST_F(BookStaff, EachTruckHelperStopsUnloadingOnlyWhenHeHasNothingMoreForTheStorage) {
@@ -198,7 +199,7 @@ TEST_F(BookStaff, EachTruckHelperStopsUnloadingOnlyWhenHeHasNothingMoreForTheSto
     for (int frame = 0; frame < 60 * 40; ++frame) {
         run.Frames();
         for (size_t i = 0; i < helpers.size(); ++i) {
-            const bool now = IsIn(*helpers[i], "UnloadState");
+            const bool now = IsIn(*helpers[i], "TruckToStorageHelper_SendBookState");
             if (unloading[i] && !now) {
                 ++unloads;
                 const BookHolder& storage = *helpers[i]->stateMachine->selectedStorage;

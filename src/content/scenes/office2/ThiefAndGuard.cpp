@@ -102,6 +102,8 @@ ThiefBrain& BuildThief(Office2Scene& scene, ThiefFx& fx, const Data& tuning) {
     fx.thiefRedArrow = arrow;
     fx.thiefVcm = AddFollowCamera(root, "thiefCam", tuning.Get<Vec3>("stealCamera"));
     fx.fightVcm = AddFollowCamera(root, "fightCam", tuning.Get<Vec3>("fightCamera"));
+    // Where the guard meets him: both stand in view.
+    fx.sumoVcm = AddFollowCamera(*brain.sumoPoint, "sumoCam", tuning.Get<Vec3>("guardCamera"));
     return brain;
 }
 
@@ -114,14 +116,13 @@ void BuildSumo(Object& root) {
     root.Add<SpringUp>();
 }
 
-void BuildGuardZone(Office2Scene& scene, ThiefFx& fx, const Data& tuning) {
+void BuildGuardZone(Office2Scene& scene) {
     scene.office2.sumoFactory.recipe = {"sumo", BuildSumo};
     Roster roster(scene);
     auto& zone = roster.Helper<SumoUnlockZone>({"sumo", UnlockZoneIcon::Sumo, MissionID::None, {}, "sumoOff2"});
     Object& post =
         scene.root.AddChild("guardPost", scene.layout.ZonePoint("sumo", "spawn")).SetLocalEuler(kGuardFacing);
     zone.parent = post;
-    fx.sumoVcm = AddFollowCamera(post, "sumoCam", tuning.Get<Vec3>("guardCamera"));
 }
 
 } // namespace
@@ -142,7 +143,7 @@ void BuildThiefAndGuard(Office2Scene& scene) {
     auto& spawner = root.Add<ThiefSpawner>();
     spawner.thiefBrain = brain;
     manager.spawner = spawner;
-    BuildGuardZone(scene, fx, tuning);
+    BuildGuardZone(scene);
 }
 
 } // namespace Quillmont

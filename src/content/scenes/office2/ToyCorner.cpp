@@ -7,6 +7,8 @@
 #include "content/templates/Stacks.h"
 #include "content/templates/Storage.h"
 #include "content/templates/ZoneViews.h"
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "game/bookstore/ToyStore.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr Vec2 kShelfBody{2.9f, 0.9f};
 constexpr int kShelfCapacity = 12;
-constexpr Vec2 kSlotStep{0.7f, 0.7f}; ///< Between neighbours along a board, and between boards.
+constexpr Vec2 kSlotStep{0.65f, 0.85f}; ///< Between neighbours along a board, and between boards.
 constexpr float kPointSide = 0.7f;
 constexpr float kPointOut = 0.8f; ///< From the shelf's face.
 /// The shelves face the store's front.
@@ -61,6 +63,23 @@ ToyShelf& AddToyShelf(Object& parent, const Vec3& position, const Area& front, i
     return shelf;
 }
 
+/// A board in the corner's colours with its name, on its back wall, as over the genre areas.
+void AddToySign(Object& parent, const Vec3& at) {
+    constexpr Vec2 kPixels{230, 70};
+    constexpr float kHeight = 4.2f;
+    const Theme& theme = Theme::Get();
+    Canvas& canvas = AddWorldCanvas(parent, "sign", at + kUp * kHeight, kPixels, CanvasSpace::World, 4.4f / kPixels.x);
+    const Image& board = AddShape(canvas, "board", Place::Fill(),
+                                  {.face = Color::Hex(0x2F7BF5),
+                                   .radius = 18,
+                                   .edge = Color::Hex(0x1F5BC4),
+                                   .edgeHeight = 8,
+                                   .outline = theme.ink,
+                                   .outlineWidth = 3});
+    AddImage(board, "bear", Place::Left(8, -2, 54, 54), Sprite::Portrait("items/toys/bear"));
+    AddLocalizedText(board, "name", Place::Fill(64, 4, 12, 12), "ToyCornerSign", theme.title.Sized(34));
+}
+
 void AddToyCustomers(Office2Scene& scene, ToyStoreController& controller) {
     auto& spawner = controller.Self().AddChild("customers").Add<CustomerManagerOffice2_Toy>();
     spawner.customerTemplate.recipe = {"toyCustomer", BuildToyCustomer};
@@ -94,6 +113,7 @@ void BuildToyCorner(Office2Scene& scene) {
     truck.endPos = road.AddChild("end", plan.Point("truckEnd")).SetLocalEuler({0, 90, 0});
     controller.truck = truck;
 
+    AddToySign(root, plan.Point("sign"));
     AddToyCustomers(scene, controller);
 }
 
