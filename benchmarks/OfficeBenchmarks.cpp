@@ -7,6 +7,7 @@
 #include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
 #include "engine/render/RenderWorld.h"
+#include "game/bookstore/OutdoorVehicles.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
@@ -75,6 +76,26 @@ void CrowdedBookStore(benchmark::State& state) {
     state.counters["customers"] = double(CurrentOffice().customersList.size());
 }
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The whole store from its packing table on the pavement: the queue of vehicles and the street in view.
+void StreetOrders(benchmark::State& state) {
+    Play play{{.everythingBought = true, .scene = "Office2"}};
+    AdsController::RemoveAds(true);
+    play.Wait(kSecondsToGetBusy);
+    play.WalkTo(play.Find("outdoorOrders/cash").Position());
+
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    for (const std::string step : {"simulationMs", "drawMs"}) {
+        state.counters[step] = frame[step]["mean"].get<double>();
+        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
+    }
+    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
+        state.counters[figure] = frame[figure].get<double>();
+    }
+    state.counters["vehicles"] = double(Scenes::FindAll<OutdoorVehicle>().size());
+}
+BENCHMARK(StreetOrders)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.

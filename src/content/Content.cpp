@@ -13,6 +13,8 @@
 #include "content/windows/DecorWindow.h"
 #include "content/windows/DialogWindows.h"
 #include "content/windows/ExchangeWindows.h"
+#include "content/windows/GuardWindow.h"
+#include "content/windows/FindItemsWindow.h"
 #include "content/windows/IdleWindows.h"
 #include "content/windows/JoyRoomWindows.h"
 #include "content/windows/LeaderBoardWindow.h"
@@ -48,6 +50,8 @@ void RegisterContent() {
     RegisterExchangeWindows();
     RegisterJoyRoomWindows();
     RegisterBookstoreWindows();
+    RegisterGuardWindow();
+    RegisterFindItemsWindow();
     RegisterSettingsWindow();
     RegisterNoticeWindows();
     RegisterLeaderBoardWindow();

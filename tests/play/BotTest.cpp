@@ -4,9 +4,11 @@
 #include "engine/core/Random.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/messages/OfficeMessages.h"
 #include "game/missions/MissionCreator.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"
+#include "support/Heard.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -78,6 +80,12 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
 
     ExpectPace(bot.Timeline(), kEarlyMissions);
     EXPECT_LE(bot.Timeline().back().endedAt, 60 * kMinute);
+
+    // It plays on, serving the street's vehicles, until the map's road has the 200 books loaded onto them; on the way
+    // it plays the search game now and then.
+    Heard<Office2MinigameEnd> searched;
+    ASSERT_TRUE(bot.PlayUntilDone(MileStoneName::Deliver200BooksToTheTrucks, kLongestGame)) << Whereabouts();
+    EXPECT_FALSE(searched.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));

@@ -39,7 +39,11 @@ void PlayAsBot(Request& request) {
     Bot bot(request.driver);
     // A scene's name asks it to play on until it has travelled there.
     const std::string& goal = request.arguments[0];
+    // And a milestone's, until the map's road has it.
+    const auto& milestones = kEnumNames<MileStoneName>;
+    const bool isMilestone = std::ranges::find(milestones, goal) != milestones.end();
     const bool arrived = Scenes::Has(goal) ? bot.PlayUntilIn(goal, request.Duration(1))
+                         : isMilestone     ? bot.PlayUntilDone(EnumNamed<MileStoneName>(goal), request.Duration(1))
                                            : bot.PlayUntil(EnumNamed<MissionID>(goal), request.Duration(1));
     Answer& missions = request.answer["missions"] = Answer::array();
     for (const Bot::Milestone& end : bot.Timeline()) {

@@ -14,12 +14,14 @@
 #include "game/customers/Cashier.h"
 #include "game/customers/CustomerOffice1.h"
 #include "game/customers/CustomerOffice2.h"
+#include "game/customers/CustomerOffice2Toy.h"
 #include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/EmojiObject.h"
 #include "game/customers/PackingBox.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stacks/BookHolder.h"
+#include "game/stacks/ToyHolder.h"
 #include "game/stations/Juice.h"
 #include "game/stations/TakeAwayDesk.h"
 
@@ -80,7 +82,8 @@ Object& AddCustomerBody(Object& root, Customer& customer, std::string_view look)
 }
 
 /// A face above the head that shows when the customer has waited too long.
-void AddSadFace(CustomerOffice2& customer) {
+template <class Customer>
+void AddSadFace(Customer& customer) {
     Object& face = customer.Self().AddChild("emoji", kFaceHeight).Hide();
     face.Add<SpringUp>();
     Canvas& canvas = AddWorldCanvas(face, "canvas", kZero, Vec2(kFacePixels));
@@ -149,6 +152,17 @@ void BuildBookCustomer(Object& root) {
     Object& figure = AddCustomerBody<CustomerOffice2, CustomerStateMachineOffice2>(root, customer, kShopperLook);
     const int books = Data::Load("data/offices/Office2Customers.json").Get<int>("books");
     customer.holderBase = customer.holder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", books);
+    customer.holder->cantPush = true;
+    AddSadFace(customer);
+    AddPayTimer(customer);
+}
+
+void BuildToyCustomer(Object& root) {
+    auto& customer = root.Add<CustomerOffice2_Toy>();
+    Object& figure =
+        AddCustomerBody<CustomerOffice2_Toy, CustomerStateMachineOffice2_Toy>(root, customer, kShopperLook);
+    const int toys = Data::Load("data/offices/Office2Customers.json").Get<int>("toys");
+    customer.holderBase = customer.holder = AddStack<ToyHolder>(figure, "toys", kFigureHands, "toy_column", toys);
     customer.holder->cantPush = true;
     AddSadFace(customer);
     AddPayTimer(customer);

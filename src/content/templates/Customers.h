@@ -15,6 +15,8 @@ class OutdoorPackingBoxAnimation;
 void BuildPaperCustomer(Object& root);
 /// A shopper of the book store, who buys as many books as the store's customer data says.
 void BuildBookCustomer(Object& root);
+/// A shopper of the toy corner, who buys as many toys as the store's customer data says.
+void BuildToyCustomer(Object& root);
 
 /// Sends the office's customers, made by `build` in one of the looks of the data asset `skins`, in at the layout's
 /// point "customerSpawn" and out at "customerExit", looking for room every "createTime" seconds of the `tuning` file.

@@ -92,7 +92,11 @@ void BuildFile(Object& root) {
 }
 
 void BuildToy(Object& root) {
-    root.Add<ToyInstance>()._renderer = AddModel(root, "items/toy");
+    BuildToyOf(root, "items/toy");
+}
+
+void BuildToyOf(Object& root, std::string_view model) {
+    root.Add<ToyInstance>()._renderer = AddModel(root, model);
 }
 
 void ProvideTokens(OfficeModel& office) {

@@ -14,6 +14,8 @@ void BuildBox(Object& root);
 void BuildBook(Object& root, BookTypeOffice1 genre);
 void BuildFile(Object& root);
 void BuildToy(Object& root);
+/// A toy drawn as the model `model`.
+void BuildToyOf(Object& root, std::string_view model);
 
 /// Gives an office its pools of cash and gem tokens and its factory of gifts.
 void ProvideTokens(OfficeModel& office);

@@ -6,8 +6,10 @@
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
 #include "content/windows/Kit.h"
+#include "engine/motion/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/bookstore/ToyStore.h"
 #include "game/storage/BookStorage.h"
 #include "game/storage/BookTruck.h"
 #include "game/storage/BoxToMoneyDelieryTable.h"
@@ -148,6 +150,19 @@ void BuildBookTruck(Object& root) {
     truck.bookHolder = AddStack<BookHolder>(bed, "books", kZero, "truck_books");
     truck.bookHolder->animationType = AnimationType::NoAnimatiom;
     SoundOn(root, truck.bookHolder->OnPop, "put_paper", Look().Get<float>("soundRange"));
+}
+
+ToyStoreTruck& BuildToyTruck(Object& root) {
+    const Data look = Look()["toyTruck"];
+    const Data paint = look["colours"];
+    const Palette colours{{"cab", paint.Get<Color>("cab")}, {"badge", paint.Get<Color>("badge")}};
+    const MeshRenderer& model = AddTruckModel(root, colours);
+    auto& truck = root.Add<ToyStoreTruck>();
+    truck.moveDuration = look.Get<float>("drive");
+    Object& order = root.AddChild("order", model.Part("boxSlot").LocalPosition() + look.Get<Vec3>("order"));
+    AddModel(order, "stations/toy_order");
+    truck.toyOrderAnim = order.Add<Animator>("toy_order");
+    return truck;
 }
 
 BookStorage& AddBookStorage(Object& parent, const Vec3& position, BookTypeOffice1 genre,

@@ -7,6 +7,7 @@
 namespace Quillmont {
 
 class BookStorage;
+class ToyStoreTruck;
 
 void BuildTruck(Object& root);
 BoxToMoneyDelieryTable& BuildDeliveryTable(Object& root, const StationLayout& layout);
@@ -15,6 +16,8 @@ StorageManager& AddStorage(Object& parent, const OfficeLayout& layout);
 
 /// The book truck, which the scene gives its points and send zone.
 void BuildBookTruck(Object& root);
+/// The toy corner's truck, which only plays the hand-over of an order.
+ToyStoreTruck& BuildToyTruck(Object& root);
 
 /// Where a book storage's rack and zones lie, from its place.
 struct BookStorageLayout {

@@ -35,4 +35,8 @@ const Template* ShelfUnlockzone::Recipe() const {
     return &Office2().shelfFactory.recipe;
 }
 
+const Template* OutdoorOrderUnlockzone::Recipe() const {
+    return &Office2().OutdoorOrderFactory.recipe;
+}
+
 } // namespace Quillmont

@@ -33,4 +33,14 @@ private:
     const Template* Recipe() const override;
 };
 
+/// Sells the street orders: the packing table on the pavement and the queue of vehicles that it serves.
+class OutdoorOrderUnlockzone final : public TemplateUnlockzone {
+public:
+    OutdoorOrderUnlockzone()
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+
+private:
+    const Template* Recipe() const override;
+};
+
 } // namespace Quillmont

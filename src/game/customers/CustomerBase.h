@@ -50,6 +50,9 @@ public:
     Ref<CustomerQueue> GetCashierQueue() const { return selectedCashierQueue; }
     void SetCashierQueue(Ref<CustomerQueue> queue) { selectedCashierQueue = queue; }
 
+    /// Told once, as it heads for the exit.
+    virtual void OnLeaving() {}
+
     void ActiveFever() { SetFever(true); }
     void DeactiveFever() { SetFever(false); }
     bool IsFeverActive() const { return fevered; }

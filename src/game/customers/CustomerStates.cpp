@@ -73,6 +73,7 @@ void CustomerExitFromShopState::Enter() {
     _customer->SetFreeShelf();
     CustomerState::Enter();
     std::erase(CurrentOffice().customersList, _customer);
+    _customer->OnLeaving();
     destination = CurrentOffice().customerManager->customerExitPoint->Position();
     _customer->MoveToDestination(destination);
     const Ref<BookHolder> books = _customer->Self().FindInChildren<BookHolder>();

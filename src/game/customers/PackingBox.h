@@ -65,6 +65,8 @@ public:
     /// Takes a box at once and makes it `lastAppeared`; the show runs for `appearDuration`.
     Routine AppearPackingBox();
     void PlayAppearBox() { StartRoutine(AppearPackingBox()); }
+    /// The same, for trying the poses out.
+    void DevAppear() { PlayAppearBox(); }
     Vec3 GetBoxWorldPosition() const { return Self().ToWorld(appearPoint_02.position); }
     Ref<Object> GetBoxTransform() const { return lastAppeared ? &lastAppeared->Self() : nullptr; }
     void CloseBox();

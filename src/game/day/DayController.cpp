@@ -76,7 +76,7 @@ void DayTimeData::ResetDay() {
     PlayerprefManager::SetPlayTime(0);
     PlayerprefManager::SetRestingState(0);
     PlayerprefManager::SetPlayTimeStopped(0);
-    // Waits for the book store's thief: its manager's own count of the day is reset here too.
+    // The thief's manager hears of the new day and starts its own count again.
     PlayerprefManager::SetLastThiefTimeInSeconds(0);
 }
 

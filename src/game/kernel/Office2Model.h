@@ -8,6 +8,10 @@
 
 namespace Quillmont {
 
+class SumoBrain;
+class ThiefManager;
+class ToyStoreController;
+
 /// Names the shared objects of the book store. In another office its scene objects read as absent.
 struct Office2Model {
     // Shelves and books, one factory for each genre
@@ -46,6 +50,9 @@ struct Office2Model {
 
     ObjectFactory OutdoorOrderFactory; ///< The vehicles that queue outside for street orders.
     ObjectFactory sumoFactory;
+    Ref<SumoBrain> sumo; ///< Once the guard is hired.
+    Ref<ThiefManager> thiefManager;
+    Ref<ToyStoreController> toyStoreController;
 
     // Toys, one factory for each kind
     ObjectFactory toyFactoryAbajour;

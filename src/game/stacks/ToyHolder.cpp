@@ -55,6 +55,8 @@ Ref<ToyInstance> ToyHolder::Pop() {
 }
 
 Routine ToyHolderZoneSend::TransportRoutine(Ref<ToyHolder> target) {
+    // A stack with no room at all, as the player's, would only be told that it is full.
+    if (target->capacity == 0 && !target->IsUnlimite) co_return;
     co_await AwaitStock();
     co_await Fill(target);
 }

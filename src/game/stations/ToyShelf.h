@@ -5,7 +5,7 @@
 
 namespace Quillmont {
 
-/// Holds toys for sale. Waits for the book store's toy corner.
+/// Holds toys for sale in the book store's toy corner. Customers arrive at its receive zone, which takes nothing.
 class ToyShelf final : public CustomerShelf, public ToyTransporter {
 public:
     void Initialized() { _tableZoneSend->SetTransporter(*this); }
@@ -14,6 +14,7 @@ public:
 
     Ref<ToyHolder> _toyHolder;
     Ref<ToyHolderZoneSend> _tableZoneSend;
+    Ref<Zone> _tableZoneRecieve; ///< Only marks where a customer has arrived.
 
 private:
     Holder& Stock() const override { return *_toyHolder; }

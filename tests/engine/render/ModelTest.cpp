@@ -128,10 +128,11 @@ TEST(Model, EveryFigureGoodAndVehicleKeepsToItsTriangleBudget) {
     TestRuntime runtime;
     const Budget budgets[] = {
         {{"items/book", "items/cash", "items/gem", "items/shelf_books"}, 150, 24},
-        {{"people/scooter", "stations/truck"}, 1300, 600},
+        {{"items/toys/"}, 240, 150},
+        {{"people/scooter", "stations/truck", "stations/street_car", "stations/street_motorcycle"}, 1300, 600},
         {{"people/"}, 1400, 550},
         {{"stations/store_shelf", "stations/science_shelf", "stations/magic_shelf", "stations/music_shelf",
-          "stations/comic_shelf"},
+          "stations/comic_shelf", "stations/toy_shelf"},
          600,
          200},
     };

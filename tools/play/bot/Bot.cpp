@@ -2,10 +2,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/bookstore/Thief.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/Revenue.h"
 #include "game/map/MapController.h"
 #include "game/minigame/BarMinigame.h"
+#include "game/minigame/FindItems.h"
 #include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
@@ -19,9 +22,10 @@ namespace {
 
 constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestStandSeconds = 4;
-constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
-constexpr float kTowerMiddle = 8;      ///< Above a map building's foot.
-constexpr float kSteadyAim = 0.12f;    ///< How near the aim must pass a glass's middle to fire.
+constexpr double kTemptedSeconds = 90;   ///< Later in a mission it saves up, and buys no extras.
+constexpr float kTowerMiddle = 8;        ///< Above a map building's foot.
+constexpr float kSteadyAim = 0.12f;      ///< How near the aim must pass a glass's middle to fire.
+constexpr double kSpottingSeconds = 1.6; ///< To find the next item on the search game's board.
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -54,6 +58,16 @@ bool Bot::PlayUntilIn(std::string_view scene, double limitSeconds) {
     return true;
 }
 
+bool Bot::PlayUntilDone(MileStoneName milestone, double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    const MilestonePoint point{.mileStoneName = milestone};
+    for (NoteProgress(); !OfficeMapData::MileStoneIsDone(point); NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
 void Bot::NoteProgress() {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
     if (missions && missions->IsDone(_pursued)) {
@@ -68,7 +82,7 @@ void Bot::NoteProgress() {
 void Bot::Step(DateTime deadline) {
     _driver.Frames();
     if (MapController::Instance()) return LeaveMap();
-    if (!MissionCreator::Instance() || PlayBarGame()) return;
+    if (!MissionCreator::Instance() || PlayBarGame() || PlaySearchGame()) return;
     if (Legs::IsCovered()) {
         _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
         if (Legs::IsCovered()) _thumb.Answer();
@@ -76,7 +90,8 @@ void Bot::Step(DateTime deadline) {
     }
     const MissionID mission = Survey::Mission();
     _legs.SetOut(deadline);
-    if (mission == Survey::Mission() && CurrentOffice().player->canControllByUser) Pursue(mission);
+    if (!CurrentOffice().player->canControllByUser || ChaseThief()) return;
+    if (mission == Survey::Mission()) Pursue(mission);
 }
 
 /// Looks at the city for a moment, puts away what another left open, and goes back: by the back button, or, on the
@@ -94,6 +109,19 @@ void Bot::LeaveMap() {
     const Ref<Object> building = Scenes::Root().FindChild("offices/" + (home ? home->officeName : "newyork"));
     const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
     _driver.Tap(Vec2(screen));
+}
+
+bool Bot::ChaseThief() {
+    const Ref<ThiefBrain> thief = Scenes::Find<ThiefBrain>();
+    const auto away = [thief] {
+        return !thief ||
+               (thief->currentStateName != ThiefAiState::Steal && thief->currentStateName != ThiefAiState::Run);
+    };
+    // With a guard at his post the thief is the guard's.
+    if (away() || Simulation::GetModel<Office2Model>().sumo) return false;
+    // He always runs out past the guard's post first: he is met there.
+    if (_legs.WalkTo(thief->sumoPoint->Position())) _legs.Stand(kLongestStandSeconds, away);
+    return true;
 }
 
 void Bot::Pursue(MissionID mission) {
@@ -153,6 +181,22 @@ void Bot::Earn(int lacking) {
     _chores.Earn(std::min(lacking, extra->price - _driver.Cash()));
 }
 
+bool Bot::PlaySearchGame() {
+    const Ref<Office2Minigame::MiniGameManager> game = Scenes::Find<Office2Minigame::MiniGameManager>();
+    // A window over the game, such as an advert's offer, is answered first as any other.
+    if (!game || !WindowController::IsDialogShowing(WindowType::Office2MinigamePopup)) return false;
+    _driver.Wait(kSpottingSeconds);
+    if (!game) return true;
+    if (game->gameEnd) {
+        if (game->rewardPopup->IsActiveInHierarchy() && game->claimBtn->interactable)
+            _driver.Tap(game->claimBtn->Self().Path());
+        return true;
+    }
+    const auto found = std::ranges::find_if(game->inGameItems, [](const auto& item) { return bool(item); });
+    if (found != game->inGameItems.end()) _driver.Tap((*found)->Self().Path());
+    return true;
+}
+
 bool Bot::PlayBarGame() {
     const Ref<BarMinigameManager> game = Scenes::Find<BarMinigameManager>();
     if (!game || !game->Playing()) return false;
@@ -185,7 +229,8 @@ void Bot::FillTrucks(int count) {
 
 void Bot::TakeTheElevator() {
     const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
-    if (!elevator) return;
+    // An office with no way on yet is played on for its own sake.
+    if (!elevator) return _chores.Earn(1);
     if (elevator->canUseElavator) {
         if (_legs.Enter(elevator->Self())) {
             _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });

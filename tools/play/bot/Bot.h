@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/kernel/MapRecords.h"
 #include "play/bot/Chores.h"
 #include "play/bot/Thumb.h"
 #include "play/bot/Wishes.h"
@@ -23,6 +24,9 @@ public:
     /// Plays the missions and then takes the elevator, until that scene is the current one. False if the game time ran
     /// out first.
     [[nodiscard]] bool PlayUntilIn(std::string_view scene, double limitSeconds);
+    /// Plays on, past the office's last mission too, until that milestone of the map's road is done. False if the
+    /// game time ran out first.
+    [[nodiscard]] bool PlayUntilDone(MileStoneName milestone, double limitSeconds);
     /// The missions that have ended while it played.
     const std::vector<Milestone>& Timeline() const { return _timeline; }
 
@@ -30,6 +34,8 @@ private:
     void NoteProgress();
     void Step(DateTime deadline);
     void LeaveMap();
+    /// Meets a thief who steals or runs, unless a guard will. False if there is none.
+    bool ChaseThief();
     void Pursue(MissionID mission);
     void FollowPointer();
     void Buy(const Wish& wish);
@@ -39,6 +45,9 @@ private:
     void TakeTheElevator();
     /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
     bool PlayBarGame();
+    /// While the search game's window is open: taps the items one by one as it spots them, then claims. False if it
+    /// is not open.
+    bool PlaySearchGame();
 
     Driver& _driver;
     Legs _legs;

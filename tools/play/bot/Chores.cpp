@@ -18,6 +18,7 @@ constexpr float kPileOnTheWay = 6;
 constexpr double kPatienceSeconds = 1.5; ///< With nothing changing hands.
 constexpr double kSettleSeconds = 0.35;  ///< Once things have begun to.
 constexpr double kServingSeconds = 6;    ///< Behind a counter, for the next customers to pay.
+constexpr double kBetweenSearches = 240; ///< A newcomer plays the search game now and then, not all day.
 
 const Spot& Richest(const Spots& spots, int most) {
     return *std::ranges::max_element(spots, {}, [most](const Spot& spot) {
@@ -53,7 +54,7 @@ Spots Zones(const Racks& racks, Ref<Object> Rack::*zone, Test test) {
 } // namespace
 
 void Chores::Earn(int lacking) {
-    if (CollectCash(lacking) || ServeCounter()) return;
+    if (CollectCash(lacking) || ServeCounter() || PlaySearch()) return;
     if (!Survey::Shelves().empty()) return StockShelves();
     Spots buyers = Survey::Desks();
     std::ranges::copy(Survey::CustomerDesks(), std::back_inserter(buyers));
@@ -80,20 +81,30 @@ bool Chores::ServeCounter() {
     return true;
 }
 
+bool Chores::PlaySearch() {
+    const Ref<Object> spot = Survey::SearchSpot();
+    if (!spot || (_searchedAt && Time::WallClock() - *_searchedAt < kBetweenSearches)) return false;
+    _searchedAt = Time::WallClock();
+    _legs.Enter(*spot);
+    return true;
+}
+
 void Chores::StockShelves() {
     BookHolder& books = *Survey::Manager()._bookHolder;
     const Racks shelves = Survey::Shelves();
+    // The vehicle at the packing table waits for its books as a shelf does, and pays once it has them all.
+    const Racks street = Survey::StreetOrder();
     const auto carried = [&books](const Rack& rack) { return rack.room > 0 && books.HasBookWithType(rack.genre); };
     if (!books.IsEmpty()) {
         Spots targets = Zones(shelves, &Rack::in, carried);
+        std::ranges::copy(Zones(street, &Rack::in, carried), std::back_inserter(targets));
         if (targets.empty()) targets = Zones(Survey::BookStorages(), &Rack::in, carried);
         if (!targets.empty() || books.Room() <= 0) return Unload(targets, books);
     }
-    // Books come from a storage whose shelf is short of them, or else from the truck.
-    const auto wanted = [&shelves](const Rack& storage) {
-        return storage.amount > 0 && std::ranges::any_of(shelves, [&storage](const Rack& shelf) {
-                   return shelf.genre == storage.genre && shelf.room > 0;
-               });
+    // Books come from a storage whose shelf or vehicle is short of them, or else from the truck.
+    const auto wanted = [&shelves, &street](const Rack& storage) {
+        const auto short_of = [&storage](const Rack& rack) { return rack.genre == storage.genre && rack.room > 0; };
+        return storage.amount > 0 && (std::ranges::any_of(shelves, short_of) || std::ranges::any_of(street, short_of));
     };
     Spots sources = Zones(Survey::BookStorages(), &Rack::out, wanted);
     if (sources.empty()) sources = Survey::Truck();

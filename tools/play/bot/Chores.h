@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "play/bot/Legs.h"
 #include "play/bot/Survey.h"
 
@@ -22,11 +24,14 @@ private:
     bool CollectCash(int lacking);
     /// Stands behind a counter where customers wait and nobody serves. False if there is none.
     bool ServeCounter();
+    /// Walks onto the search game's spot, now and then, while it can be played. False if it does not.
+    bool PlaySearch();
     void Load(const Spots& sources, Holder& hands);
     void Unload(const Spots& targets, Holder& hands);
     bool PutBoxesDown();
 
     Legs& _legs;
+    std::optional<DateTime> _searchedAt;
 };
 
 } // namespace Quillmont

@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scenes.h"
 #include "game/bookstore/BookShelf.h"
+#include "game/bookstore/OutdoorPackingSystem.h"
+#include "game/bookstore/OutdoorVehicles.h"
 #include "game/customers/Cashier.h"
 #include "game/customers/CashierCounterHelper.h"
 #include "game/customers/CustomerQueue.h"
@@ -12,6 +14,7 @@
 #include "game/joyroom/Mood.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/minigame/FindItems.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
@@ -167,6 +170,26 @@ Spots Survey::IdleCounters() {
         note(cashier->customerQueue2, cashier->cashierCounter2);
     }
     return counters;
+}
+
+Racks Survey::StreetOrder() {
+    const Ref<OutdoorPackingSystem> table = OutdoorPackingSystem::Instance();
+    if (!table || !table->Self().IsActiveInHierarchy() || !table->vehicle) return {};
+    const OutdoorVehicleOrder& order = table->vehicle->GetOrder();
+    Racks piles;
+    for (const Ref<BookHolderZoneReceive>& zone : table->Self().FindAllInChildren<BookHolderZoneReceive>()) {
+        const BookHolder& books = *zone->_holder;
+        const int genre = OrderGenreIndex(books.type);
+        if (genre < 0) continue;
+        const int lacking = order.Requested(genre) - order.Loaded(genre) - books.Count();
+        piles.push_back({zone->Self(), nullptr, books.type, books.Count(), std::min(books.Room(), lacking)});
+    }
+    return piles;
+}
+
+Ref<Object> Survey::SearchSpot() {
+    const Ref<Office2Minigame::MinigameStartZone> spot = Scenes::Find<Office2Minigame::MinigameStartZone>();
+    return spot && spot->canUse ? &spot->Self() : nullptr;
 }
 
 int Survey::Total(const Spots& spots) {

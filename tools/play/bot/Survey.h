@@ -66,6 +66,11 @@ public:
     static Spots Truck();
     /// The places behind the counters where a customer waits and nobody serves.
     static Spots IdleCounters();
+    /// The street orders' piles, each with room for what the vehicle at the order point still lacks of its genre
+    /// beyond what lies on it already; none while no vehicle waits there.
+    static Racks StreetOrder();
+    /// The search game's spot while it can be played; else null.
+    static Ref<Object> SearchSpot();
     static int Total(const Spots& spots);
 };
 

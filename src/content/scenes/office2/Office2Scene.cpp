@@ -6,10 +6,14 @@
 #include "content/scenes/office2/BookCustomers.h"
 #include "content/scenes/office2/Counter.h"
 #include "content/scenes/office2/Office2Scenery.h"
+#include "content/scenes/office2/SearchGame.h"
 #include "content/scenes/office2/Shelves.h"
 #include "content/scenes/office2/StoreMissions.h"
 #include "content/scenes/office2/StoreStaff.h"
+#include "content/scenes/office2/StreetOrders.h"
 #include "content/scenes/office2/Supply.h"
+#include "content/scenes/office2/ThiefAndGuard.h"
+#include "content/scenes/office2/ToyCorner.h"
 #include "content/templates/BoosterTemplates.h"
 #include "content/templates/Items.h"
 #include "content/templates/PlayerTemplate.h"
@@ -62,8 +66,12 @@ void BuildOffice2(Object& root) {
     BuildSupply(scene);
     BuildShelves(scene);
     BuildCounter(scene);
+    BuildStreetOrders(scene);
+    BuildSearchGame(scene);
     BuildStoreStaff(scene);
     BuildBookCustomers(scene);
+    BuildToyCorner(scene);
+    BuildThiefAndGuard(scene);
     BuildLeaderBoard(scene);
     AddAdBreak(root, scene.model);
     AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Zone("vip", "window").center, scene.model);

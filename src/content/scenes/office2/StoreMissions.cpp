@@ -5,6 +5,7 @@
 #include "game/boosters/BoosterController.h"
 #include "game/boosters/BoosterZone.h"
 #include "game/missions/MissionHandlerOffice2.h"
+#include "game/office/Office2Controller.h"
 #include "game/storage/StorageManagerOffice2.h"
 
 namespace Quillmont {
@@ -37,6 +38,7 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     mission(HireStorageHelperOff2).ShowAfterThisTutorial.emplace_back(scene.office2.storageManager->Self());
     PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
     EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
+    lasting(UnlockOutDoorOff2, [store = Ref<Office2Controller>(scene.controller)] { store->ShowBookOrderZone(); });
 }
 
 } // namespace

@@ -46,11 +46,11 @@ struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {}; // Wai
 /// The pigman finished eating a book.
 struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the library.
 
-/// The find-the-items minigame started.
-struct Office2MinigameStart final : Message<Office2MinigameStart> {}; // Waits for the book store's search game.
+/// The book store's search game started.
+struct Office2MinigameStart final : Message<Office2MinigameStart> {};
 
-/// The find-the-items minigame ended.
-struct Office2MinigameEnd final : Message<Office2MinigameEnd> { // Waits for the book store's search game.
+/// The book store's search game ended, with the points scored.
+struct Office2MinigameEnd final : Message<Office2MinigameEnd> {
     int score = 0;
 };
 

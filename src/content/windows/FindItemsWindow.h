@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Quillmont {
+
+void RegisterFindItemsWindow();
+
+} // namespace Quillmont

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quillmont {
+
+/// The window that hires the store's guard.
+void RegisterGuardWindow();
+
+} // namespace Quillmont

@@ -1,0 +1,145 @@
+#include "game/customers/CustomerOffice2Toy.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "game/bookstore/ToyStore.h"
+#include "game/customers/CustomerOffice2.h"
+#include "game/customers/CustomerSkinSo.h"
+#include "game/customers/CustomerWaitToPlayStateOffice2.h"
+#include "game/customers/EmojiObject.h"
+#include "game/kernel/Extensions.h"
+#include "game/kernel/Office2Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/stacks/ToyHolder.h"
+#include "game/stacks/Zone.h"
+#include "game/stations/ToyShelf.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kFirstLookSeconds = 0.5f;
+constexpr float kLookSeconds = 1;
+
+} // namespace
+
+void CustomerOffice2_Toy::Initialized(Cashier& cashier) {
+    CustomerBase::Initialized(cashier);
+    emojiObj->HideEmoji();
+}
+
+void CustomerOffice2_Toy::SetShelf(ToyShelf& shelf) {
+    CustomerBase::SetShelf(shelf);
+}
+
+Ref<ToyShelf> CustomerOffice2_Toy::GetToyShelf() const {
+    return GetBookShelf().As<ToyShelf>();
+}
+
+void CustomerOffice2_Toy::OnLeaving() {
+    if (spawner) spawner->Left(*this);
+}
+
+void CustomerMoveToBookShelfZoneStateOffice2_Toy::Enter() {
+    CustomerState::Enter();
+    const Ref<ToyShelf> shelf = _customer->GetToyShelf();
+    if (!shelf) return;
+    selectedZone = shelf->_tableZoneRecieve;
+    _target = ReplaceY(_customer->GetBookShelfPoint()->Position(), _customer->Self().Position().y);
+    _customer->MoveToDestination(_target);
+    _customer->SetAnimation(CustomerAnimationType::Walk);
+}
+
+Routine CustomerMoveToBookShelfZoneStateOffice2_Toy::Execute() {
+    co_await NextFrame();
+}
+
+void CustomerRecieveBookStateOffice2_Toy::Enter() {
+    _customer->holderBase->cantPush = false;
+    _customer->StopMoving();
+    _customer->SetAnimation(CustomerAnimationType::Idle);
+    timer = 0;
+}
+
+Routine CustomerRecieveBookStateOffice2_Toy::Execute() {
+    co_await Seconds(kFirstLookSeconds);
+    while (true) {
+        if (_customer->holderBase->ReachMaximumCapacity()) {
+            _customer->stateMachine->Shopping();
+            _customer->emojiObj->HideEmoji();
+            co_return;
+        }
+        ++timer;
+        co_await Seconds(kLookSeconds);
+        if (timer == exitTime) {
+            _customer->stateMachine->ExitFromShop();
+            co_return;
+        }
+        if (timer == showEmojiTime) _customer->emojiObj->ShowEmoji();
+    }
+}
+
+void CustomerRecieveBookStateOffice2_Toy::Exit() {
+    _customer->holderBase->cantPush = true;
+}
+
+void CustomerStateMachineOffice2_Toy::OnTriggerEnter(Collider& other) {
+    const Ref<Zone> zone = other.Self().Find<Zone>();
+    if (!zone || !_customerMoveToBookShelfZoneState || !_customerMoveToBookShelfZoneState->IsSelectedZone(*zone))
+        return;
+    _enterToPaperReciveZoneMachinEvent.Execute();
+}
+
+AbstractState& CustomerStateMachineOffice2_Toy::ConfigureStateMachine() {
+    auto& customer = Self().Get<CustomerOffice2_Toy>();
+    auto& idle = AddState<CustomerIdleState>(customer);
+    auto& toShelf = AddState<CustomerMoveToBookShelfZoneStateOffice2_Toy>(customer);
+    auto& receive = AddState<CustomerRecieveBookStateOffice2_Toy>(customer);
+    auto& toCounter = AddState<CustomerMoveToCashierZoneStateOffice2>(customer);
+    auto& queue = AddState<CustomerQueueState>(customer);
+    auto& pay = AddState<CustomerWaitToPlayStateOffice2>(customer);
+    auto& exit = AddState<CustomerExitFromShopState>(customer);
+    _customerMoveToBookShelfZoneState = &toShelf;
+    idle.AddLink(toShelf);
+    toShelf.AddLink(_enterToPaperReciveZoneMachinEvent, receive);
+    receive.AddLink(_shopping, toCounter);
+    receive.AddLink(_exitFromShop, exit);
+    toCounter.AddLink(queue);
+    queue.AddLink(pay);
+    pay.AddLink(exit);
+    return idle;
+}
+
+bool CustomerManagerOffice2_Toy::CanMove() const {
+    return !Simulation::GetModel<Office2Model>().shelfList.empty();
+}
+
+void CustomerManagerOffice2_Toy::Left(CustomerBase& leaving) {
+    std::erase(customersList, Ref<CustomerBase>(leaving));
+}
+
+Routine CustomerManagerOffice2_Toy::Create() {
+    while (true) {
+        const Ref<ToyStoreController> toys = Simulation::GetModel<Office2Model>().toyStoreController;
+        const int present = int(std::ssize(customersList));
+        if (HasCashier() && toys && present < GetTotalShelfPoint() && present < toys->GetToyCount()) {
+            auto& made = static_cast<CustomerOffice2_Toy&>(Instantiate());
+            made.Initialized(GetCashier());
+            if (const Ref<ToyShelf> shelf = toys->GetNotReservedToyShelf()) made.SetShelf(*shelf);
+            SetMesh();
+        }
+        co_await Seconds(float(createTime));
+    }
+}
+
+CustomerBase& CustomerManagerOffice2_Toy::Instantiate() {
+    auto& made = customerTemplate.Create(customerSpawnPoint->Position()).Get<CustomerOffice2_Toy>();
+    made.spawner = *this;
+    customersList.emplace_back(made);
+    customer = made;
+    return made;
+}
+
+void CustomerManagerOffice2_Toy::SetMesh() {
+    customer->meshRenderer->SetModel(CurrentOffice().customerSkinSo->GetAnimalMesh());
+}
+
+} // namespace Quillmont
