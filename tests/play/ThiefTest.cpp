@@ -111,6 +111,23 @@ TEST(Thief, TouchedOnTheRunHeIsFoughtOffAndDropsAPileWhileTheFightAloneHoldsTheP
     EXPECT_FALSE(Scenes::Find<TokenPrintedZone>()) << "the pile goes once it is collected";
 }
 
+TEST(Thief, AKillDuringTheFightRestartsWithThePlayerFreeAndTheThiefAway) {
+    Play play{Store()};
+    StockOneShelf();
+    PassPlayTime(play, Manager().thiefSecondsInterval);
+    ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Run; }, 60));
+    CurrentOffice().player->Self().SetPosition(Thief().Self().Position());
+    ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Fight; }, 1));
+    play.Frames(2);
+    const int visit = Manager().lastThiefTimeInSeconds;
+    play.KillAndRestart();
+    play.Wait(1);
+    EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+    EXPECT_GT(CurrentOffice().player->Self().Position().y, -1) << "on the floor, not where the fight hid him";
+    EXPECT_EQ(Thief().currentStateName, S::Hidden);
+    EXPECT_EQ(Manager().lastThiefTimeInSeconds, visit) << "the visit is spent";
+}
+
 TEST(Thief, ARefusedFightLeavesThePlayerFree) {
     Play play{Store()};
     StockOneShelf();
@@ -230,6 +247,14 @@ size_t CountObjects(const Object& object) {
     return count;
 }
 
+/// The scene's objects, less the piles the thief dropped, which wait for the player however long he stays away.
+size_t ObjectsBesidesLoot() {
+    size_t loot = 0;
+    for (const Ref<ThiefLoot>& pile : Scenes::Root().FindAllInChildren<ThiefLoot>(Hidden::Include))
+        loot += CountObjects(pile->Self());
+    return CountObjects(Scenes::Root()) - loot;
+}
+
 TEST(LongThief, NeverSticksInTwoGameHoursLeftAloneWithTheStoreAtWork) {
     Play play{
         {.cash = 0,
@@ -250,15 +275,16 @@ TEST(LongThief, NeverSticksInTwoGameHoursLeftAloneWithTheStoreAtWork) {
         ASSERT_LT(since, 120) << "a visit lasts a minute or so; he is stuck in "
                               << ThiefStateName(Thief().currentStateName);
         if (second == 3600) {
-            objectsAtHalfTime = CountObjects(Scenes::Root());
+            objectsAtHalfTime = ObjectsBesidesLoot();
             thiefAtHalfTime = CountObjects(Thief().Self());
         }
     }
     EXPECT_GT(visits, 40);
     EXPECT_EQ(CountObjects(Thief().Self()), thiefAtHalfTime) << "his visits leave nothing on him";
-    EXPECT_FALSE(Scenes::Find<TokenPrintedZone>()) << "nobody fights him, so he drops nothing";
+    // What he drops when he runs into the idle player waits to be collected: at most a pile a visit.
+    EXPECT_LE(int(Scenes::Root().FindAllInChildren<TokenPrintedZone>().size()), visits);
     // Customers come and go, a few dozen objects each; what leaks would grow with every visit.
-    EXPECT_LT(CountObjects(Scenes::Root()), objectsAtHalfTime + objectsAtHalfTime / 4);
+    EXPECT_LT(ObjectsBesidesLoot(), objectsAtHalfTime + objectsAtHalfTime / 4);
 }
 
 TEST(LongThief, TheBotFightsHimOffInARunThroughTheStore) {

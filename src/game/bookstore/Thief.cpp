@@ -235,7 +235,7 @@ Routine ThiefBrain::ChangeStateRoutine(ThiefAiState state, bool forced) {
         case ThiefAiState::HitBySumo: SetSpeed(0); break;
         default: break;
     }
-    PlayAnimationForState(state);
+    if (thiefAnimationController) thiefAnimationController->PlayAnimationForState(state);
     changeStateOnCooldown = true;
     co_await NextFrame();
     changeStateOnCooldown = false;
@@ -343,24 +343,55 @@ void ThiefBrain::OnHitBySumo() {
     GiveToken();
 }
 
-void ThiefBrain::PlayAnimationForState(ThiefAiState state) {
-    if (!anim) return;
+void ThiefBrain::PlayFall() {
+    if (thiefAnimationController) thiefAnimationController->PlayFall();
+}
+
+void ThiefAnimationController::CrossFade(std::string_view state, float seconds) {
+    if (anim) anim->CrossFade(state, seconds);
+}
+
+void ThiefAnimationController::PlayAnimationForState(ThiefAiState state) {
     switch (state) {
-        case ThiefAiState::Sneak: anim->CrossFade("SneakyWalk", 0.11f); break;
-        case ThiefAiState::Steal: anim->CrossFade("IdleBeforeSteal", 0.134f); break;
-        case ThiefAiState::Run: anim->CrossFade("Run", 0.115f); break;
-        case ThiefAiState::Scared: anim->CrossFade("Scared", 0.25f); break;
-        case ThiefAiState::Wait: anim->CrossFade("Wait", 0.25f); break;
-        default: break;
+        case ThiefAiState::Sneak: return PlaySneakAnimation();
+        case ThiefAiState::Steal: return PlayStealAnimation();
+        case ThiefAiState::Run: return PlayRunAnimation();
+        case ThiefAiState::Scared: return PlayScaredAnimation();
+        case ThiefAiState::Wait: return PlayWaitAnimation();
+        default: return;
     }
 }
 
-void ThiefBrain::PlayIdle() {
-    if (anim) anim->CrossFade("IdleScared", 0.134f);
+void ThiefAnimationController::PlaySneakAnimation() {
+    CrossFade("SneakyWalk", 0.11f);
 }
 
-void ThiefBrain::PlayFall() {
-    if (anim) anim->CrossFade("FallDown", 0.115f);
+void ThiefAnimationController::PlayStealAnimation() {
+    CrossFade("IdleBeforeSteal", 0.134f);
+}
+
+void ThiefAnimationController::PlayRunAnimation() {
+    CrossFade("Run", 0.115f);
+}
+
+void ThiefAnimationController::PlayScaredAnimation() {
+    CrossFade("Scared", 0.25f);
+}
+
+void ThiefAnimationController::PlayWaitAnimation() {
+    CrossFade("Wait", 0.25f);
+}
+
+void ThiefAnimationController::PlayIdle() {
+    CrossFade("IdleScared", 0.134f);
+}
+
+void ThiefAnimationController::PlayFall() {
+    CrossFade("FallDown", 0.115f);
+}
+
+void ThiefAnimationController::ANIM_EVENT_STEAL() {
+    if (brain) brain->Steal();
 }
 
 void ThiefState_Hidden::Enter() {
@@ -504,7 +535,7 @@ void ThiefState_Scared::Exit() {
 void ThiefState_HitBySumo::Enter() {
     if (brain->fx) brain->fx->ControlRedArrow(false);
     brain->Stay();
-    brain->PlayIdle();
+    if (brain->thiefAnimationController) brain->thiefAnimationController->PlayIdle();
     hitAnimationTimer = 0;
 }
 

@@ -98,6 +98,27 @@ private:
 
 class ThiefState_Base;
 
+/// Plays the thief's clips for his states, and hears the moment of the steal clip that takes.
+class ThiefAnimationController final : public Component {
+public:
+    void PlayAnimationForState(ThiefAiState state);
+    void PlayIdle();
+    void PlayFall();
+    void PlaySneakAnimation();
+    void PlayStealAnimation();
+    void PlayRunAnimation();
+    void PlayScaredAnimation();
+    void PlayWaitAnimation();
+    /// Called by the steal clip.
+    void ANIM_EVENT_STEAL();
+
+    Ref<Animator> anim;
+    Ref<ThiefBrain> brain;
+
+private:
+    void CrossFade(std::string_view state, float seconds);
+};
+
 /// Drives the thief through his states, one change a frame at most.
 class ThiefBrain final : public Component {
 public:
@@ -128,8 +149,6 @@ public:
     void SetSpeed(float speed);
     /// The theft itself, at the moment of the steal clip that takes.
     void Steal();
-    void PlayAnimationForState(ThiefAiState state);
-    void PlayIdle();
     void PlayFall();
 
     bool debug = false;
@@ -142,7 +161,7 @@ public:
     std::vector<Ref<ThiefState_Base>> allStates;
     Ref<Object> exitPoint, sumoPoint, centerPoint, idlePoint;
     Ref<Object> stolenBagObject;
-    Ref<Animator> anim;
+    Ref<ThiefAnimationController> thiefAnimationController;
     Ref<ThiefTargets> thiefTargets;
     Ref<ThiefTokenPool> thiefTokenPool;
     Ref<ThiefFx> fx;

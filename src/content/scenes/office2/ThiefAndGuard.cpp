@@ -62,11 +62,14 @@ ThiefBrain& BuildThief(Office2Scene& scene, ThiefFx& fx, const Data& tuning) {
     Animator& animator = AddFigure(root, "thief", "thief");
     Object& figure = animator.Self();
     auto& brain = root.Add<ThiefBrain>();
-    brain.anim = animator;
+    auto& clips = figure.Add<ThiefAnimationController>();
+    clips.anim = animator;
+    clips.brain = brain;
+    brain.thiefAnimationController = clips;
     brain.hidePosition = hide;
     brain.fx = fx;
     brain.stolenBagObject = figure.Get<MeshRenderer>().Part("bag");
-    animator.OnEventNamed("Steal", brain, [&brain] { brain.Steal(); });
+    animator.OnEventNamed("Steal", clips, [&clips] { clips.ANIM_EVENT_STEAL(); });
 
     Object& points = scene.root.AddChild("thiefPoints");
     brain.exitPoint = points.AddChild("exit", scene.layout.Point("thiefExit"));
