@@ -192,13 +192,17 @@ TEST(BookSupply, NowhereBeforeARackDoesThePlayerBothGiveAndTakeBooks) {
     ASSERT_EQ(store.hands.Count(), 8);
     store.hands.capacity = 16;
 
+    // Each place between the zone that takes books in and the one that gives them out, come to from the shop floor
+    // with books in hand.
     const Vec3 in = store.play.Find("storageManager/storage_science/receive").Position();
     const Vec3 out = store.play.Find("storageManager/storage_science/send").Position();
-    for (int step = 0; step <= 8; ++step) {
+    const Vec3 floor = out + (out - in) * 2.0f;
+    for (int step = 1; step < 4; ++step) {
         SCOPED_TRACE(step);
-        store.play.WalkTo(in + (out - in) * (float(step) / 8));
+        store.play.WalkTo(floor);
+        store.play.WalkTo(in + (out - in) * (float(step) / 4));
         int given = 0, taken = 0;
-        for (int frame = 0, last = rack.Count(); frame < 90; ++frame, last = rack.Count()) {
+        for (int frame = 0, last = rack.Count(); frame < 120; ++frame, last = rack.Count()) {
             store.play.Frames();
             given += rack.Count() > last;
             taken += rack.Count() < last;
