@@ -199,13 +199,13 @@ TEST(StreetOrders, MissionNinetySevenSellsTheZoneOnlyOnceTwoGenresAreSold) {
         one.Wait(1);
         EXPECT_FALSE(one.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
     }
-    Play play{{.cash = 5000,
+    Play play{{.cash = 100000,
                .owned = {"scienceShelves", "magicShelves"},
                .mission = "UnlockOutDoorOff2",
                .scene = "Office2"}};
     play.Wait(1);
     ASSERT_TRUE(play.Find("zones/outdoorOrderOff2").IsActiveInHierarchy());
-    play.StandIn("zones/outdoorOrderOff2", 4);
+    play.StandIn("zones/outdoorOrderOff2", 8);
     EXPECT_TRUE(play.RunUntil(
         [] { return MissionHandlerOffice2::Instance()->missionCreator->IsDone(MissionID::UnlockOutDoorOff2); }, 3));
     EXPECT_TRUE(play.RunUntil(

@@ -3,6 +3,9 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/customers/Cashier.h"
+#include "game/customers/CashierCounterHelper.h"
+#include "game/customers/CustomerQueue.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -73,6 +76,18 @@ Ref<Object> RichestPrinter() {
     });
 }
 
+/// Where customers queue at a counter that nobody serves: the place to stand.
+Ref<Object> UnservedCounter() {
+    for (const Ref<Cashier>& cashier : Scenes::FindAll<Cashier>()) {
+        for (const auto& [queue, counter] : {std::pair(cashier->customerQueue, cashier->cashierCounter),
+                                             std::pair(cashier->customerQueue2, cashier->cashierCounter2)}) {
+            if (queue && counter && queue->Count() > 0 && !counter->HasCashierHelper())
+                return counter->cashierHelperZone->Self();
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 void MissionArea::OnTriggerEnter(Collider& other) {
@@ -116,14 +131,15 @@ Ref<Object> MissionSaving::Stop() {
     // Cash that has covered the price for a moment may fall short only while it changes hands.
     if (_shortFor == 0 || (!target && !_stop && _shortFor < kSettleSeconds)) return _stop = nullptr;
 
-    // Without a desk that pays for paper there is no work to lead to.
+    // An office with no desk that pays for paper is a shop: its cash is earned at the counter.
     Ref<Object> desk = NeediestDesk();
-    if (!desk) return _stop = nullptr;
-    if (CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
+    const bool shop = !desk;
+    if (desk && CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
     const Ref<Object> pile = desk ? nullptr : RichestPile();
-    const Ref<Object> wanted = desk ? desk : pile ? pile : RichestPrinter();
+    const Ref<Object> counter = desk || pile || !shop ? nullptr : UnservedCounter();
+    const Ref<Object> wanted = desk ? desk : pile ? pile : shop ? counter : RichestPrinter();
     if (!wanted) return _stop = nullptr;
-    const Work kind = desk ? Work::Desk : pile ? Work::Cash : Work::Printer;
+    const Work kind = desk ? Work::Desk : pile ? Work::Cash : shop ? Work::Counter : Work::Printer;
 
     _candidateFor = wanted == _candidate ? _candidateFor + step : 0;
     _candidate = wanted;
@@ -138,6 +154,8 @@ Ref<Object> MissionSaving::Stop() {
 
 bool MissionSaving::StopIsGone() const {
     if (!_stop || !_stop->IsActiveInHierarchy()) return true;
+    // The pointer stays behind the counter while the player serves there.
+    if (_work == Work::Counter) return !_stop->Get<CashierHelperZone>().isPlayerCashier && _stop != UnservedCounter();
     return _work == Work::Cash && _stop->Get<TokenHohlderZone>()._tokenHolder->TokensAmount == 0;
 }
 

@@ -50,7 +50,8 @@ private:
 
 /// On the point of a mission that asks for a price: while the cash cannot pay what is still owed of it, the pointer
 /// leads to the work that earns it, among the stations that the office has: to a desk that takes paper while the
-/// player carries some, else to the cash that lies waiting, else to a printer. A cash target, which has no price and
+/// player carries some, else to the cash that lies waiting, else to a printer; in a shop, which has no such desk, to
+/// the cash, else behind a counter where customers wait and nobody serves. A cash target, which has no price and
 /// no place, always leads there. The pointer goes to the price as soon as the cash covers it, and comes back to the
 /// work only once it has fallen short for a while; among the stations it moves at once when the player's hands fill
 /// or empty, and otherwise only once another has stayed the better choice for a while.
@@ -62,7 +63,7 @@ public:
     std::optional<OfficeDataName> level; ///< The upgrade that it buys, else the unlock zone at its point.
 
 private:
-    enum class Work { Desk, Cash, Printer };
+    enum class Work { Desk, Cash, Printer, Counter };
 
     void OnUpdate() override;
     /// None while the price may be paid, or the office has nothing to earn with.

@@ -26,6 +26,7 @@ constexpr double kTemptedSeconds = 90;   ///< Later in a mission it saves up, an
 constexpr float kTowerMiddle = 8;        ///< Above a map building's foot.
 constexpr float kSteadyAim = 0.12f;      ///< How near the aim must pass a glass's middle to fire.
 constexpr double kSpottingSeconds = 1.6; ///< To find the next item on the search game's board.
+constexpr double kSoldOutSeconds = 10;
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -63,6 +64,20 @@ bool Bot::PlayUntilDone(MileStoneName milestone, double limitSeconds) {
     const MilestonePoint point{.mileStoneName = milestone};
     for (NoteProgress(); !OfficeMapData::MileStoneIsDone(point); NoteProgress()) {
         if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
+bool Bot::PlayUntilBuilt(double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    // Zones come in one after another, so the office is built only once nothing has been for sale for a while.
+    DateTime soldOutSince = Time::WallClock();
+    for (NoteProgress();
+         !HasReached(MissionID::End) || Wishes::Cheapest() || Time::WallClock() - soldOutSince < kSoldOutSeconds;
+         NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        if (!HasReached(MissionID::End) || Wishes::Cheapest()) soldOutSince = Time::WallClock();
         Step(deadline);
     }
     return true;
@@ -229,8 +244,8 @@ void Bot::FillTrucks(int count) {
 
 void Bot::TakeTheElevator() {
     const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
-    // An office with no way on yet is played on for its own sake.
-    if (!elevator) return _chores.Earn(1);
+    // An office with no way on yet is built out, and then played on for its own sake.
+    if (!elevator) return BuildOut();
     if (elevator->canUseElavator) {
         if (_legs.Enter(elevator->Self())) {
             _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });
@@ -243,6 +258,13 @@ void Bot::TakeTheElevator() {
     if (!wish) return _chores.Earn(1);
     if (wish->price <= _driver.Cash()) return Buy(*wish);
     Earn(wish->price - _driver.Cash());
+}
+
+void Bot::BuildOut() {
+    const std::optional<Wish> wish = Wishes::Cheapest();
+    if (!wish) return _chores.Earn(1);
+    if (wish->price <= _driver.Cash()) return Buy(*wish);
+    _chores.Earn(wish->price - _driver.Cash());
 }
 
 } // namespace Quillmont

@@ -27,8 +27,13 @@ public:
     /// Plays on, past the office's last mission too, until that milestone of the map's road is done. False if the
     /// game time ran out first.
     [[nodiscard]] bool PlayUntilDone(MileStoneName milestone, double limitSeconds);
+    /// Plays the missions and then, in an office with no way on, buys all that is still for sale. False if the game
+    /// time ran out before nothing was left to buy.
+    [[nodiscard]] bool PlayUntilBuilt(double limitSeconds);
     /// The missions that have ended while it played.
     const std::vector<Milestone>& Timeline() const { return _timeline; }
+    /// Game seconds since the bot was made.
+    double Seconds() const { return Time::WallClock() - _start; }
 
 private:
     void NoteProgress();
@@ -43,6 +48,8 @@ private:
     void FillTrucks(int count);
     /// Once the office's missions are done: buys the elevator's way, earning what that takes, and rides it.
     void TakeTheElevator();
+    /// Buys the cheapest of what is left, earning what it takes.
+    void BuildOut();
     /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
     bool PlayBarGame();
     /// While the search game's window is open: taps the items one by one as it spots them, then claims. False if it

@@ -96,8 +96,9 @@ void Chores::StockShelves() {
     const Racks street = Survey::StreetOrder();
     const auto carried = [&books](const Rack& rack) { return rack.room > 0 && books.HasBookWithType(rack.genre); };
     if (!books.IsEmpty()) {
-        Spots targets = Zones(shelves, &Rack::in, carried);
-        std::ranges::copy(Zones(street, &Rack::in, carried), std::back_inserter(targets));
+        // The vehicle first: it pays for every book, and the shelves have their helpers by the time it comes.
+        Spots targets = Zones(street, &Rack::in, carried);
+        if (targets.empty()) targets = Zones(shelves, &Rack::in, carried);
         if (targets.empty()) targets = Zones(Survey::BookStorages(), &Rack::in, carried);
         if (!targets.empty() || books.Room() <= 0) return Unload(targets, books);
     }
@@ -106,7 +107,13 @@ void Chores::StockShelves() {
         const auto short_of = [&storage](const Rack& rack) { return rack.genre == storage.genre && rack.room > 0; };
         return storage.amount > 0 && (std::ranges::any_of(shelves, short_of) || std::ranges::any_of(street, short_of));
     };
-    Spots sources = Zones(Survey::BookStorages(), &Rack::out, wanted);
+    const auto wantedOnTheStreet = [&street](const Rack& storage) {
+        return storage.amount > 0 && std::ranges::any_of(street, [&storage](const Rack& pile) {
+                   return pile.genre == storage.genre && pile.room > 0;
+               });
+    };
+    Spots sources = Zones(Survey::BookStorages(), &Rack::out, wantedOnTheStreet);
+    if (sources.empty()) sources = Zones(Survey::BookStorages(), &Rack::out, wanted);
     if (sources.empty()) sources = Survey::Truck();
     Load(sources, books);
 }
