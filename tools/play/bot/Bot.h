@@ -39,6 +39,10 @@ private:
     void TakeTheElevator();
     /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
     bool PlayBarGame();
+    /// While a restoration holds the player: works the book with the finger, stroke by stroke. False if none runs.
+    bool PlayRestoration();
+    /// Takes the ancient book from its pile, restores it and puts it on show, one step of that at a time.
+    void RestoreABook();
 
     Driver& _driver;
     Legs _legs;
