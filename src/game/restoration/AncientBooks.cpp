@@ -58,6 +58,7 @@ void AncientBookToolScissor::AnimateOnInput(Vec2 direction) {
         blades->SetLocalRotation(Euler({0, 12 * std::abs(std::sin(_snip)), 0}));
     }
     rayHits.clear();
+    if (!cam) cam = Camera::Main();
     if (!cam || !Input::PointerHeld()) return;
     const Ray ray = cam->ScreenRay(Input::PointerPosition());
     rayHits = Physics::SphereCastAll(ray, kScissorRadius, AncientBooksInput::kReach, kHitSlots);
@@ -89,6 +90,7 @@ void AncientBookToolScissorEdge::GetCut() {
 
 void AncientBooksInput::OnUpdate() {
     const Ref<AncientBooksMain> main = AncientBooksMain::Instance();
+    if (!cam) cam = Camera::Main();
     if (!main || !main->lastTool || !cam) return;
 
     Vec2 direction{};
@@ -365,23 +367,12 @@ void AncientBooksMain::OnPlayerJoystickInputOnBook(Vec2 direction) {
 bool AncientBookGenerator::CanCreateBook() const {
     const Ref<AncientBooksMain> main = AncientBooksMain::Instance();
     if (main && main->lastAncientBook) return false;
-    return _holder && !_holder->HasBook();
+    return AutoBookGenerator::CanCreateBook();
 }
 
-Routine AncientBookGenerator::CreatLoop() {
-    while (true) {
-        if (debug) Log::Info("trying to create book");
-        if (CanCreateBook()) {
-            if (debug) Log::Info("book created");
-            BookInstance& book = _factory.Create(Self().Position(), Self().Rotation());
-            book.ControlRenderer(false);
-            lastBook = book;
-            if (const Ref<AncientBooksMain> main = AncientBooksMain::Instance()) main->SetBook(book);
-            co_await NextFrame();
-            if (lastBook && _holder) _holder->Push(*lastBook);
-        }
-        co_await NextFrame();
-    }
+Routine AncientBookGenerator::CreateFlow() {
+    co_await AutoBookGenerator::CreateFlow();
+    if (const Ref<AncientBooksMain> main = AncientBooksMain::Instance(); main && lastBook) main->SetBook(*lastBook);
 }
 
 void AncientBookPile::OnCreated() {

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/PaintableMesh.h"
 #include "game/kernel/Factories.h"
+#include "game/library/AutoBookGenerator.h"
 #include "game/stacks/BookHolder.h"
 #include "game/stations/Table.h"
 #include "packages/events/Simulation.h"
@@ -53,8 +54,8 @@ public:
 
     Ref<Object> layers; ///< Whose paintable meshes are painted.
     PaintChannel channel = PaintChannel::kRed;
-    float radius = 0.14f;
-    float strength = 0.35f; ///< Per frame at the brush's middle.
+    float radius = 0.22f;
+    float strength = 0.6f; ///< Per frame at the brush's middle.
 };
 
 class AncientBookToolBrush final : public AncientBookPaintingTool {
@@ -268,18 +269,15 @@ private:
 };
 
 /// Lays a new ancient book on the pile whenever the last one has gone on show.
-class AncientBookGenerator final : public Component {
+class AncientBookGenerator final : public AutoBookGenerator {
 public:
-    bool CanCreateBook() const;
+    AncientBookGenerator() { _factory = &ancientBookFactory; }
+    bool CanCreateBook() const override;
 
-    BookFactory _factory;
-    Ref<BookHolder> _holder;
-    Ref<BookInstance> lastBook;
-    bool debug = false;
+    BookFactory ancientBookFactory;
 
 private:
-    void OnFirstFrame() override { StartRoutine(CreatLoop()); }
-    Routine CreatLoop();
+    Routine CreateFlow() override;
 };
 
 /// The pile where ancient books wait for the player.

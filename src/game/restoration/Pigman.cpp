@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/missions/MissionHandlerOffice3.h"
 #include "game/stacks/ItemPools.h"
 #include "packages/economy/Economy.h"
 
@@ -97,6 +98,11 @@ void PigmanAiStateSit::Tick() {
 
 void PigmanAiStateSit::Exit() {
     Simulation::Schedule<PigEatBookEnd>();
+}
+
+void PigMissionTrigger::OnTriggerEnter(Collider& body) {
+    if (!player || &body != player.Get()) return;
+    if (const Ref<MissionHandlerOffice3> missions = MissionHandlerOffice3::Instance()) missions->PigMissionEnterZone();
 }
 
 void PigmanCoin::OnFirstFrame() {

@@ -75,6 +75,15 @@ public:
     bool goinToSit = false;
 };
 
+/// Tells the library's missions that the player has come to the pigman's corner.
+class PigMissionTrigger final : public Component, public ContactListener {
+public:
+    Ref<Collider> player;
+
+private:
+    void OnTriggerEnter(Collider& body) override;
+};
+
 /// The pigman's coin: a pile filled as it appears, collected whole by walking over it, and gone once empty.
 class PigmanCoin final : public Component {
 public:

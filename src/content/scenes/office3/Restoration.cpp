@@ -1,6 +1,7 @@
 #include "content/scenes/office3/Restoration.h"
 
 #include "content/layout/Scenery.h"
+#include "content/scenes/office3/Office3Scene.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Items.h"
 #include "content/templates/Stacks.h"
@@ -28,10 +29,11 @@ constexpr Vec2 kCover{2.0f, 2.6f};
 constexpr float kTexel = 0.09f;
 constexpr int kCameraPriority = -100; ///< Until a restoration raises it.
 
-/// A flat layer over the cover of patches of `shades`, facing up, `lift` above the cover.
+/// A flat layer over the cover, facing up, `lift` above it: small patches of `shades`, mottled as old dust or worn
+/// leather is.
 Mesh Layer(std::span<const Color> shades, float lift, uint32_t seed) {
     Mesh mesh;
-    constexpr int kColumns = 5, kRows = 6;
+    constexpr int kColumns = 9, kRows = 12;
     const Vec2 patch{kCover.x / kColumns, kCover.y / kRows};
     uint32_t state = seed;
     for (int row = 0; row < kRows; ++row)
@@ -113,24 +115,24 @@ Screen AddScreen(Object& parent) {
     Object& canvas = parent.AddChild("restorationScreen");
     AddScreenCanvas(canvas);
     auto& ui = canvas.Add<AncientBookUi>();
-    Image& panel = Kit::AddPanel(canvas, "panel", Place::Top(0, 118, 440, 128));
+    Image& panel = Kit::AddPanel(canvas, "panel", Place::TopLeft(12, 150, 446, 120));
     panel.Self().Hide();
-    ui.explainTmp = AddText(panel, "explain", Place::TopBand(14, 50, 18), "", theme.title.Sized(30));
-    const BarParts bar = Kit::AddBar(panel, "progress", Place::Top(0, 76, 380, 26), Tone::Green);
+    ui.explainTmp = AddText(panel, "explain", Place::TopBand(12, 48, 18), "", theme.title.Sized(28));
+    const BarParts bar = Kit::AddBar(panel, "progress", Place::Top(0, 70, 380, 26), Tone::Green);
     bar.label.Self().Hide();
     ui.fillImg = bar.fill;
     return {panel.Self(), ui};
 }
 
-} // namespace
-
-AncientBooksMain& BuildRestoration(OfficeScene& scene) {
-    const StationLayout layout = scene.layout.Station("restoration");
-    Object& room = scene.root.AddChild("restoration", layout.position);
-    room.SetRotation(layout.rotation);
+AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
+    const OfficeLayout& layout = scene.layout;
+    const StationLayout workTable = layout.Station("workTable");
+    const StationLayout displayDesk = layout.Station("displayDesk");
+    // In the world's axes, so that the camera over the table looks along +z, as the office's own does.
+    Object& room = scene.root.AddChild("restoration");
 
     // The work table, with the book that is restored on it.
-    Object& table = room.AddChild("table", layout.Local(layout.Point("table")));
+    Object& table = room.AddChild("table", workTable.position);
     AddModel(table.AddChild("model"), "props/restoration_table");
     AddSolid(table, {4.4f, kTableTop, 2.8f});
     Object& book = table.AddChild("book", {0, kTableTop, 0}).Hide();
@@ -148,7 +150,7 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
     main.scissorEdgesPoint = book.AddChild("edges", {0, kBookTop, 0});
     main.playerRoot = scene.model.player->Self();
     main.joyStick = scene.model.player->variableJoystick->Self();
-    main.playerOnEditStartedPoint = room.AddChild("stand", layout.Local(layout.Point("stand")));
+    main.playerOnEditStartedPoint = room.AddChild("stand", layout.Point("restoreStand"));
     main.playerOnEditStartedPoint->SetLocalEuler({0, 90, 0});
 
     // The view over the table, shown only while a restoration runs.
@@ -167,8 +169,8 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
     const Screen screen = AddScreen(room);
     main.ancientBookUi = screen.ui;
 
+    // The camera is found on first use: the scene's own is made later.
     auto& input = room.AddChild("input").Add<AncientBooksInput>();
-    input.cam = Camera::Main();
     main.ancientBooksInput = input;
     auto& steps = room.AddChild("steps").Add<AncientBookStepController>();
     main.ancientBookStepController = steps;
@@ -197,7 +199,6 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
 
     Object& scissorTool = AddTool(holder, "scissors", "props/tool_scissors", 0.6f);
     auto& scissors = scissorTool.Add<AncientBookToolScissor>();
-    scissors.cam = input.cam;
     scissors.blades = scissorTool.FindDescendant("blade");
     auto& cutting = steps.Self().AddChild("scissors").Add<AncientBookStepScissor>();
     cutting.explain = "RestoreScissors";
@@ -223,7 +224,7 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
     steps.AddStep(spraying, "Spray");
 
     // The pile where ancient books wait, which only the player takes from.
-    Object& pileObject = room.AddChild("pile", layout.Local(layout.Point("pile")));
+    Object& pileObject = room.AddChild("pile", layout.Zone("ancientPile", "pile").center);
     const MeshRenderer& pileModel = AddModel(pileObject.AddChild("model"), "props/ancient_pile");
     AddSolid(pileObject, {1.9f, 1.2f, 1.4f});
     auto& pile = pileObject.Add<AncientBookPile>();
@@ -231,23 +232,23 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
     pile._bookHolder->type = BookTypeOffice1::AncientBook;
     pile._bookHolder->hideLanded = true;
     pile.fakeBook = pileModel.Part("fakeBook");
-    pile.sendZone = AddZone<BookHolderZoneSend>(room, "pileZone", layout.LocalZone("pile"), "send_box");
+    pile.sendZone = AddZone<BookHolderZoneSend>(room, "pileZone", layout.Zone("ancientPile", "send"), "send_box");
     pile.sendZone->canSendTo = {BookCarrierKind::Player};
     auto& generator = pileObject.AddChild("generator", {0, 1.14f, 0}).Add<AncientBookGenerator>();
     generator._holder = pile._bookHolder;
-    generator._factory.recipe = {"ancientBook", [](Object& root) {
-                                     BuildBook(root, BookTypeOffice1::AncientBook);
-                                     root.Add<AncientBookInstance>();
-                                 }};
+    generator.ancientBookFactory.recipe = {"ancientBook", [](Object& root) {
+                                               BuildBook(root, BookTypeOffice1::AncientBook);
+                                               root.Add<AncientBookInstance>();
+                                           }};
 
     // Stepping up to the table with the book starts the work.
-    AddZone<Zone>(room, "editSpot", layout.LocalZone("edit"), "ring").Self().Add<AncientBookEditActivator>();
+    AddZone<Zone>(room, "editSpot", workTable.Zone("activate"), "ring").Self().Add<AncientBookEditActivator>();
 
     // The display desk: its stack keeps its books out of sight, and each push lights a point.
-    Object& deskObject = room.AddChild("display", layout.Local(layout.Point("display")));
+    Object& deskObject = room.AddChild("display", displayDesk.position);
     deskObject.SetLocalEuler({0, 180, 0});
     const MeshRenderer& deskModel = AddModel(deskObject.AddChild("model"), "props/ancient_display");
-    AddSolid(deskObject, {4.2f, 1.4f, 1.5f});
+    AddSolid(deskObject, {3.0f, 1.4f, 1.2f});
     auto& display = deskObject.AddChild("stack", {0, 1.3f, 0}).Add<BookHolder>();
     display.type = BookTypeOffice1::AncientBook;
     display.IsUnlimite = true;
@@ -260,17 +261,17 @@ AncientBooksMain& BuildRestoration(OfficeScene& scene) {
         desk.displayPoint.push_back({.displayFakeBook = point, .displayId = i});
     }
     main.ancientBookDisplayDesk = desk;
-    auto& receive = AddZone<BookHolderZoneReceive>(room, "displayZone", layout.LocalZone("display"), "receive_box");
+    auto& receive = AddZone<BookHolderZoneReceive>(room, "displayZone", displayDesk.Zone("receive"), "receive_box");
     receive.SetBoxHolder(display);
     receive.canReceiveFrom = {BookCarrierKind::Player};
     return main;
 }
 
-PigmanBrain& BuildPigman(OfficeScene& scene) {
-    const StationLayout layout = scene.layout.Station("restoration");
-    Object& pigman = scene.root.AddChild("pigman", layout.Point("pigStart"));
+PigmanBrain& BuildPigman(Office3Scene& scene) {
+    const OfficeLayout& layout = scene.layout;
+    Object& pigman = scene.root.AddChild("pigman", layout.Point("pigmanStart"));
     auto& brain = pigman.Add<PigmanBrain>();
-    brain.anim = AddFigure(pigman.AddChild("figure"), "people/pigman", "pigman");
+    brain.anim = AddFigure(pigman.AddChild("figure"), "pigman", "pigman");
     brain.foodBookObject = pigman.FindDescendant("book");
     auto& agent = pigman.Add<NavAgent>();
     agent.speed = 3.2f;
@@ -294,6 +295,15 @@ PigmanBrain& BuildPigman(OfficeScene& scene) {
     coins.coin.recipe = {"pigmanCoin", [](Object& root) { BuildPigmanCoin(root); }};
     brain.tokenPool = coins;
     return brain;
+}
+
+} // namespace
+
+void BuildRestoration(Office3Scene& scene) {
+    BuildRestorationRoom(scene);
+    BuildPigman(scene);
+    auto& trigger = AddZone<Zone>(scene.root, "pigMission", scene.layout.Zone("pigMission", "trigger")).Self();
+    trigger.Add<PigMissionTrigger>().player = scene.model.player->Self().Find<Collider>();
 }
 
 } // namespace Quillmont

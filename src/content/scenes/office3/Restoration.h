@@ -2,16 +2,12 @@
 // they stand on show, and the pigman who comes to eat them.
 #pragma once
 
-#include "content/scenes/office/OfficeScene.h"
-
 namespace Quillmont {
 
-class AncientBooksMain;
-class PigmanBrain;
+struct Office3Scene;
 
-/// Builds the room from the layout's station "restoration". Needs the player and his joystick.
-AncientBooksMain& BuildRestoration(OfficeScene& scene);
-/// Builds the pigman at the station's points; he starts by walking out.
-PigmanBrain& BuildPigman(OfficeScene& scene);
+/// The back room where ancient books are restored and shown, and where the pigman comes to eat them. Needs the
+/// player and his joystick.
+void BuildRestoration(Office3Scene& scene);
 
 } // namespace Quillmont

@@ -1,0 +1,61 @@
+#include "content/scenes/office3/LibraryEntrance.h"
+
+#include "content/scenes/office3/Office3Scene.h"
+#include "content/templates/Stacks.h"
+#include "content/windows/Kit.h"
+#include "content/windows/Localized.h"
+#include "engine/motion/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/library/LibraryStations.h"
+#include "game/travel/Elevator.h"
+#include "game/travel/GoToBookStore.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr float kStandSeconds = 2;
+constexpr Vec3 kDoorway{4.6f, 3, 2.4f}; ///< The door's trigger: its opening, and a step on either side.
+constexpr Vec3 kPanelPlace{0, 6.6f, 0}; ///< Above the arch.
+constexpr float kArchWidth = 3;
+
+void AddFrontDoor(Object& parent, const Vec3& at) {
+    Object& root = parent.AddChild("door", at);
+    AddModel(root, "stations/sliding_door", {{"frame", Color::Hex(0x2E8B6A)}});
+    auto& door = root.AddChild("way").Add<Office3Door>();
+    AddTrigger(door.Self(), kDoorway);
+    door.anim = root.Add<Animator>("library_door");
+}
+
+/// An arch over the pavement with a sign: who stands under it for two seconds walks on to the store.
+void AddWayBack(Object& parent, const Area& area) {
+    Object& root = parent.AddChild("backToStore", area.center);
+    AddModel(root.AddChild("arch").SetLocalScale({area.size.x / kArchWidth, 1, 1}), "props/visitor_gate");
+    AddModel(root.AddChild("mark").SetLocalScale(area.size.x / 2), "marks/foot_ring");
+    auto& way = AddZone<GoToBookStore>(root, "zone", {kZero, area.size.x, area.size.y});
+    way.timeToActive = kStandSeconds;
+
+    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {200, 62});
+    auto& view = canvas.Self().Add<ElavatorCanvasView>();
+    Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
+    plate.Rect().SetMirroring(Mirroring::WithLanguage);
+    view._enterTextObject =
+        AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 24), "ElevatorEnter", Theme::Get().name).Self();
+    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 6, 176, 16), Tone::Green);
+    view.fillerImage = bar.fill;
+    view.text = bar.label;
+    way.filler = view;
+}
+
+} // namespace
+
+void BuildEntrance(Office3Scene& scene) {
+    Object& root = scene.root.AddChild("entrance");
+    AddFrontDoor(root, scene.layout.Point("door"));
+    AddWayBack(root, scene.layout.Zone("backToStore", "door"));
+}
+
+} // namespace Quillmont
