@@ -226,6 +226,8 @@ void AncientBookStepBrush::OnStart() {
     Object& layer = Instantiate(dust, main->dustGlassPoint);
     layer.SetLocalPosition(kZero).SetLocalRotation(kNoRotation).SetLocalScale(kOne);
     lastDustGlass = layer;
+    // The tool paints this step's layer only, not what earlier steps left.
+    if (const auto painter = dynamic_cast<AncientBookPaintingTool*>(tool.Get())) painter->layers = layer;
     counters.clear();
     for (const Ref<PaintableMesh>& counter : layer.FindAllInChildren<PaintableMesh>(Hidden::Include))
         counters.push_back(counter);

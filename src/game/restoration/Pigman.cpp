@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/motion/Animator.h"
+#include "engine/motion/Tween.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/OfficeMessages.h"
@@ -11,6 +12,11 @@
 #include "packages/economy/Economy.h"
 
 namespace Quillmont {
+namespace {
+
+constexpr float kCoinDrop = 0.6f;
+
+} // namespace
 
 void PigmanAiStateBase::OnCreated() {
     brain = Self().FindInParents<PigmanBrain>();
@@ -115,6 +121,8 @@ void PigmanCoin::OnFirstFrame() {
         pile->Push(token);
     }
     _filled = true;
+    // Dropped from the pigman's hands, it falls to the floor.
+    Tween::Move(Self(), Self().Position() - kUp * kCoinDrop, 0.45f).Ease(Ease::OutBounce);
 }
 
 void PigmanCoin::OnUpdate() {

@@ -186,7 +186,6 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     auto& brush = brushTool.Add<AncientBookToolBrush>();
     brush.animator = brushTool.Add<Animator>("brush");
     brush.model = brushTool.FindChild("lean");
-    brush.layers = main.dustGlassPoint;
     brush.channel = PaintChannel::kRed;
     auto& brushing = steps.Self().AddChild("brush").Add<AncientBookStepBrush>();
     brushing.explain = "RestoreBrush";
@@ -197,7 +196,7 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     setUp(brushing, brushTool);
     steps.AddStep(brushing, "Brush");
 
-    Object& scissorTool = AddTool(holder, "scissors", "props/tool_scissors", 0.6f);
+    Object& scissorTool = AddTool(holder, "scissors", "props/tool_scissors", 0.9f);
     auto& scissors = scissorTool.Add<AncientBookToolScissor>();
     scissors.blades = scissorTool.FindDescendant("blade");
     auto& cutting = steps.Self().AddChild("scissors").Add<AncientBookStepScissor>();
@@ -209,11 +208,10 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     Object& sprayTool = AddTool(holder, "spray", "props/tool_spray", 0.6f);
     auto& spray = sprayTool.Add<AncientBookToolSpray>();
     spray.model = sprayTool.FindDescendant("model");
-    spray.layers = main.dustGlassPoint;
     spray.channel = PaintChannel::kGreen;
-    spray.radius = 0.22f;
-    spray.strength = 0.3f;
-    spray.mist = sprayTool.AddChild("mist", {0, 1.6f, 0.4f}).Hide();
+    spray.radius = 0.3f;
+    spray.strength = 0.5f;
+    spray.mist = sprayTool.AddChild("mist", {0, 1.2f, 0.3f}).Hide();
     AddEffect(*spray.mist, "spray_mist");
     auto& spraying = steps.Self().AddChild("spray").Add<AncientBookStepSpray>();
     spraying.explain = "RestoreSpray";
