@@ -1,4 +1,5 @@
-// The unlock zones that build the library: its two cashiers, its reading desks and its shelf groups.
+// The unlock zones that build the library: its two cashiers, its reading desks and its shelf groups. What they place
+// stays in view: the purchase's pop-up starts it at no size within the same frame.
 #pragma once
 
 #include "game/zones/UnlockZoneKinds.h"
@@ -8,7 +9,7 @@ namespace Quillmont {
 class CashierLibraryFirstUnlockZone final : public TemplateUnlockzone {
 public:
     CashierLibraryFirstUnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
 
     Ref<PlayerInventoryItem> cashierHelperInventoryID;
     Template cashierTemplate;
@@ -21,7 +22,7 @@ private:
 class CashierLibrarySecondUnlockZone final : public TemplateUnlockzone {
 public:
     CashierLibrarySecondUnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
 
     Ref<PlayerInventoryItem> cashierSecondHelperInventoryID;
     Template cashierTemplate;
@@ -49,7 +50,7 @@ private:
 class LibraryShelfOffice3UnlockZone final : public TemplateUnlockzone {
 public:
     LibraryShelfOffice3UnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
     const Template& GetTobrelTemplate() const { return shelfTemplate; }
 
     Ref<Object> ParentObj;

@@ -18,9 +18,9 @@ namespace Quillmont {
 namespace {
 
 constexpr float kStandSeconds = 2;
-constexpr Vec3 kDoorway{4.6f, 3, 2.4f}; ///< The door's trigger: its opening, and a step on either side.
-constexpr Vec3 kPanelPlace{0, 6.6f, 0}; ///< Above the arch.
-constexpr float kArchWidth = 3;
+constexpr Vec3 kDoorway{4.6f, 3, 2.4f};    ///< The door's trigger: its opening, and a step on either side.
+constexpr Vec3 kPanelPlace{0, 2.3f, 1.4f}; ///< On the post.
+constexpr Vec3 kPostPlace{0, 0, 1.4f};     ///< Behind the ring, against the wall.
 
 void AddFrontDoor(Object& parent, const Vec3& at) {
     Object& root = parent.AddChild("door", at);
@@ -30,10 +30,10 @@ void AddFrontDoor(Object& parent, const Vec3& at) {
     door.anim = root.Add<Animator>("library_door");
 }
 
-/// An arch over the pavement with a sign: who stands under it for two seconds walks on to the store.
+/// A ring on the pavement under a signpost: who stands in it for two seconds walks on to the store.
 void AddWayBack(Object& parent, const Area& area) {
     Object& root = parent.AddChild("backToStore", area.center);
-    AddModel(root.AddChild("arch").SetLocalScale({area.size.x / kArchWidth, 1, 1}), "props/visitor_gate");
+    AddModel(root.AddChild("post", kPostPlace), "props/post");
     AddModel(root.AddChild("mark").SetLocalScale(area.size.x / 2), "marks/foot_ring");
     auto& way = AddZone<GoToBookStore>(root, "zone", {kZero, area.size.x, area.size.y});
     way.timeToActive = kStandSeconds;

@@ -36,7 +36,6 @@ constexpr Vec3 kBookOnDesk{0, 1.02f, 0.75f}; ///< In the seat's space: on the ta
 
 void BuildShelfGroup(Object& root, const StationLayout& layout, BookTypeOffice1 genre, const BookFactory& books) {
     auto& group = root.Add<ShelfOffice3Controller>();
-    root.Add<SpringUp>();
     int index = 0;
     for (const Vec3& at : layout.Points("shelves")) {
         Object& spot = root.AddChild("shelf" + std::to_string(index++), layout.Local(at));
@@ -65,6 +64,9 @@ void BuildReadingDesk(Object& root, const StationLayout& layout) {
         model._tableZoneRecieve->canReceiveFrom = {BookCarrierKind::Customer};
         model._tableZoneSend = AddZone<BookHolderZoneSend>(place, "send", {kZero, 2 * kSeatReach, 2 * kSeatReach});
         model._tableZoneSend->canSendTo = {BookCarrierKind::Worker, BookCarrierKind::Player};
+        // Wired now as well as on the desk's first frame: the buyer already stands in the new desk's zones.
+        model._tableZoneRecieve->SetBoxHolder(*model.bookHolder);
+        model._tableZoneSend->SetTransporter(model);
         desk.Desks.emplace_back(model);
     }
 }
