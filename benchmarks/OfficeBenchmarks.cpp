@@ -6,6 +6,7 @@
 
 #include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
+#include "engine/platform/Display.h"
 #include "engine/render/RenderWorld.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/upgrades/UpgradeSystem.h"
@@ -78,6 +79,34 @@ void CrowdedBookStore(benchmark::State& state) {
     state.counters["customers"] = double(CurrentOffice().customersList.size());
 }
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A frame of the library's restoration, brushing: the finger held down on the full dust layer, which is cast at and
+/// painted every frame, with the rest of the built library running behind. The budget is the first office's.
+void Restoration(benchmark::State& state) {
+    Play play{{.everythingBought = true, .scene = "Office3"}};
+    AdsController::RemoveAds(true);
+    play.Wait(2);
+    const OfficeLayout layout("office3");
+    play.WalkTo(layout.Zone("ancientPile", "send").center);
+    play.Wait(2);
+    play.WalkTo(layout.Station("workTable").Zone("activate").center);
+    play.Wait(2);
+    const Vec2 middle = Vec2(Display::Size()) / 2.f;
+    play.Press(middle);
+    play.Move(middle + Vec2(20, 10));
+
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    play.Release();
+    for (const std::string step : {"simulationMs", "drawMs"}) {
+        state.counters[step] = frame[step]["mean"].get<double>();
+        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
+    }
+    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
+        state.counters[figure] = frame[figure].get<double>();
+    }
+}
+BENCHMARK(Restoration)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.

@@ -82,6 +82,23 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));
 
+class LongLibraryBot : public testing::TestWithParam<uint64_t> {};
+
+// The restoration is played by the finger alone: brushed, cut and sprayed until each bar is full.
+TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
+    PlayOptions library = NewGame(GetParam());
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+
+    const auto meal = std::ranges::find(bot.Timeline(), DeliverBookToPigOff3, &Bot::Milestone::id);
+    ASSERT_NE(meal, bot.Timeline().end());
+    ExpectPace(bot.Timeline(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongLibraryBot, testing::Values(1, 2, 3));
+
 TEST(LongBot, FinishesWhenRestartedAtEveryMission) {
     Play play{NewGame(4)};
     Bot bot(play);

@@ -121,6 +121,7 @@ void Bot::Pursue(MissionID mission) {
         case OnBoardFillTruck: return FillTrucks(1);
         case Fill4Truck: return FillTrucks(Survey::LeftToCount());
         case DeliverBookToScienceShelfOff2: return _chores.StockShelves();
+        case DeliverBookToPigOff3: return RestoreABook();
         case End: return TakeTheElevator();
         default: break;
     }
