@@ -84,6 +84,21 @@ INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));
 
 class LongLibraryBot : public testing::TestWithParam<uint64_t> {};
 
+// From the welcome to the first reading desk: the gift pays for the cashier, the science shelves and the desk.
+TEST_P(LongLibraryBot, OpensTheLibraryUpToThePigmanInGoodTime) {
+    PlayOptions library = NewGame(GetParam());
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(PigMissionOff3, 10 * kMinute)) << Whereabouts();
+    const std::vector<Bot::Milestone>& timeline = bot.Timeline();
+    ASSERT_EQ(timeline.size(), 4u);
+    EXPECT_EQ(timeline.back().id, UnlockScienceLibraryDesk1Off3);
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        EXPECT_LE(timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt), 2 * kMinute) << NameOf(timeline[i].id);
+    }
+}
+
 // The restoration is played by the finger alone: brushed, cut and sprayed until each bar is full.
 TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
     PlayOptions library = NewGame(GetParam());

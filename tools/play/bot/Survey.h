@@ -64,7 +64,7 @@ public:
     static Racks BookStorages();
     /// The truck's zone while it is parked with books; else none.
     static Spots Truck();
-    /// The places behind the counters where a customer waits and nobody serves.
+    /// The places behind the counters, the library's cashiers' too, where a customer waits and nobody serves.
     static Spots IdleCounters();
     static int Total(const Spots& spots);
 };
