@@ -44,6 +44,8 @@ void LibraryWorkerBrain::Init() {
     if (initialized) return;
     initialized = true;
     if (!_agent) _agent = Self().Find<NavAgent>();
+    // Laid down switched off, as every member of staff is until he first walks.
+    if (_agent) _agent->SetEnabled(true);
     if (!helper) helper = Self().Find<Office3WorkerHelper>();
     allStates = Self().FindAllInChildren<LibraryShelfBaseAiState>(Hidden::Include);
 }
