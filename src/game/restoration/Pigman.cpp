@@ -108,7 +108,7 @@ void PigmanAiStateSit::Exit() {
 
 void PigMissionTrigger::OnTriggerEnter(Collider& body) {
     if (!player || &body != player.Get()) return;
-    if (const Ref<MissionHandlerOffice3> missions = MissionHandlerOffice3::Instance()) missions->PigMissionEnterZone();
+    if (missionHandlerOffice3) missionHandlerOffice3->PigMissionEnterZone();
 }
 
 void PigmanCoin::OnFirstFrame() {

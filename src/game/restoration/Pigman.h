@@ -14,6 +14,8 @@ class NavAgent;
 
 namespace Quillmont {
 
+class MissionHandlerOffice3;
+
 NAMED_ENUM(PigmanAiState, Enter, Exit, Wait, Sit)
 
 class PigmanBrain;
@@ -79,6 +81,7 @@ public:
 class PigMissionTrigger final : public Component, public ContactListener {
 public:
     Ref<Collider> player;
+    Ref<MissionHandlerOffice3> missionHandlerOffice3;
 
 private:
     void OnTriggerEnter(Collider& body) override;

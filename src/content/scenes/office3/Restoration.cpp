@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Canvas.h"
+#include "game/missions/MissionHandlerOffice3.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/restoration/AncientBooks.h"
 #include "game/restoration/Pigman.h"
@@ -175,7 +176,10 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     auto& steps = room.AddChild("steps").Add<AncientBookStepController>();
     main.ancientBookStepController = steps;
 
-    const std::vector<Ref<Object>> hidden = {main.joyStick};
+    // Stepping up to the table with the book starts the work. Its ring would lie in the view over the table.
+    Object& editSpot = AddZone<Zone>(room, "editSpot", workTable.Zone("activate"), "ring").Self();
+    editSpot.Add<AncientBookEditActivator>();
+    const std::vector<Ref<Object>> hidden = {main.joyStick, editSpot.FindChild("mark")};
     const auto setUp = [&](AncientBookStepBase& step, Object& tool) {
         step.tool = tool.FindInChildren<AncientBookTool>(Hidden::Include);
         step.toBeActivatedObjects = {tool, screen.panel};
@@ -239,9 +243,6 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
                                                root.Add<AncientBookInstance>();
                                            }};
 
-    // Stepping up to the table with the book starts the work.
-    AddZone<Zone>(room, "editSpot", workTable.Zone("activate"), "ring").Self().Add<AncientBookEditActivator>();
-
     // The display desk: its stack keeps its books out of sight, and each push lights a point.
     Object& deskObject = room.AddChild("display", displayDesk.position);
     deskObject.SetLocalEuler({0, 180, 0});
@@ -301,7 +302,9 @@ void BuildRestoration(Office3Scene& scene) {
     BuildRestorationRoom(scene);
     BuildPigman(scene);
     auto& trigger = AddZone<Zone>(scene.root, "pigMission", scene.layout.Zone("pigMission", "trigger")).Self();
-    trigger.Add<PigMissionTrigger>().player = scene.model.player->Self().Find<Collider>();
+    auto& meeting = trigger.Add<PigMissionTrigger>();
+    meeting.player = scene.model.player->Self().Find<Collider>();
+    meeting.missionHandlerOffice3 = scene.missions.Self().Find<MissionHandlerOffice3>();
 }
 
 } // namespace Quillmont
