@@ -9,9 +9,11 @@
 #include "engine/platform/Display.h"
 #include "engine/render/RenderWorld.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/restoration/AncientBooks.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
 #include "play/Profile.h"
+#include "play/Walker.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -89,8 +91,11 @@ void Restoration(benchmark::State& state) {
     const OfficeLayout layout("office3");
     play.WalkTo(layout.Zone("ancientPile", "send").center);
     play.Wait(2);
-    play.WalkTo(layout.Station("workTable").Zone("activate").center);
+    // Stepping on the spot starts the work, which puts him at the table's end: the walk ends there.
+    static_cast<void>(Walker(play).WalkTo(layout.Station("workTable").Zone("activate").center, 60,
+                                          [] { return AncientBooksMain::Instance()->activeEditing; }));
     play.Wait(2);
+    if (!AncientBooksMain::Instance()->activeEditing) return state.SkipWithError("no restoration started");
     const Vec2 middle = Vec2(Display::Size()) / 2.f;
     play.Press(middle);
     play.Move(middle + Vec2(20, 10));
