@@ -59,10 +59,10 @@ BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchma
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A frame of the book store with every area, the counter and its helpers bought, once its customers have filled it:
-/// up to 48 of them walking, choosing, queueing and paying. The budget is the first office's.
-void CrowdedBookStore(benchmark::State& state) {
-    Play play{{.everythingBought = true, .scene = "Office2"}};
+/// A frame of a later office with everything bought, once its customers have filled it. The budget is the first
+/// office's.
+void CrowdedOffice(benchmark::State& state, const char* scene) {
+    Play play{{.everythingBought = true, .scene = scene}};
     AdsController::RemoveAds(true);
     play.Wait(kSecondsToGetBusy);
 
@@ -77,7 +77,20 @@ void CrowdedBookStore(benchmark::State& state) {
     }
     state.counters["customers"] = double(CurrentOffice().customersList.size());
 }
+
+/// The book store with every area, the counter and its helpers: up to 48 customers walking, choosing, queueing and
+/// paying.
+void CrowdedBookStore(benchmark::State& state) {
+    CrowdedOffice(state, "Office2");
+}
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The library with both cashiers and their helpers, every shelf group and desk: eight readers queueing, fetching,
+/// reading and leaving.
+void CrowdedLibrary(benchmark::State& state) {
+    CrowdedOffice(state, "Office3");
+}
+BENCHMARK(CrowdedLibrary)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.

@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kStandSeconds = 2;
 constexpr Vec3 kDoorway{4.6f, 3, 2.4f};    ///< The door's trigger: its opening, and a step on either side.
-constexpr Vec3 kPanelPlace{0, 2.3f, 1.4f}; ///< On the post.
+constexpr Vec3 kPanelPlace{0, 3.6f, 1.4f}; ///< Above the post, clear of the head of whoever waits.
 constexpr Vec3 kPostPlace{0, 0, 1.4f};     ///< Behind the ring, against the wall.
 
 void AddFrontDoor(Object& parent, const Vec3& at) {
