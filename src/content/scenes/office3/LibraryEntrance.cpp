@@ -38,13 +38,13 @@ void AddWayBack(Object& parent, const Area& area) {
     auto& way = AddZone<GoToBookStore>(root, "zone", {kZero, area.size.x, area.size.y});
     way.timeToActive = kStandSeconds;
 
-    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {200, 62});
+    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {170, 52});
     auto& view = canvas.Self().Add<ElavatorCanvasView>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     plate.Rect().SetMirroring(Mirroring::WithLanguage);
     view._enterTextObject =
-        AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 24), "ElevatorEnter", Theme::Get().name).Self();
-    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 6, 176, 16), Tone::Green);
+        AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 20), "ElevatorEnter", Theme::Get().name).Self();
+    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 5, 148, 12), Tone::Green);
     view.fillerImage = bar.fill;
     view.text = bar.label;
     way.filler = view;
