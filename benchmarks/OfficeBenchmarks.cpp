@@ -62,15 +62,10 @@ BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchma
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A frame of the book store with every area, the counter and its helpers bought, once its customers have filled it:
-/// up to 48 of them walking, choosing, queueing and paying. The budget is the first office's.
-void CrowdedBookStore(benchmark::State& state) {
-    Play play{{.everythingBought = true, .scene = "Office2"}};
-    AdsController::RemoveAds(true);
-    play.Wait(kSecondsToGetBusy);
-
-    Answer frame;
-    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+/// A frame of a later office with everything bought, once its customers have filled it. The budget is the first
+/// office's.
+/// The figures of a profiled frame that the crowded offices and the restoration report.
+void Report(benchmark::State& state, const Answer& frame) {
     for (const std::string step : {"simulationMs", "drawMs"}) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
@@ -78,9 +73,32 @@ void CrowdedBookStore(benchmark::State& state) {
     for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
+}
+
+void CrowdedOffice(benchmark::State& state, const char* scene) {
+    Play play{{.everythingBought = true, .scene = scene}};
+    AdsController::RemoveAds(true);
+    play.Wait(kSecondsToGetBusy);
+
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    Report(state, frame);
     state.counters["customers"] = double(CurrentOffice().customersList.size());
 }
+
+/// The book store with every area, the counter and its helpers: up to 48 customers walking, choosing, queueing and
+/// paying.
+void CrowdedBookStore(benchmark::State& state) {
+    CrowdedOffice(state, "Office2");
+}
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The library with both cashiers and their helpers, every shelf group and desk: eight readers queueing, fetching,
+/// reading and leaving.
+void CrowdedLibrary(benchmark::State& state) {
+    CrowdedOffice(state, "Office3");
+}
+BENCHMARK(CrowdedLibrary)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// A frame of the library's restoration, brushing: the finger held down on the full dust layer, which is cast at and
 /// painted every frame, with the rest of the built library running behind. The budget is the first office's.
@@ -103,13 +121,7 @@ void Restoration(benchmark::State& state) {
     Answer frame;
     for (auto _ : state) Profile(play, kFramesProfiled, frame);
     play.Release();
-    for (const std::string step : {"simulationMs", "drawMs"}) {
-        state.counters[step] = frame[step]["mean"].get<double>();
-        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
-    }
-    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
-        state.counters[figure] = frame[figure].get<double>();
-    }
+    Report(state, frame);
 }
 BENCHMARK(Restoration)->Iterations(1)->Unit(benchmark::kSecond);
 

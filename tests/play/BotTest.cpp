@@ -114,6 +114,22 @@ TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongLibraryBot, testing::Values(1, 2, 3));
 
+// Killed 200 times while it opens the library, it gets there all the same, and nothing is gained or lost: the cash it
+// holds then is what it earned, the gift included, less the prices of the cashier, the shelves and the desk.
+TEST(LongLibraryBot, OpensTheLibraryWhenKilledAtRandomMoments) {
+    PlayOptions library = NewGame(8);
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    RandomSource dice(8);
+    for (int kill = 0; kill < 200; ++kill) {
+        (void)bot.PlayUntil(PigMissionOff3, dice.Range(0.0f, 1.5f));
+        play.KillAndRestart();
+    }
+    ASSERT_TRUE(bot.PlayUntil(PigMissionOff3, 5 * kMinute)) << Whereabouts();
+    EXPECT_EQ(play.Cash(), Revenue::GetTotalRevenue() - (600 + 900 + 500));
+}
+
 TEST(LongBot, FinishesWhenRestartedAtEveryMission) {
     Play play{NewGame(4)};
     Bot bot(play);

@@ -1,8 +1,10 @@
 // The library: its welcome, the order in which its zones are offered, and its readers from the door to the exit.
 #include <gtest/gtest.h>
 
+#include "engine/core/Notification.h"
 #include "engine/platform/Store.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/LibraryCustomer.h"
 #include "game/kernel/Office2Model.h"
@@ -113,6 +115,33 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     EXPECT_EQ(first->meshRenderer->ModelKey(), person) << "a reader turns only once";
     EXPECT_TRUE(play.RunUntil([&] { return !first; }, 20)) << "it walks out and is gone";
     EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
+}
+
+struct Tally {
+    size_t objects = 0;
+    size_t routines = 0;
+    size_t subscriptions = 0;
+};
+
+Tally Count() {
+    const World& world = Runtime::Get<World>();
+    return {world.ObjectCount(), world.scheduler.Count(), ListenerTally::Total()};
+}
+
+// Two game hours of the whole library left alone: never more than eight readers in, and nothing grows beyond what a
+// full house of readers comes with.
+TEST(LongLibrary, TwoHoursAloneKeepAtMostEightReadersAndGrowNothing) {
+    Play play{{.everythingBought = true, .scene = "Office3"}};
+    play.Wait(10 * 60);
+    const Tally settled = Count();
+    for (int minute = 0; minute < 110; ++minute) {
+        play.Wait(60);
+        ASSERT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit)) << minute;
+    }
+    const Tally now = Count();
+    EXPECT_LE(now.objects, settled.objects + 200);
+    EXPECT_LE(now.routines, settled.routines + 50);
+    EXPECT_LE(now.subscriptions, settled.subscriptions + 60);
 }
 
 } // namespace

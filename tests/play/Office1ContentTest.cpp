@@ -102,8 +102,8 @@ std::multiset<std::string> Standing() {
 TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     Play play;
     std::set<std::string> configured, sold;
-    // The book store and the library sell their own: the store's genres, whatever is marked as the second office's,
-    // and the library's.
+    // The book store sells its own: its genres and whatever is marked as the second office's; the library all that is
+    // named after it.
     const auto inStore = [](const std::string& id) {
         return id.ends_with("Off2") || id.ends_with("Shelves") || id.starts_with("library");
     };

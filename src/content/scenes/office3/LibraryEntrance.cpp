@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kStandSeconds = 2;
 constexpr Vec3 kDoorway{4.6f, 3, 2.4f};    ///< The door's trigger: its opening, and a step on either side.
-constexpr Vec3 kPanelPlace{0, 2.3f, 1.4f}; ///< On the post.
+constexpr Vec3 kPanelPlace{0, 3.6f, 1.4f}; ///< Above the post, clear of the head of whoever waits.
 constexpr Vec3 kPostPlace{0, 0, 1.4f};     ///< Behind the ring, against the wall.
 
 void AddFrontDoor(Object& parent, const Vec3& at) {
@@ -38,13 +38,13 @@ void AddWayBack(Object& parent, const Area& area) {
     auto& way = AddZone<GoToBookStore>(root, "zone", {kZero, area.size.x, area.size.y});
     way.timeToActive = kStandSeconds;
 
-    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {200, 62});
+    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {170, 52});
     auto& view = canvas.Self().Add<ElavatorCanvasView>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     plate.Rect().SetMirroring(Mirroring::WithLanguage);
     view._enterTextObject =
-        AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 24), "ElevatorEnter", Theme::Get().name).Self();
-    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 6, 176, 16), Tone::Green);
+        AddLocalizedText(plate, "enter", Place::Fill(8, 2, 8, 20), "ElevatorEnter", Theme::Get().name).Self();
+    const BarParts bar = Kit::AddBar(plate, "bar", Place::Bottom(0, 5, 148, 12), Tone::Green);
     view.fillerImage = bar.fill;
     view.text = bar.label;
     way.filler = view;
