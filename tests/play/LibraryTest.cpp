@@ -94,12 +94,15 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     const Ref<LibraryCustomer> first = readers.front().As<LibraryCustomer>();
     const std::string animal = first->meshRenderer->ModelKey();
 
-    play.StandIn("libraryCashier1/counter/serve", 12);
+    // Served until its book lies on the desk, which it does a moment after it sits: the reading, at least 4 s, has
+    // only begun, whatever the draw.
+    play.WalkTo("libraryCashier1/counter/serve");
+    ASSERT_TRUE(
+        play.RunUntil([&] { return first && first->deskData && first->deskData->model->bookHolder->HasBook(); }, 40))
+        << "the book reaches the desk";
     EXPECT_GE(Coins(play), 6) << "a payment lays its coins";
     const DeskController& desk = *Office3Controller::Instance()->deskManager->controller.at(0);
-    ASSERT_TRUE(first && first->deskData);
     const DeskModel& place = *first->deskData->model;
-    ASSERT_TRUE(play.RunUntil([&] { return place.bookHolder->HasBook(); }, 30)) << "the book reaches the desk";
     EXPECT_TRUE(place.bookHolder->cantPush) << "nobody takes it while the reader reads";
     EXPECT_TRUE(place.isReserved);
     EXPECT_FALSE(desk.GetFilledPlace());
