@@ -1,16 +1,24 @@
 // The library: its welcome, the order in which its zones are offered, and its readers from the door to the exit.
 #include <gtest/gtest.h>
 
+#include "content/templates/Items.h"
 #include "engine/core/Notification.h"
 #include "engine/platform/Store.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/LibraryCustomer.h"
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/OfficeMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StackMessages.h"
 #include "game/library/Desks.h"
 #include "game/library/LibraryStations.h"
+#include "game/localization/LocalizationComponents.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice3.h"
 #include "game/office/Office3Controller.h"
 #include "game/stacks/TokenHolder.h"
@@ -118,6 +126,45 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     EXPECT_EQ(first->meshRenderer->ModelKey(), person) << "a reader turns only once";
     EXPECT_TRUE(play.RunUntil([&] { return !first; }, 20)) << "it walks out and is gone";
     EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
+}
+
+// The ancient book's mission leads through its stages: the book taken, the restoration begun, the book laid down, and
+// ends when the pigman has eaten; an ordinary book changes nothing.
+TEST(Library, TheAncientBooksMissionLeadsThroughItsStagesAndEndsWithThePigmansMeal) {
+    Play play{{.mission = "DeliverBookToPigOff3", .scene = "Office3"}};
+    const MissionHandlerOffice3& handler = *MissionHandlerOffice3::Instance();
+    const MissionCreator& missions = *handler.missionCreator;
+    ASSERT_TRUE(play.RunUntil([&] { return missions.IsCurrent(DeliverBookToPigOff3); }, 3));
+    const auto bar = [&] { return missions.missionBar->description->Self().Get<Text>().GetText(); };
+    const auto pointsAt = [&](const Ref<Object>& place) {
+        const Ref<Object> pointer = missions.GetCurrentMissionObject()->Self().FindChild("pointer");
+        return Distance(Flat(pointer->Position()), Flat(place->Position())) < 0.5f;
+    };
+    const auto book = [](BookTypeOffice1 type) {
+        return Ref<BookInstance>(
+            Instantiate({"book", [type](Object& root) { BuildBook(root, type); }}).Get<BookInstance>());
+    };
+
+    Simulation::Schedule<BookTransportToHolderFinish>().box = book(BookTypeOffice1::ScienceBook);
+    play.Wait(0.3);
+    EXPECT_NE(bar(), handler.stage1Desc);
+    Simulation::Schedule<BookTransportToHolderFinish>().box = book(BookTypeOffice1::AncientBook);
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage1Desc);
+    EXPECT_TRUE(pointsAt(handler.EditAncientBookPosition));
+    Simulation::Schedule<EditAncientBook>();
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage2Desc);
+    EXPECT_TRUE(pointsAt(handler.DeliverAncientBookPosition));
+    Simulation::Schedule<PlayerTransportingBook>().bookType = BookTypeOffice1::MagicBook;
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage2Desc);
+    Simulation::Schedule<PlayerTransportingBook>().bookType = BookTypeOffice1::AncientBook;
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage3Desc);
+    EXPECT_TRUE(pointsAt(handler.WaitForPigPosition));
+    Simulation::Schedule<PigEatBookEnd>();
+    EXPECT_TRUE(play.RunUntil([&] { return missions.IsCurrent(End); }, 3));
 }
 
 struct Tally {

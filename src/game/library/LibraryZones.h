@@ -1,5 +1,4 @@
-// The unlock zones that build the library: its two cashiers, its reading desks and its shelf groups. What they place
-// stays in view: the purchase's pop-up starts it at no size within the same frame.
+// The unlock zones that build the library: its two cashiers, its reading desks and its shelf groups.
 #pragma once
 
 #include "game/zones/UnlockZoneKinds.h"
@@ -9,7 +8,7 @@ namespace Quillmont {
 class CashierLibraryFirstUnlockZone final : public TemplateUnlockzone {
 public:
     CashierLibraryFirstUnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
 
     Ref<PlayerInventoryItem> cashierHelperInventoryID;
     Template cashierTemplate;
@@ -22,7 +21,7 @@ private:
 class CashierLibrarySecondUnlockZone final : public TemplateUnlockzone {
 public:
     CashierLibrarySecondUnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
 
     Ref<PlayerInventoryItem> cashierSecondHelperInventoryID;
     Template cashierTemplate;
@@ -50,7 +49,7 @@ private:
 class LibraryShelfOffice3UnlockZone final : public TemplateUnlockzone {
 public:
     LibraryShelfOffice3UnlockZone()
-        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .inventoryId = true}) {}
+        : TemplateUnlockzone({.upgrade = true, .animationEnd = true, .hidden = true, .inventoryId = true}) {}
     const Template& GetTobrelTemplate() const { return shelfTemplate; }
 
     Ref<Object> ParentObj;
