@@ -6,12 +6,15 @@
 
 #include "BareGl.h"
 #include "content/layout/OfficeLayout.h"
+#include "engine/platform/Display.h"
 #include "engine/render/RenderWorld.h"
 #include "game/bookstore/OutdoorVehicles.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/restoration/AncientBooks.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "packages/ads/AdsController.h"
 #include "play/Profile.h"
+#include "play/Walker.h"
 #include "support/Play.h"
 
 namespace Quillmont {
@@ -36,10 +39,8 @@ void GetBusy(Play& play, const char* station) {
     play.WalkTo(OfficeLayout("office1").Station(station).Zone("unlock").center);
 }
 
-/// Profiles the game's frames, and reports each figure of the profile.
-void ProfileFrames(benchmark::State& state, Play& play) {
-    Answer frame;
-    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+/// The figures of a profiled frame.
+void Report(benchmark::State& state, const Answer& frame) {
     for (const std::string step : {"simulationMs", "drawMs"}) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
@@ -48,6 +49,13 @@ void ProfileFrames(benchmark::State& state, Play& play) {
          {"drawThreadMs", "drawCpuMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
+}
+
+/// Profiles the game's frames, and reports each figure of the profile.
+void ProfileFrames(benchmark::State& state, Play& play) {
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    Report(state, frame);
 }
 
 /// A frame of the fully built and staffed office, seen from where a station was bought. The budget: 0.8 ms of
@@ -65,15 +73,21 @@ BENCHMARK_CAPTURE(FullOffice, fourDesk, "fourDesk")->Iterations(1)->Unit(benchma
 BENCHMARK_CAPTURE(FullOffice, bookHall, "scienceDesk")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(FullOffice, storage, "comicDesk")->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A frame of the book store with every area, the counter and its helpers bought, once its customers have filled it:
-/// up to 48 of them walking, choosing, queueing and paying. The budget is the first office's.
-void CrowdedBookStore(benchmark::State& state) {
-    Play play{{.everythingBought = true, .scene = "Office2"}};
+/// A frame of a later office with everything bought, once its customers have filled it. The budget is the first
+/// office's.
+void CrowdedOffice(benchmark::State& state, const char* scene) {
+    Play play{{.everythingBought = true, .scene = scene}};
     AdsController::RemoveAds(true);
     play.Wait(kSecondsToGetBusy);
 
     ProfileFrames(state, play);
     state.counters["customers"] = double(CurrentOffice().customersList.size());
+}
+
+/// The book store with every area, the counter and its helpers: up to 48 customers walking, choosing, queueing and
+/// paying.
+void CrowdedBookStore(benchmark::State& state) {
+    CrowdedOffice(state, "Office2");
 }
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
 
@@ -84,18 +98,42 @@ void StreetOrders(benchmark::State& state) {
     play.Wait(kSecondsToGetBusy);
     play.WalkTo(play.Find("outdoorOrders/cash").Position());
 
-    Answer frame;
-    for (auto _ : state) Profile(play, kFramesProfiled, frame);
-    for (const std::string step : {"simulationMs", "drawMs"}) {
-        state.counters[step] = frame[step]["mean"].get<double>();
-        state.counters[step + "P99"] = frame[step]["p99"].get<double>();
-    }
-    for (const char* figure : {"drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
-        state.counters[figure] = frame[figure].get<double>();
-    }
+    ProfileFrames(state, play);
     state.counters["vehicles"] = double(Scenes::FindAll<OutdoorVehicle>().size());
 }
 BENCHMARK(StreetOrders)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The library with both cashiers and their helpers, every shelf group and desk: eight readers queueing, fetching,
+/// reading and leaving.
+void CrowdedLibrary(benchmark::State& state) {
+    CrowdedOffice(state, "Office3");
+}
+BENCHMARK(CrowdedLibrary)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A frame of the library's restoration, brushing: the finger held down on the full dust layer, which is cast at and
+/// painted every frame, with the rest of the built library running behind. The budget is the first office's.
+void Restoration(benchmark::State& state) {
+    Play play{{.everythingBought = true, .scene = "Office3"}};
+    AdsController::RemoveAds(true);
+    play.Wait(2);
+    const OfficeLayout layout("office3");
+    play.WalkTo(layout.Zone("ancientPile", "send").center);
+    play.Wait(2);
+    // Stepping on the spot starts the work, which puts him at the table's end: the walk ends there.
+    static_cast<void>(Walker(play).WalkTo(layout.Station("workTable").Zone("activate").center, 60,
+                                          [] { return AncientBooksMain::Instance()->activeEditing; }));
+    play.Wait(2);
+    if (!AncientBooksMain::Instance()->activeEditing) return state.SkipWithError("no restoration started");
+    const Vec2 middle = Vec2(Display::Size()) / 2.f;
+    play.Press(middle);
+    play.Move(middle + Vec2(20, 10));
+
+    Answer frame;
+    for (auto _ : state) Profile(play, kFramesProfiled, frame);
+    play.Release();
+    Report(state, frame);
+}
+BENCHMARK(Restoration)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
 /// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.

@@ -5,6 +5,7 @@
 #include "content/scenes/map/MapScene.h"
 #include "content/scenes/office1/Office1Scene.h"
 #include "content/scenes/office2/Office2Scene.h"
+#include "content/scenes/office3/Office3Scene.h"
 #include "content/windows/AdBreak.h"
 #include "content/windows/BookstoreWindows.h"
 #include "content/windows/BoosterWindows.h"
@@ -42,6 +43,7 @@ void RegisterContent() {
     RegisterStartScenes();
     Scenes::Register("Office1", BuildOffice1);
     Scenes::Register("Office2", BuildOffice2);
+    Scenes::Register("Office3", BuildOffice3);
     RegisterMapScene();
     RegisterDialogWindows();
     RegisterBossWindows();

@@ -104,6 +104,54 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));
 
+class LongLibraryBot : public testing::TestWithParam<uint64_t> {};
+
+// From the welcome to the first reading desk: the gift pays for the cashier, the science shelves and the desk.
+TEST_P(LongLibraryBot, OpensTheLibraryUpToThePigmanInGoodTime) {
+    PlayOptions library = NewGame(GetParam());
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(PigMissionOff3, 10 * kMinute)) << Whereabouts();
+    const std::vector<Bot::Milestone>& timeline = bot.Timeline();
+    ASSERT_EQ(timeline.size(), 4u);
+    EXPECT_EQ(timeline.back().id, UnlockScienceLibraryDesk1Off3);
+    for (size_t i = 0; i < timeline.size(); ++i) {
+        EXPECT_LE(timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt), 2 * kMinute) << NameOf(timeline[i].id);
+    }
+}
+
+// The restoration is played by the finger alone: brushed, cut and sprayed until each bar is full.
+TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
+    PlayOptions library = NewGame(GetParam());
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+
+    const auto meal = std::ranges::find(bot.Timeline(), DeliverBookToPigOff3, &Bot::Milestone::id);
+    ASSERT_NE(meal, bot.Timeline().end());
+    ExpectPace(bot.Timeline(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(LongSeeds, LongLibraryBot, testing::Values(1, 2, 3));
+
+// Killed 200 times while it opens the library, it gets there all the same, and nothing is gained or lost: the cash it
+// holds then is what it earned, the gift included, less the prices of the cashier, the shelves and the desk.
+TEST(LongLibraryBot, OpensTheLibraryWhenKilledAtRandomMoments) {
+    PlayOptions library = NewGame(8);
+    library.scene = "Office3";
+    Play play{library};
+    Bot bot(play);
+    RandomSource dice(8);
+    for (int kill = 0; kill < 200; ++kill) {
+        (void)bot.PlayUntil(PigMissionOff3, dice.Range(0.0f, 1.5f));
+        play.KillAndRestart();
+    }
+    ASSERT_TRUE(bot.PlayUntil(PigMissionOff3, 5 * kMinute)) << Whereabouts();
+    EXPECT_EQ(play.Cash(), Revenue::GetTotalRevenue() - (600 + 900 + 500));
+}
+
 TEST(LongBot, FinishesWhenRestartedAtEveryMission) {
     Play play{NewGame(4)};
     Bot bot(play);

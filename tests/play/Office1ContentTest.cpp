@@ -102,9 +102,11 @@ std::multiset<std::string> Standing() {
 TEST(Office1Content, SellsEachItemOnceAndOnlyWhatTheEconomyKnows) {
     Play play;
     std::set<std::string> configured, sold;
-    // The book store sells its own: its genres and whatever is marked as the second office's.
+    // The book store sells its own: its genres and whatever is marked as the second office's; the library all that is
+    // named after it.
     const auto inStore = [](const std::string& id) {
-        return id.ends_with("Off2") || id.ends_with("Shelves") || id.starts_with("book_storage_to_shelf_helper_");
+        return id.ends_with("Off2") || id.ends_with("Shelves") || id.starts_with("book_storage_to_shelf_helper_") ||
+               id.starts_with("library");
     };
     for (const PlayerInventoryItem& item : Configuration::Load().GetPlayerInventoryItems()) {
         EXPECT_TRUE(configured.insert(item.Id).second) << item.Id;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/kernel/DataManager.h"
+#include "game/kernel/MapRecords.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/missions/MissionCreator.h"
 #include "game/upgrades/UpgradeSystem.h"
@@ -91,6 +92,41 @@ TEST(Travel, TheElevatorAndTheMapLeadToTheBookStoreAndBackAndEachOfficeKeepsItsO
     play.Wait(0.6);
     play.Tap("OfficePropertiesPopUp/panel/body/travel");
     ASSERT_TRUE(Reaches(play, "Office2"));
+}
+
+// The store's five milestones open london on the map, whose building leads to the library; the library's doorway on
+// the pavement leads back to the store, and a kill in the library comes back to it.
+TEST(Travel, TheMapsLondonLeadsToTheLibraryAndItsDoorwayBackToTheStore) {
+    PlayOptions store = WayBought();
+    store.owned.insert(store.owned.end(),
+                       {"scienceShelves", "cashierCounterOff2", "storageHelperOff2", "magicShelves"});
+    store.store["BooksDeliveredToOutdoorTrucks"] = 200;
+    store.store["GetStartRewardOffice3"] = 1;
+    store.store["RateUsPopup"] = 1;
+    store.files = {{"Data", R"({"officeData":[{"officeIndex":1},{"officeIndex":2}],"lastPlayedOfficeIndex":2})"}};
+    Play play{store};
+    ASSERT_TRUE(Reaches(play, "Office2", kStartSeconds));
+    play.Wait(1);
+    play.Tap("buttons/map");
+    ASSERT_TRUE(Reaches(play, "OfficeMap"));
+    play.Wait(1);
+    ASSERT_TRUE(OfficeMapData::Load().IsUnlockNextOffice("london"));
+    LookAtTokyo(play);
+    TapBuilding(play, "london", 14);
+    play.Wait(0.6);
+    play.Tap("OfficePropertiesPopUp/panel/body/travel");
+    ASSERT_TRUE(Reaches(play, "Office3"));
+    play.Wait(1);
+    EXPECT_EQ(Office(), OfficeName::Office3);
+    EXPECT_EQ(play.Cash(), 4'321);
+    EXPECT_EQ(DataManager::Record().lastPlayedOfficeIndex, 3);
+
+    play.KillAndRestart();
+    ASSERT_TRUE(Reaches(play, "Office3", kStartSeconds));
+    play.Wait(1);
+    play.StandIn("backToStore/zone", 3);
+    ASSERT_TRUE(Reaches(play, "Office2"));
+    EXPECT_EQ(play.Cash(), 4'321);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/EmojiObject.h"
+#include "game/customers/LibraryCustomer.h"
 #include "game/customers/PackingBox.h"
 #include "game/kernel/DataAssets.h"
 #include "game/stacks/BookHolder.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr const char* kTemplateLook = "customer1";
 constexpr const char* kShopperLook = "shopper1";
+constexpr const char* kReaderLook = "reader_fox";
+constexpr float kReadingSeconds = 9; ///< Before the draw of -5 to +12, so that nobody reads for less than 4 s.
+constexpr Vec3 kMorphHeight{0, 1.3f, 0};
 constexpr Vec3 kFaceHeight{0, 3.1f, 0};
 constexpr float kFacePixels = 44;
 constexpr Vec3 kTimerHeight{0, 3.1f, 0};
@@ -166,6 +170,18 @@ void BuildToyCustomer(Object& root) {
     customer.holder->cantPush = true;
     AddSadFace(customer);
     AddPayTimer(customer);
+}
+
+void BuildLibraryReader(Object& root) {
+    auto& reader = root.Add<LibraryCustomer>();
+    Object& figure = AddCustomerBody<LibraryCustomer, LibraryCustomerStateMachine>(root, reader, kReaderLook);
+    reader.holderBase = reader.bookHolder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", 1);
+    reader.bookHolder->cantPush = true;
+    reader.SittingTime = kReadingSeconds;
+    reader.particle = {"morph", [](Object& puff) { AddEffect(puff, "morph_puff"); }};
+    reader.particleSpawnPosition = root.AddChild("morph", kMorphHeight);
+    root.Add<LibraryEmptyPlaceChecker>()._customer = reader;
+    AddPayTimer(reader);
 }
 
 void SetUpCustomers(OfficeScene& scene, CustomerManagerBase& spawner, void (*build)(Object&), std::string_view skins,

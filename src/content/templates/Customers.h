@@ -20,6 +20,9 @@ void BuildToyCustomer(Object& root);
 
 /// Sends the office's customers, made by `build` in one of the looks of the data asset `skins`, in at the layout's
 /// point "customerSpawn" and out at "customerExit", looking for room every "createTime" seconds of the `tuning` file.
+/// An animal reader of the library, who leaves as a person.
+void BuildLibraryReader(Object& root);
+
 void SetUpCustomers(OfficeScene& scene, CustomerManagerBase& spawner, void (*build)(Object&), std::string_view skins,
                     const std::string& tuning);
 

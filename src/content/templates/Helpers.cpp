@@ -1,5 +1,7 @@
 #include "content/templates/Helpers.h"
 
+#include <array>
+
 #include "content/templates/Figure.h"
 #include "content/templates/Signs.h"
 #include "content/templates/Skins.h"
@@ -16,6 +18,7 @@
 #include "game/staff/BoxZoneHelper.h"
 #include "game/staff/Helper.h"
 #include "game/staff/HireAnimController.h"
+#include "game/staff/LibraryWorker.h"
 #include "game/staff/StorageHelper.h"
 #include "game/staff/TruckToStorageHelper.h"
 #include "game/staff/VipHelper.h"
@@ -197,6 +200,23 @@ void BuildBookStorageToShelfHelper(Object& root, BookTypeOffice1 genre) {
 void BuildTruckToStorageHelper(Object& root) {
     auto& helper = root.Add<TruckToStorageHelper>();
     helper._bookHolder = AddBooks(Equip<TruckToStorageHelper_StateMachine>(helper, "book_truck_helper"));
+}
+
+void BuildLibraryWorker(Object& root) {
+    auto& worker = root.Add<LibraryShelfWorkerBrain>();
+    worker.feverModeParticle = AddEffect(root.AddChild("fever").Hide(), "fever").Self();
+    static const std::array<std::string_view, 2> kLooks = {"librarian1", "librarian2"};
+    worker._bookHolder = AddBooks(AddStaffBody(worker, Random::Pick(kLooks)));
+    root.Add<Office3WorkerHelper>();
+    Object& states = root.AddChild("states");
+    states.AddChild("findShelf").Add<FindShelfState>();
+    states.AddChild("findBook").Add<FindBookState>();
+    states.AddChild("idle").Add<ShelfWorkerIdleState>();
+    states.AddChild("wander").Add<WanderState>();
+    states.AddChild("moveToBook").Add<MoveToBookState>();
+    states.AddChild("moveToShelf").Add<MoveToShelfState>();
+    states.AddChild("takeBook").Add<TakeBookState>();
+    states.AddChild("giveBook").Add<GiveBookState>();
 }
 
 } // namespace Quillmont

@@ -16,5 +16,7 @@ void BuildVipHelper(Object& root);
 /// A helper of the book store who stocks the shelves of the genre, in its colour.
 void BuildBookStorageToShelfHelper(Object& root, BookTypeOffice1 genre);
 void BuildTruckToStorageHelper(Object& root);
+/// A library worker, who takes read books back to their shelves.
+void BuildLibraryWorker(Object& root);
 
 } // namespace Quillmont

@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/Office1Model.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/stacks/BookHolder.h"
 #include "game/stacks/BoxHolder.h"
@@ -85,6 +86,14 @@ void BuildBook(Object& root, BookTypeOffice1 genre) {
     auto& book = root.Add<BookInstance>();
     book.type = genre;
     book._renderer = AddModel(body, look["models"].Get<std::string>(NameOf(genre)));
+}
+
+void ProvideBooks(Office2Model& store) {
+    using enum BookTypeOffice1;
+    store.scienceBookFactory.recipe = {"book", [](Object& root) { BuildBook(root, ScienceBook); }};
+    store.magicBookFactory.recipe = {"book", [](Object& root) { BuildBook(root, MagicBook); }};
+    store.musicBookFactory.recipe = {"book", [](Object& root) { BuildBook(root, MusicBook); }};
+    store.comicBookFactory.recipe = {"book", [](Object& root) { BuildBook(root, ComicBook); }};
 }
 
 void BuildFile(Object& root) {

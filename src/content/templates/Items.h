@@ -7,6 +7,7 @@
 namespace Quillmont {
 
 struct Office1Model;
+struct Office2Model;
 struct OfficeModel;
 
 void BuildSheet(Object& root);
@@ -19,6 +20,8 @@ void BuildToyOf(Object& root, std::string_view model);
 
 /// Gives an office its pools of cash and gem tokens and its factory of gifts.
 void ProvideTokens(OfficeModel& office);
+/// Gives the store's record a factory of books for each genre; the library reads them too.
+void ProvideBooks(Office2Model& store);
 /// Gives the records their pools of sheets and tokens, and their factories of boxes and gifts.
 void ProvideItems(OfficeModel& office, Office1Model& office1);
 

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/bookstore/BookShelf.h"
 #include "game/bookstore/ShelfArea.h"
+#include "game/library/LibraryStations.h"
 #include "game/stations/Juice.h"
 #include "game/zones/UnlockZoneView.h"
 
@@ -25,6 +26,10 @@ constexpr float kFrontWidth = 3.0f;
 constexpr float kPointOut = 0.8f; ///< From the shelf's face.
 constexpr float kPointSide = 0.7f;
 constexpr int kLevels = 3;
+constexpr Vec2 kLibraryShelfBody{3.4f, 0.9f};
+constexpr float kLibraryReach = 2.5f; ///< How far from the receiving zone's middle a reader stops.
+constexpr float kReturnReach = 1.75f; ///< How far from the giving zone's middle a worker stops.
+constexpr float kReaderSide = 0.8f;   ///< A reader's width, so that one who stops at the edge is inside.
 constexpr float kRingDiameter = 2.4f;
 constexpr Vec2 kRugSize{7.2f, 9.0f};    ///< The rugs' models.
 constexpr float kSignHeight = 2.2f;     ///< Above the floor, so that it shows over the back row.
@@ -69,6 +74,25 @@ AreaPlan AreaPlan::Of(const StationLayout& station) {
     return plan;
 }
 
+namespace {
+
+/// The stack, the two zones and the customers' points that every shelf has, about a body `body` deep.
+void FitShelf(Object& root, BookShelf& shelf, const Vec3& slot, float body, const Area& receive, const Area& send) {
+    shelf._bookHolder = AddStack<BookHolder>(root, "books", slot, "book_column", kShelfCapacity);
+    shelf._bookHolder->isShelf = true;
+    shelf._tableZoneRecieve = AddZone<BookHolderZoneReceive>(root, "receive", receive);
+    shelf._tableZoneSend = AddZone<BookHolderZoneSend>(root, "send", send);
+    shelf._tableZoneSend->canSendTo = {BookCarrierKind::Customer};
+    shelf.customerPointParent = root.AddChild("customerPoints");
+    shelf.customerPointReserved = root.AddChild("reservedPoints");
+    for (int point = 0; point < kPointsPerShelf; ++point) {
+        const float side = point == 0 ? -kPointSide : kPointSide;
+        shelf.customerPointParent->AddChild("point", {side, 0, body / 2 + kPointOut});
+    }
+}
+
+} // namespace
+
 BookShelf& BuildBookShelf(Object& root, BookTypeOffice1 genre) {
     const Genre& look = GenreOf(genre);
     AddBodySolid(root, {kZero, kShelfBody.x, kShelfBody.y});
@@ -76,24 +100,31 @@ BookShelf& BuildBookShelf(Object& root, BookTypeOffice1 genre) {
     root.Add<SpringUp>();
 
     auto& shelf = root.Add<BookShelf>();
-    shelf._bookHolder =
-        AddStack<BookHolder>(root, "books", model.Part("bookSlot").LocalPosition(), "book_column", kShelfCapacity);
-    shelf._bookHolder->isShelf = true;
+    const Area front{{0, 0, kShelfBody.y / 2 + kFrontDepth / 2}, kFrontWidth, kFrontDepth};
+    FitShelf(root, shelf, model.Part("bookSlot").LocalPosition(), kShelfBody.y, front, front);
+    shelf._tableZoneRecieve->canReceiveFrom = {BookCarrierKind::Player, BookCarrierKind::ShelfHelper};
     auto& view = root.Add<ShelfBooksView>();
     view.stack = shelf._bookHolder;
     for (int row = 1; row <= kRows; ++row) view.rows.emplace_back(model.Part("row" + std::to_string(row)));
+    return shelf;
+}
 
-    const Area front{{0, 0, kShelfBody.y / 2 + kFrontDepth / 2}, kFrontWidth, kFrontDepth};
-    shelf._tableZoneRecieve = AddZone<BookHolderZoneReceive>(root, "receive", front);
-    shelf._tableZoneRecieve->canReceiveFrom = {BookCarrierKind::Player, BookCarrierKind::ShelfHelper};
-    shelf._tableZoneSend = AddZone<BookHolderZoneSend>(root, "send", front);
-    shelf._tableZoneSend->canSendTo = {BookCarrierKind::Customer};
-    shelf.customerPointParent = root.AddChild("customerPoints");
-    shelf.customerPointReserved = root.AddChild("reservedPoints");
-    for (int point = 0; point < kPointsPerShelf; ++point) {
-        const float side = point == 0 ? -kPointSide : kPointSide;
-        shelf.customerPointParent->AddChild("point", {side, 0, kShelfBody.y / 2 + kPointOut});
-    }
+Office3BookShelf& BuildLibraryShelf(Object& root, BookTypeOffice1 genre) {
+    const Genre& look = GenreOf(genre);
+    AddBodySolid(root, {kZero, kLibraryShelfBody.x, kLibraryShelfBody.y});
+    const MeshRenderer& model =
+        AddModel(root.AddChild("model"), "stations/library_shelf", {{"genre", look.colour}, {"deep", look.deep}});
+
+    auto& shelf = root.Add<Office3BookShelf>();
+    // Readers stop within their reach of the middle of the receiving zone, so the giving zone covers that circle;
+    // workers and the player hand back within theirs of the giving zone's middle.
+    const Vec3 front{0, 0, kLibraryShelfBody.y / 2 + kLibraryReach};
+    const Area receive{front, 2 * kReturnReach, 2 * kReturnReach};
+    const Area send{front, 2 * kLibraryReach + kReaderSide, 2 * kLibraryReach + kReaderSide};
+    FitShelf(root, shelf, model.Part("bookSlot").LocalPosition(), kLibraryShelfBody.y, receive, send);
+    shelf._tableZoneRecieve->canReceiveFrom = {BookCarrierKind::Player, BookCarrierKind::Worker};
+    // Returns all come to a genre's first shelf, which therefore takes any number.
+    shelf._bookHolder->IsUnlimite = true;
     return shelf;
 }
 

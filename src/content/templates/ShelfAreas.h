@@ -10,9 +10,13 @@
 namespace Quillmont {
 
 class BookShelf;
+class Office3BookShelf;
 
 /// A shelf of one genre's colours, with its zones and the places where customers stand, not yet in use.
 BookShelf& BuildBookShelf(Object& root, BookTypeOffice1 genre);
+/// A tall library bookcase whose books stay out of sight; it gives to readers and takes back from workers and the
+/// player.
+Office3BookShelf& BuildLibraryShelf(Object& root, BookTypeOffice1 genre);
 
 /// Where an area's parts stand, in its own space, which faces +z.
 struct AreaPlan {

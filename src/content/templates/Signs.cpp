@@ -18,6 +18,18 @@ Object& AddFullSign(Object& parent, std::string name, const Vec3& position) {
     return sign;
 }
 
+void AddWordSign(Object& parent, std::string name, const Vec3& position, const char* textId, Color face, Color edge) {
+    constexpr Vec2 kPixels{230, 70};
+    constexpr float kScale = 4.4f / kPixels.x;
+    const Theme& theme = Theme::Get();
+    Canvas& canvas = AddWorldCanvas(parent, std::move(name), position, kPixels, CanvasSpace::World, kScale);
+    const Image& board =
+        AddShape(canvas, "board", Place::Fill(),
+                 {.face = face, .radius = 18, .edge = edge, .edgeHeight = 8, .outline = theme.ink, .outlineWidth = 3});
+    AddImage(board, "book", Place::Left(10, -2, 50, 50), Sprite("book"));
+    AddLocalizedText(board, "name", Place::Fill(64, 4, 12, 12), textId, theme.title.Sized(34));
+}
+
 Object& AddSpeechBubble(Object& parent, std::string name, const Vec3& position, std::string_view textId, Vec2 size) {
     Object& bubble = parent.AddChild(std::move(name), position).Hide();
     bubble.Add<SpringUp>();

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <algorithm>
+
 #include "engine/physics/ColliderProxy.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -22,6 +24,25 @@ struct Filtered final : Nearest {
 
     const Filter& filter;
     float length;
+};
+
+/// Collects every hit of a sweep: the nearest fraction is never lowered, so that none is passed over.
+struct AllSweepHits final : btCollisionWorld::ConvexResultCallback {
+    AllSweepHits(const Filter& accept, float distance) : filter(accept), length(distance) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter(ColliderOf(*proxy)); }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        hits.push_back({ColliderOf(*result.m_hitCollisionObject), FromBullet(result.m_hitPointLocal),
+                        Normalized(FromBullet(normal)), result.m_hitFraction * length});
+        return m_closestHitFraction;
+    }
+
+    const Filter& filter;
+    float length;
+    std::vector<CastHit> hits;
 };
 
 Filter SolidsOn(LayerMask layers) {
@@ -49,6 +70,23 @@ std::optional<CastHit> SphereCast(const Ray& ray, float radius, float distance, 
     Runtime::Get<PhysicsWorld>().Refreshed().convexSweepTest(&sphere, ToBullet(ray.origin, kNoRotation),
                                                              ToBullet(ray.At(distance), kNoRotation), nearest);
     return nearest.Hit(nearest.m_hitCollisionObject);
+}
+
+std::vector<CastHit> SphereCastAll(const Ray& ray, float radius, float distance, size_t most, LayerMask layers) {
+    if (distance <= 0 || most == 0) return {};
+    const Filter filter = SolidsOn(layers);
+    AllSweepHits all(filter, distance);
+    const btSphereShape sphere(radius);
+    Runtime::Get<PhysicsWorld>().Refreshed().convexSweepTest(&sphere, ToBullet(ray.origin, kNoRotation),
+                                                             ToBullet(ray.At(distance), kNoRotation), all);
+    std::ranges::stable_sort(all.hits, {}, &CastHit::distance);
+    std::vector<CastHit> hits;
+    for (const CastHit& hit : all.hits) {
+        if (hits.size() == most) break;
+        if (std::ranges::none_of(hits, [&](const CastHit& kept) { return kept.collider.Get() == hit.collider.Get(); }))
+            hits.push_back(hit);
+    }
+    return hits;
 }
 
 std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers) {

@@ -26,6 +26,9 @@ std::optional<CastHit> Raycast(const Ray& ray, float distance, LayerMask layers 
 std::optional<CastHit> Raycast(const Ray& ray, float distance, const Filter& filter);
 /// The first solid that a sphere meets on its way along the ray.
 std::optional<CastHit> SphereCast(const Ray& ray, float radius, float distance, LayerMask layers = LayerMask::All());
+/// The solids that a sphere meets on its way along the ray, nearest first, each once and at most `most` of them.
+std::vector<CastHit> SphereCastAll(const Ray& ray, float radius, float distance, size_t most,
+                                   LayerMask layers = LayerMask::All());
 /// Solids and triggers, oldest first.
 std::vector<Ref<Collider>> OverlapSphere(const Vec3& center, float radius, LayerMask layers = LayerMask::All());
 

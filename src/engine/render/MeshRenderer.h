@@ -26,6 +26,8 @@ public:
     /// new rest pose.
     void SetModel(std::string_view key, const Palette& colours = {});
     void SetMesh(SharedMesh mesh);
+    /// The plain mesh shown; null for a model.
+    const SharedMesh& GetMesh() const { return _model ? kNoMesh : _mesh; }
     /// Empty for a plain mesh.
     const std::string& ModelKey() const { return _modelKey; }
     /// Changes with every swap, for whoever holds on to parts.
@@ -46,6 +48,8 @@ public:
 private:
     friend class RenderWorld;
     friend void MakeStatic(Object& root);
+
+    static inline const SharedMesh kNoMesh;
 
     struct ShownPart {
         Ref<Object> object;

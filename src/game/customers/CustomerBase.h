@@ -70,10 +70,11 @@ public:
 
 protected:
     void OnCreated() override;
+    void SetFever(bool on);
+    /// For customers who pay elsewhere than at a `Cashier`.
+    void SetCompletedPayment(bool completed) { isCompletedPpayment = completed; }
 
 private:
-    void SetFever(bool on);
-
     Ref<CustomerShelf> selectedShelf;
     Ref<Object> selectedShelfPoint;
     Ref<Cashier> selectedCashier;

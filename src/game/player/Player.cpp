@@ -101,6 +101,9 @@ void Player::Transport(BookHolder& newHolder) {
     if (!_playerTransportCheck->Passes() || _bookHolder->IsEmpty() || newHolder.ReachMaximumCapacity()) return;
     if (newHolder.cantPush) return;
     if (newHolder.type != BookTypeOffice1::None && !_bookHolder->HasBookWithType(newHolder.type)) return;
+    if (newHolder.type == BookTypeOffice1::AncientBook && _bookHolder->HasAncientBook() &&
+        !_bookHolder->CanTransportAncientBook())
+        return;
     const Ref<BookInstance> book = _bookHolder->Pop(newHolder.type);
     auto& start = Simulation::Schedule<BookTransportToHolderStart>();
     start.book = book;

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "game/kernel/messages/StackMessages.h"
+#include "game/restoration/AncientBooks.h"
 #include "game/stacks/ObjectStackJuicy.h"
 #include "game/stacks/PlayerTransportCheck.h"
 
@@ -28,6 +29,17 @@ bool Admits(const std::vector<BookCarrierKind>& allowed, const Collider& body) {
 
 void BookInstance::ControlRenderer(bool value) {
     Renderer().SetEnabled(value);
+}
+
+bool BookHolder::CanTransportAncientBook() const {
+    for (const Ref<BookInstance>& book : _items) {
+        if (!book || book->type != BookTypeOffice1::AncientBook) continue;
+        const Ref<AncientBookInstance> restoration = book->Self().FindInChildren<AncientBookInstance>(Hidden::Include);
+        if (!restoration || !restoration->isEdited) continue;
+        if (const Ref<AncientBooksMain> main = AncientBooksMain::Instance()) main->OnLastBookPutOnDisplay();
+        return true;
+    }
+    return false;
 }
 
 void BookHolder::Push(BookInstance& book) {

@@ -30,6 +30,8 @@ public:
     bool HasBook() const { return !IsEmpty(); }
     bool HasBookWithType(BookTypeOffice1 bookType) const;
     bool HasAncientBook() const { return HasBookWithType(BookTypeOffice1::AncientBook); }
+    /// Whether it holds a restored ancient book; if so, the restoration hears that its book goes on show.
+    bool CanTransportAncientBook() const;
 
     BookTypeOffice1 type = BookTypeOffice1::None; ///< The genre it is for; `None` for any.
     std::optional<Vec3> _customVector;            ///< Euler angles that replace every other orientation.

@@ -4,6 +4,7 @@
 #include "game/joyroom/JoyRoom.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/Office2Model.h"
+#include "game/kernel/Office3Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/OfficeMessages.h"
@@ -185,6 +186,10 @@ void BookStorageToShelfHelperUnlockZone::SetUp(Ref<Object> item, bool) {
 
 const Template* TruckToStorageHelperUnlockZone::Recipe() const {
     return &Office2().truckToStorageHelperFactory.recipe;
+}
+
+const Template* LibraryWorkerUnlockZone::Recipe() const {
+    return &Simulation::GetModel<Office3Model>().libraryWorkerFactory.recipe;
 }
 
 void CashierhelperUnlockzone::SetUp(Ref<Object>, bool) {

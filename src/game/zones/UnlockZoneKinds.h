@@ -247,6 +247,11 @@ class TruckToStorageHelperUnlockZone final : public TemplateUnlockzone {
     const Template* Recipe() const override;
 };
 
+/// Hires a library shelf worker.
+class LibraryWorkerUnlockZone final : public TemplateUnlockzone {
+    const Template* Recipe() const override;
+};
+
 // Owning the item is all that these two bring.
 class RepairHelperUnlockzone final : public TemplateUnlockzone {};
 class FileToMoneyTableUnlockZone final : public TemplateUnlockzone {};

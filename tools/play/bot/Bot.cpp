@@ -12,6 +12,7 @@
 #include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/PlayerMovementController.h"
+#include "game/restoration/AncientBooks.h"
 #include "game/storage/StorageManager.h"
 #include "game/travel/Elevator.h"
 #include "game/zones/Props.h"
@@ -97,7 +98,7 @@ void Bot::NoteProgress() {
 void Bot::Step(DateTime deadline) {
     _driver.Frames();
     if (MapController::Instance()) return LeaveMap();
-    if (!MissionCreator::Instance() || PlayBarGame() || PlaySearchGame()) return;
+    if (!MissionCreator::Instance() || PlayBarGame() || PlaySearchGame() || PlayRestoration()) return;
     if (Legs::IsCovered()) {
         _driver.Wait(std::min(kReadingSeconds, deadline - Time::WallClock()));
         if (Legs::IsCovered()) _thumb.Answer();
@@ -163,6 +164,7 @@ void Bot::Pursue(MissionID mission) {
         case OnBoardFillTruck: return FillTrucks(1);
         case Fill4Truck: return FillTrucks(Survey::LeftToCount());
         case DeliverBookToScienceShelfOff2: return _chores.StockShelves();
+        case DeliverBookToPigOff3: return RestoreABook();
         case End: return TakeTheElevator();
         default: break;
     }
@@ -234,6 +236,74 @@ bool Bot::PlayBarGame() {
         }
     }
     return true;
+}
+
+bool Bot::PlayRestoration() {
+    const Ref<AncientBooksMain> main = AncientBooksMain::Instance();
+    if (!main || !main->activeEditing || !main->lastTool || !main->workTableBook ||
+        !main->workTableBook->IsActiveInHierarchy())
+        return false;
+    if (WindowController::IsDialogShowing()) {
+        _driver.Back();
+        return true;
+    }
+    const Ref<Camera> camera = Camera::Main();
+    if (camera->IsBlending()) {
+        _driver.Frames();
+        return true;
+    }
+    const auto screen = [&camera](const Vec3& point) { return Vec2(camera->WorldToScreen(point)); };
+    if (dynamic_cast<const AncientBookToolScissor*>(main->lastTool.Get())) {
+        // Each frayed edge in turn: down on it, a short snip across it, and up.
+        for (const auto& edge : main->scissorEdgesPoint->FindAllInChildren<AncientBookToolScissorEdge>()) {
+            if (edge->isCut) continue;
+            const Vec2 at = screen(edge->Self().Position());
+            _driver.Press(at + Vec2(-12, 0));
+            _driver.Move(at);
+            _driver.Move(at + Vec2(12, 0));
+            _driver.Release();
+            return true;
+        }
+        _driver.Frames();
+        return true;
+    }
+    // Brush and spray: strokes to and fro over the cover, row by row, as far as the layer reaches.
+    const Object& layer = *main->dustGlassPoint;
+    constexpr int kRows = 10, kSteps = 8;
+    constexpr Vec2 kHalfCover{0.95f, 1.25f};
+    const auto over = [&](float across, float along) {
+        return screen(layer.ToWorld(
+            {glm::mix(-kHalfCover.x, kHalfCover.x, across), 0, glm::mix(-kHalfCover.y, kHalfCover.y, along)}));
+    };
+    _driver.Press(over(0, 0));
+    for (int row = 0; row < kRows; ++row) {
+        const float along = float(row) / (kRows - 1);
+        for (int step = 0; step <= kSteps; ++step) {
+            const float share = float(step) / kSteps;
+            _driver.Move(over(row % 2 ? 1 - share : share, along));
+        }
+    }
+    _driver.Release();
+    return true;
+}
+
+void Bot::RestoreABook() {
+    const Ref<AncientBooksMain> main = AncientBooksMain::Instance();
+    if (!main) return;
+    const Ref<Object> room = main->Self();
+    const auto zone = [&room](std::string_view name) { return room->FindChild(name); };
+    if (main->lastAncientBook && main->lastAncientBook->isEdited) {
+        if (const Ref<Object> display = zone("displayZone"); display && _legs.Enter(*display))
+            _legs.Stand(kLongestStandSeconds, [&main] { return !main->lastAncientBook; });
+        return;
+    }
+    if (main->playerHasBook) {
+        if (const Ref<Object> spot = zone("editSpot"); spot && _legs.Enter(*spot))
+            _legs.Stand(2, [&main] { return main->activeEditing; });
+        return;
+    }
+    if (const Ref<Object> pile = zone("pileZone"); pile && main->lastAncientBook && _legs.Enter(*pile))
+        _legs.Stand(kLongestStandSeconds, [&main] { return main->playerHasBook; });
 }
 
 void Bot::FillTrucks(int count) {

@@ -55,6 +55,10 @@ private:
     /// While the search game's window is open: taps the items one by one as it spots them, then claims. False if it
     /// is not open.
     bool PlaySearchGame();
+    /// While a restoration holds the player: works the book with the finger, stroke by stroke. False if none runs.
+    bool PlayRestoration();
+    /// Takes the ancient book from its pile, restores it and puts it on show, one step of that at a time.
+    void RestoreABook();
 
     Driver& _driver;
     Legs _legs;

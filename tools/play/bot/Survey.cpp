@@ -14,6 +14,7 @@
 #include "game/joyroom/Mood.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/library/LibraryStations.h"
 #include "game/minigame/FindItems.h"
 #include "game/missions/MissionCreator.h"
 #include "game/player/Player.h"
@@ -168,6 +169,9 @@ Spots Survey::IdleCounters() {
     for (const Ref<Cashier>& cashier : Scenes::FindAll<Cashier>()) {
         note(cashier->customerQueue, cashier->cashierCounter);
         note(cashier->customerQueue2, cashier->cashierCounter2);
+    }
+    for (const Ref<CashierDoubleSide>& cashier : Scenes::FindAll<CashierDoubleSide>()) {
+        note(cashier->customerQueue, cashier->cashierCounter);
     }
     return counters;
 }

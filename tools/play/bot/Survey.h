@@ -64,7 +64,7 @@ public:
     static Racks BookStorages();
     /// The truck's zone while it is parked with books; else none.
     static Spots Truck();
-    /// The places behind the counters where a customer waits and nobody serves.
+    /// The places behind the counters, the library's cashiers' too, where a customer waits and nobody serves.
     static Spots IdleCounters();
     /// The street orders' piles, each with room for what the vehicle at the order point still lacks of its genre
     /// beyond what lies on it already; none while no vehicle waits there.

@@ -145,13 +145,18 @@ void StoreEntriesBefore(const std::vector<Data>& entries, MissionID id) {
 } // namespace
 
 void StoreMissionsBefore(MissionID id) {
-    // Both lists close with End, and a mission of the book store comes after the whole of the first office.
-    const std::vector<Data> first = MissionEntries(kOffice1Missions);
-    const std::vector<Data> store = MissionEntries("Office2");
-    const bool inFirst = std::ranges::find(first, id, IdOf) != first.end();
-    if (!inFirst && std::ranges::find(store, id, IdOf) == store.end()) Raise("no office has a mission {}", NameOf(id));
-    StoreEntriesBefore(first, inFirst ? id : MissionID::End);
-    if (!inFirst || id == MissionID::End) StoreEntriesBefore(store, id);
+    // Every list closes with End, and a mission of a later office comes after the whole of the offices before it.
+    const std::vector<Data> offices[] = {MissionEntries(kOffice1Missions), MissionEntries("Office2"),
+                                         MissionEntries("Office3")};
+    const auto holds = [id](const std::vector<Data>& list) { return std::ranges::find(list, id, IdOf) != list.end(); };
+    const auto home = std::ranges::find_if(offices, holds);
+    if (home == std::end(offices)) Raise("no office has a mission {}", NameOf(id));
+    for (const auto* list = std::begin(offices); list != std::end(offices); ++list) {
+        if (list < home || id == MissionID::End)
+            StoreEntriesBefore(*list, MissionID::End);
+        else if (list == home)
+            StoreEntriesBefore(*list, id);
+    }
     // The helpers' window ends these two only at the matching step of its tutorial.
     const int step = PlayerprefManager::GetMissionIsDone(NameOf(MissionID::HireHelper)) +
                      PlayerprefManager::GetMissionIsDone(NameOf(MissionID::FirstUpgradeHelper));

@@ -16,8 +16,8 @@ MissionHandlerOffice1& AddMissionHandler(Object& root);
 void BuildOffice1Missions(Office1Scene& scene, MissionHandlerOffice1& handler);
 /// Gives the entries of the mission list what they do, and show, besides revealing unlock zones.
 void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler);
-/// Writes the store as if every mission before that one had been played. Before one of the book store's, that is
-/// all of the first office's too; before End, all of both.
+/// Writes the store as if every mission before that one had been played. Before one of a later office's, that is all
+/// of the offices' before it too; before End, all of every office.
 void StoreMissionsBefore(MissionID id);
 
 } // namespace Quillmont

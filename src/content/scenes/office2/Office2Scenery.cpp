@@ -1,14 +1,11 @@
 #include "content/scenes/office2/Office2Scenery.h"
 
 #include "content/layout/Scenery.h"
-#include "content/windows/Kit.h"
-#include "content/windows/Localized.h"
+#include "content/templates/Signs.h"
 
 namespace Quillmont {
 namespace {
 
-constexpr Vec2 kSignPixels{230, 70};
-constexpr float kSignScale = 4.4f / kSignPixels.x;
 constexpr float kBackSignHeight = 4.2f;  ///< On the back wall, above the tallest shelves.
 constexpr float kFrontSignHeight = 3.4f; ///< Over the front of an area that stands free.
 
@@ -28,22 +25,12 @@ constexpr Genre kGenres[] = {
 /// A board in the genre's colour with its name, over each area.
 void AddGenreSigns(Object& scenery, const OfficeLayout& layout) {
     Object& signs = scenery.AddChild("signs");
-    const Theme& theme = Theme::Get();
     for (const Genre& genre : kGenres) {
         const StationLayout area = layout.Station(genre.area);
         const Vec3 at = area.Point("sign");
         const bool onBackWall = at.z > area.position.z;
-        Canvas& canvas = AddWorldCanvas(signs, genre.area, at + kUp * (onBackWall ? kBackSignHeight : kFrontSignHeight),
-                                        kSignPixels, CanvasSpace::World, kSignScale);
-        const Image& board = AddShape(canvas, "board", Place::Fill(),
-                                      {.face = genre.face,
-                                       .radius = 18,
-                                       .edge = genre.edge,
-                                       .edgeHeight = 8,
-                                       .outline = theme.ink,
-                                       .outlineWidth = 3});
-        AddImage(board, "book", Place::Left(10, -2, 50, 50), Sprite("book"));
-        AddLocalizedText(board, "name", Place::Fill(64, 4, 12, 12), genre.words, theme.title.Sized(34));
+        AddWordSign(signs, genre.area, at + kUp * (onBackWall ? kBackSignHeight : kFrontSignHeight), genre.words,
+                    genre.face, genre.edge);
     }
 }
 

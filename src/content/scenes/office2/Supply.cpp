@@ -23,18 +23,6 @@ constexpr std::pair<BookTypeOffice1, std::string_view> kGenres[] = {
     {ScienceBook, "science"}, {MagicBook, "magic"}, {MusicBook, "music"}, {ComicBook, "comic"}};
 constexpr Vec3 kAlongTheRoad{0, 90, 0};
 
-template <BookTypeOffice1 kGenre>
-void BuildGenreBook(Object& root) {
-    BuildBook(root, kGenre);
-}
-
-void ProvideBooks(Office2Model& store) {
-    store.scienceBookFactory.recipe = {"book", BuildGenreBook<ScienceBook>};
-    store.magicBookFactory.recipe = {"book", BuildGenreBook<MagicBook>};
-    store.musicBookFactory.recipe = {"book", BuildGenreBook<MusicBook>};
-    store.comicBookFactory.recipe = {"book", BuildGenreBook<ComicBook>};
-}
-
 Truck_Office2& AddBookTruck(Object& parent, const OfficeLayout& plan) {
     Object& road = parent.AddChild("road");
     Object& root = parent.AddChild("truck");

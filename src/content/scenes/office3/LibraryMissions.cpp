@@ -1,0 +1,59 @@
+#include "content/scenes/office3/LibraryMissions.h"
+
+#include "content/scenes/office/MissionList.h"
+#include "content/scenes/office3/Office3Scene.h"
+#include "game/missions/MissionHandlerOffice3.h"
+
+namespace Quillmont {
+namespace {
+
+constexpr std::string_view kLibraryMissions = "Office3";
+
+/// The library has the buttons from the start that the earlier offices' missions have revealed by now.
+void ShowButtons() {
+    GuideActions::MissionBtnState(true);
+    GuideActions::InitBtnState(true);
+    GuideActions::MapBtnState(true);
+    GuideActions::ShopBtnState(true);
+    GuideActions::LeaderboardBtnState(true);
+}
+
+void WireMissionActions(MissionHandlerOffice3& handler) {
+    using enum MissionID;
+    MissionCreator& missions = *handler.missionCreator;
+    const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
+    mission(GetStartRewardOff3).actionBeforeArraiveTut.emplace_back(ShowButtons);
+    mission(GetStartRewardOff3).actionAfterArriveTut.emplace_back(ShowButtons);
+    mission(GetStartRewardOff3).actionJustInTut.emplace_back([handler = Ref<MissionHandlerOffice3>(handler)] {
+        handler->ShowStartReward();
+    });
+}
+
+} // namespace
+
+MissionHandlerOffice3& AddLibraryMissionHandler(Object& root) {
+    MissionCreator& missions = AddMissionCreator(root);
+    auto& handler = missions.Self().Add<MissionHandlerOffice3>();
+    handler.missionCreator = missions;
+    return handler;
+}
+
+void BuildLibraryMissions(Office3Scene& scene, MissionHandlerOffice3& handler) {
+    MissionCreator& missions = *handler.missionCreator;
+    Object& points = AddMissionViews(scene, missions);
+    // The ancient book's stages: restore it at the work table, lay it on the display desk, wait for the pigman.
+    handler.RecieveAncientBookPosition =
+        points.AddChild("ancientPile", scene.layout.Zone("ancientPile", "send").center);
+    handler.EditAncientBookPosition =
+        points.AddChild("workTable", scene.layout.Station("workTable").Zone("activate").center);
+    handler.DeliverAncientBookPosition =
+        points.AddChild("displayDesk", scene.layout.Station("displayDesk").Zone("receive").center);
+    handler.WaitForPigPosition = points.AddChild("pigWait", scene.layout.Zone("pigMission", "trigger").center);
+    handler.stage1Desc = "Restore the ancient book at the work table";
+    handler.stage2Desc = "Lay the restored book on the display desk";
+    handler.stage3Desc = "Wait for the pigman to come and eat it";
+    AddMissions(scene, missions, points, kLibraryMissions);
+    WireMissionActions(handler);
+}
+
+} // namespace Quillmont

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class MeshRenderer;
+
+/// A colour channel of paint. Each channel is painted and counted apart from the others.
+enum class PaintChannel { kRed, kGreen, kBlue, kAlpha };
+inline constexpr int kPaintChannels = 4;
+
+/// How paint in one channel shows on the surface.
+struct PaintLook {
+    Color colour{1, 1, 1, 1}; ///< What a painted texel turns to, in proportion to its paint.
+    /// A fully painted texel is left out of the picture, as dust that is wiped away; on the way there it turns to
+    /// `colour`.
+    bool erases = false;
+};
+
+/// A mesh that pointer rays paint on, which counts the share of its surface painted in each channel. The surface
+/// is cut into texels of about `texelSize`; each holds an amount of paint per channel from 0 to 1 and counts as painted
+/// once it holds 1. Only the sides facing a ray take its paint. Shown by the `MeshRenderer` on the same object, whose
+/// mesh it replaces whenever the paint has changed.
+class PaintableMesh final : public Component {
+public:
+    /// Takes the surface of `mesh` (its opaque and its see-through triangles, in the object's axes), unpainted.
+    void SetSurface(const Mesh& mesh, float texelSize);
+    void SetLook(PaintChannel channel, PaintLook look);
+
+    /// Paints where the ray first meets the surface within `distance`: every texel whose middle lies within `radius`
+    /// of that point and that faces the ray gains `strength` within half the radius and
+    /// down to half as much at the rim. Returns
+    /// the point, or nothing when the ray misses.
+    std::optional<Vec3> PaintAlongRay(const Ray& ray, float distance, PaintChannel channel, float radius,
+                                      float strength = 1);
+    /// As above around a point of the world, facing every way.
+    void PaintAround(const Vec3& point, PaintChannel channel, float radius, float strength = 1);
+    /// Where the ray first meets a side of the surface that faces it, if it does within `distance`.
+    std::optional<Vec3> Hit(const Ray& ray, float distance) const;
+
+    /// The share of the surface's area painted in the channel, from 0 to 1.
+    float Coverage(PaintChannel channel) const;
+    /// The same over several surfaces together, weighted by their areas; 0 for none.
+    static float Coverage(std::span<const PaintableMesh* const> meshes, PaintChannel channel);
+    float Area() const { return _area; }
+    int Texels() const { return int(_texels.size()); }
+
+    /// Takes all paint off.
+    void Clear();
+
+private:
+    struct Texel {
+        std::array<Vec3, 3> corners; ///< In the object's axes.
+        Vec3 normal, middle;
+        Bytes4 colour{}, light{};
+        float area = 0;
+        std::array<float, kPaintChannels> paint{};
+        int layer = Mesh::kCasting;
+    };
+
+    void OnLateUpdate() override;
+    void AddPaint(Texel& texel, int channel, float amount);
+    void Rebuild();
+
+    std::vector<Texel> _texels;
+    std::array<PaintLook, kPaintChannels> _looks{};
+    std::array<float, kPaintChannels> _paintedArea{};
+    float _area = 0;
+    bool _changed = false;
+};
+
+} // namespace Engine

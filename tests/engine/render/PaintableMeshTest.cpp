@@ -1,0 +1,110 @@
+#include "engine/render/PaintableMesh.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/MeshRenderer.h"
+#include "support/TestRuntime.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color kDust = Color::Hex(0x9A8F7A);
+
+/// A square sheet of 1 x 1 facing +Z, cut into texels of a tenth.
+struct PaintableMeshTest : testing::Test {
+    PaintableMesh& AddSheet(const char* name, Vec3 at, float size = 1) {
+        Object& sheet = Scenes::Root().AddChild(name, at);
+        const Mesh mesh = Mesh().Add(Shape::Rectangle({size, size}), kDust);
+        AddMesh(sheet, mesh);
+        auto& paintable = sheet.Add<PaintableMesh>();
+        paintable.SetSurface(mesh, 0.1f);
+        return paintable;
+    }
+    /// Straight at the sheet's face from in front.
+    static Ray Toward(Vec3 point) { return {point + Vec3(0, 0, 5), {0, 0, -1}}; }
+    int DrawnTriangles(const PaintableMesh& paintable) {
+        runtime.Frames();
+        const SharedMesh& shown = paintable.Self().Get<MeshRenderer>().GetMesh();
+        return shown ? shown->Triangles() : -1;
+    }
+
+    TestRuntime runtime;
+    PaintableMesh& sheet = AddSheet("sheet", kZero);
+};
+
+TEST_F(PaintableMeshTest, CountsThePaintedShareOfEachChannelApart) {
+    EXPECT_NEAR(sheet.Area(), 1, 1e-4f);
+    EXPECT_EQ(sheet.Coverage(PaintChannel::kRed), 0);
+
+    // A dab paints about the inner half of the brush: a disc of radius 0.1 of the sheet.
+    ASSERT_TRUE(sheet.PaintAlongRay(Toward(kZero), 10, PaintChannel::kRed, 0.2f));
+    const float dab = sheet.Coverage(PaintChannel::kRed);
+    EXPECT_NEAR(dab, 3.1416f * 0.1f * 0.1f, 0.02f);
+    EXPECT_EQ(sheet.Coverage(PaintChannel::kGreen), 0);
+
+    // The same dab again finishes the rim, which was half painted, and counts nothing twice.
+    sheet.PaintAlongRay(Toward(kZero), 10, PaintChannel::kRed, 0.2f);
+    EXPECT_NEAR(sheet.Coverage(PaintChannel::kRed), 3.1416f * 0.2f * 0.2f, 0.03f);
+    for (int i = 0; i < 4; ++i) sheet.PaintAlongRay(Toward(kZero), 10, PaintChannel::kRed, 0.2f);
+    EXPECT_NEAR(sheet.Coverage(PaintChannel::kRed), 3.1416f * 0.2f * 0.2f, 0.03f);
+
+    // Strokes over the whole face count to exactly all of it.
+    for (float x = -0.45f; x < 0.5f; x += 0.1f)
+        for (float y = -0.45f; y < 0.5f; y += 0.1f)
+            sheet.PaintAlongRay(Toward({x, y, 0}), 10, PaintChannel::kRed, 0.15f, 1);
+    EXPECT_FLOAT_EQ(sheet.Coverage(PaintChannel::kRed), 1);
+    EXPECT_EQ(sheet.Coverage(PaintChannel::kBlue), 0);
+
+    sheet.Clear();
+    EXPECT_EQ(sheet.Coverage(PaintChannel::kRed), 0);
+}
+
+TEST_F(PaintableMeshTest, OnlyARayThatMeetsTheFaceWithinReachPaints) {
+    struct Case {
+        const char* what;
+        Ray ray;
+        float distance;
+    };
+    const Case misses[] = {
+        {"beside the sheet", Toward({0.8f, 0, 0}), 10},
+        {"short of it", Toward(kZero), 4.9f},
+        {"away from it", {{0, 0, 5}, {0, 0, 1}}, 10},
+        {"from behind, onto its back", {{0, 0, -5}, {0, 0, 1}}, 10},
+    };
+    for (const Case& miss : misses) {
+        sheet.PaintAlongRay(miss.ray, miss.distance, PaintChannel::kAlpha, 0.3f, 5);
+        EXPECT_EQ(sheet.Coverage(PaintChannel::kAlpha), 0) << miss.what;
+    }
+}
+
+TEST_F(PaintableMeshTest, FollowsItsObjectAndWeighsSeveralSurfacesByArea) {
+    PaintableMesh& large = AddSheet("large", {10, 0, 0}, 2);
+    large.Self().SetRotation(Euler({0, 180, 0})); // faces -Z now
+    EXPECT_NEAR(large.Area(), 4, 1e-3f);
+    EXPECT_FALSE(large.PaintAlongRay(Toward({10, 0, 0}), 10, PaintChannel::kGreen, 3, 1));
+    EXPECT_TRUE(large.PaintAlongRay({{10, 0, -5}, {0, 0, 1}}, 10, PaintChannel::kGreen, 3, 1));
+    EXPECT_FLOAT_EQ(large.Coverage(PaintChannel::kGreen), 1);
+
+    const PaintableMesh* both[] = {&sheet, &large, nullptr};
+    EXPECT_NEAR(PaintableMesh::Coverage(both, PaintChannel::kGreen), 4.f / 5, 1e-4f);
+    EXPECT_EQ(PaintableMesh::Coverage({}, PaintChannel::kGreen), 0);
+}
+
+TEST_F(PaintableMeshTest, ShowsThePaintAndLeavesOutWhatIsWipedAway) {
+    sheet.SetLook(PaintChannel::kRed, {.colour = Color::Hex(0xF4E9D0), .erases = true});
+    const int whole = DrawnTriangles(sheet);
+    EXPECT_EQ(whole, sheet.Texels());
+
+    sheet.PaintAlongRay(Toward({-0.25f, 0, 0}), 10, PaintChannel::kRed, 0.3f, 1);
+    const int wiped = DrawnTriangles(sheet);
+    EXPECT_LT(wiped, whole);
+    EXPECT_GT(wiped, whole / 3);
+
+    sheet.PaintAround(kZero, PaintChannel::kRed, 2, 1);
+    EXPECT_EQ(DrawnTriangles(sheet), 0);
+    sheet.Clear();
+    EXPECT_EQ(DrawnTriangles(sheet), whole);
+}
+
+} // namespace
+} // namespace Engine

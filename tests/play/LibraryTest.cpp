@@ -1,0 +1,198 @@
+// The library: its welcome, the order in which its zones are offered, and its readers from the door to the exit.
+#include <gtest/gtest.h>
+
+#include "content/templates/Items.h"
+#include "engine/core/Notification.h"
+#include "engine/platform/Store.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Text.h"
+#include "game/customers/CustomerSkinSo.h"
+#include "game/customers/LibraryCustomer.h"
+#include "game/kernel/Office2Model.h"
+#include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/OfficeMessages.h"
+#include "game/kernel/messages/PlayerMessages.h"
+#include "game/kernel/messages/StackMessages.h"
+#include "game/library/Desks.h"
+#include "game/library/LibraryStations.h"
+#include "game/localization/LocalizationComponents.h"
+#include "game/missions/Mission.h"
+#include "game/missions/MissionBar.h"
+#include "game/missions/MissionHandlerOffice3.h"
+#include "game/office/Office3Controller.h"
+#include "game/stacks/TokenHolder.h"
+#include "packages/windows/WindowController.h"
+#include "support/Play.h"
+
+namespace Quillmont {
+namespace {
+
+using enum MissionID;
+
+bool WelcomeShows() {
+    return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp);
+}
+
+/// Whether the zone that sells `id` is offered now.
+bool Offered(const Play& play, std::string_view id) {
+    return play.Find(fmt::format("zones/{}/offer/zone", id)).IsActiveInHierarchy();
+}
+
+TEST(Library, TheWelcomePaysItsGiftOnceHoweverOftenItIsTapped) {
+    Play play{{.mission = "GetStartRewardOff3", .scene = "Office3"}};
+    ASSERT_TRUE(play.RunUntil(WelcomeShows, 3));
+    EXPECT_TRUE(play.Sees("Welcome to London!"));
+    play.Wait(0.5);
+    play.Tap("Office2WelcomePopUp/claim");
+    play.Tap("Office2WelcomePopUp/claim");
+    play.Wait(0.3);
+    play.Tap("Office2WelcomePopUp/claim");
+    EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
+    EXPECT_EQ(play.Cash(), 2000);
+    EXPECT_EQ(play.Tickets(), 2);
+    const MissionCreator& missions = *MissionHandlerOffice3::Instance()->missionCreator;
+    EXPECT_TRUE(play.RunUntil([&] { return missions.IsCurrent(UnlockCashierOff3); }, 3));
+
+    play.Restart();
+    play.Wait(3);
+    EXPECT_FALSE(WelcomeShows());
+    EXPECT_EQ(play.Cash(), 2000);
+}
+
+// Shelf groups come one after another, and each group's desks after its shelves; a restart places what is owned again,
+// in the same order, and offers the next zone of each chain.
+TEST(Library, ItsZonesAreOfferedInOrderAndOwnedOnesStandAgainAfterARestart) {
+    {
+        Play play{{.mission = "", .scene = "Office3"}};
+        play.Wait(1);
+        EXPECT_TRUE(Offered(play, "libraryScienceShelves"));
+        for (std::string_view later : {"libraryMusicShelves", "libraryMagicShelves", "libraryDeskScience1",
+                                       "libraryDeskScience2", "libraryDeskMusic1", "libraryCashier2"}) {
+            EXPECT_FALSE(Offered(play, later)) << later;
+        }
+    }
+    Play owned{{.owned = {"libraryCashier1", "libraryScienceShelves", "libraryDeskScience1"}, .scene = "Office3"}};
+    owned.Wait(1);
+    for (std::string_view next : {"libraryMusicShelves", "libraryDeskScience2", "libraryCashier2"}) {
+        EXPECT_TRUE(Offered(owned, next)) << next;
+    }
+    for (std::string_view later : {"libraryMagicShelves", "libraryDeskMusic1", "libraryDeskScience1"}) {
+        EXPECT_FALSE(Offered(owned, later)) << later;
+    }
+    const Office3Controller& library = *Office3Controller::Instance();
+    EXPECT_EQ(library.cashierList.size(), 1u);
+    ASSERT_EQ(library.deskManager->controller.size(), 1u);
+    EXPECT_EQ(Simulation::GetModel<Office2Model>().shelfList.size(), 2u);
+}
+
+int Coins(const Play& play) {
+    return play.Find("libraryCashier1").FindInChildren<TokenHolder>()->Count();
+}
+
+// A reader pays only while somebody serves and a place is free for it, reads, leaves the book on the desk, which
+// nobody may take before the reading is over, turns into a person once and walks out; never more than 8 are in.
+TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
+    Play play{{.owned = {"libraryCashier1", "libraryScienceShelves", "libraryDeskScience1"}, .scene = "Office3"}};
+    play.Wait(40);
+    EXPECT_EQ(Coins(play), 0) << "nobody served";
+    EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
+    const auto& readers = CurrentOffice().customersList;
+    ASSERT_FALSE(readers.empty());
+    const Ref<LibraryCustomer> first = readers.front().As<LibraryCustomer>();
+    const std::string animal = first->meshRenderer->ModelKey();
+
+    // Served until its book lies on the desk, which it does a moment after it sits: the reading, at least 4 s, has
+    // only begun, whatever the draw.
+    play.WalkTo("libraryCashier1/counter/serve");
+    ASSERT_TRUE(
+        play.RunUntil([&] { return first && first->deskData && first->deskData->model->bookHolder->HasBook(); }, 40))
+        << "the book reaches the desk";
+    EXPECT_GE(Coins(play), 6) << "a payment lays its coins";
+    const DeskController& desk = *Office3Controller::Instance()->deskManager->controller.at(0);
+    const DeskModel& place = *first->deskData->model;
+    EXPECT_TRUE(place.bookHolder->cantPush) << "nobody takes it while the reader reads";
+    EXPECT_TRUE(place.isReserved);
+    EXPECT_FALSE(desk.GetFilledPlace());
+
+    ASSERT_TRUE(play.RunUntil([&] { return first->spawnedParticle; }, 25)) << "the reading ends";
+    EXPECT_FALSE(place.bookHolder->cantPush) << "now the book may be taken back";
+    EXPECT_EQ(desk.GetFilledPlace().Get(), &place);
+    play.Wait(1);
+    const std::string person = first->meshRenderer->ModelKey();
+    EXPECT_NE(person, animal);
+    EXPECT_EQ(person, CurrentOffice().customerSkinSo->GetHumanFromAnimalMesh(animal));
+    first->MorphToHuman();
+    EXPECT_EQ(first->meshRenderer->ModelKey(), person) << "a reader turns only once";
+    EXPECT_TRUE(play.RunUntil([&] { return !first; }, 20)) << "it walks out and is gone";
+    EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
+}
+
+// The ancient book's mission leads through its stages: the book taken, the restoration begun, the book laid down, and
+// ends when the pigman has eaten; an ordinary book changes nothing.
+TEST(Library, TheAncientBooksMissionLeadsThroughItsStagesAndEndsWithThePigmansMeal) {
+    Play play{{.mission = "DeliverBookToPigOff3", .scene = "Office3"}};
+    const MissionHandlerOffice3& handler = *MissionHandlerOffice3::Instance();
+    const MissionCreator& missions = *handler.missionCreator;
+    ASSERT_TRUE(play.RunUntil([&] { return missions.IsCurrent(DeliverBookToPigOff3); }, 3));
+    const auto bar = [&] { return missions.missionBar->description->Self().Get<Text>().GetText(); };
+    const auto pointsAt = [&](const Ref<Object>& place) {
+        const Ref<Object> pointer = missions.GetCurrentMissionObject()->Self().FindChild("pointer");
+        return Distance(Flat(pointer->Position()), Flat(place->Position())) < 0.5f;
+    };
+    const auto book = [](BookTypeOffice1 type) {
+        return Ref<BookInstance>(
+            Instantiate({"book", [type](Object& root) { BuildBook(root, type); }}).Get<BookInstance>());
+    };
+
+    Simulation::Schedule<BookTransportToHolderFinish>().box = book(BookTypeOffice1::ScienceBook);
+    play.Wait(0.3);
+    EXPECT_NE(bar(), handler.stage1Desc);
+    Simulation::Schedule<BookTransportToHolderFinish>().box = book(BookTypeOffice1::AncientBook);
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage1Desc);
+    EXPECT_TRUE(pointsAt(handler.EditAncientBookPosition));
+    Simulation::Schedule<EditAncientBook>();
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage2Desc);
+    EXPECT_TRUE(pointsAt(handler.DeliverAncientBookPosition));
+    Simulation::Schedule<PlayerTransportingBook>().bookType = BookTypeOffice1::MagicBook;
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage2Desc);
+    Simulation::Schedule<PlayerTransportingBook>().bookType = BookTypeOffice1::AncientBook;
+    play.Wait(0.3);
+    EXPECT_EQ(bar(), handler.stage3Desc);
+    EXPECT_TRUE(pointsAt(handler.WaitForPigPosition));
+    Simulation::Schedule<PigEatBookEnd>();
+    EXPECT_TRUE(play.RunUntil([&] { return missions.IsCurrent(End); }, 3));
+}
+
+struct Tally {
+    size_t objects = 0;
+    size_t routines = 0;
+    size_t subscriptions = 0;
+};
+
+Tally Count() {
+    const World& world = Runtime::Get<World>();
+    return {world.ObjectCount(), world.scheduler.Count(), ListenerTally::Total()};
+}
+
+// Two game hours of the whole library left alone: never more than eight readers in, and nothing grows beyond what a
+// full house of readers comes with.
+TEST(LongLibrary, TwoHoursAloneKeepAtMostEightReadersAndGrowNothing) {
+    Play play{{.everythingBought = true, .scene = "Office3"}};
+    play.Wait(10 * 60);
+    const Tally settled = Count();
+    for (int minute = 0; minute < 110; ++minute) {
+        play.Wait(60);
+        ASSERT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit)) << minute;
+    }
+    const Tally now = Count();
+    EXPECT_LE(now.objects, settled.objects + 200);
+    EXPECT_LE(now.routines, settled.routines + 50);
+    EXPECT_LE(now.subscriptions, settled.subscriptions + 60);
+}
+
+} // namespace
+} // namespace Quillmont
