@@ -132,16 +132,17 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
 
     Object& locked = root.AddChild("locked");
     AddZone<JoyRoomLockZone>(locked, "zone", {kZero, area.size.x, area.size.x});
-    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {220, 60}).Self();
+    // Narrow enough to lie between the coffee bar and the room's door frame, which would cover its ends.
+    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {180, 60}).Self();
     gauge.SetLocalEuler({90, 0, 0});
-    look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 48, 48), Sprite("lock")).Self();
-    Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(56, 34, 0, 4));
+    look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 44, 44), Sprite("lock")).Self();
+    Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(50, 34, 0, 4));
     look.unlockFiller = AddImage(bar, "fill", Place::Fill(), {});
     look.unlockFiller->fillMethod = FillMethod::Horizontal;
-    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(56, 0, 70, 30), "", Theme::Get().name);
-    look.dashText =
-        AddLocalizedText(gauge, "dash", Place::TopLeft(126, 0, 24, 30), "JoyRoomRevenueDash", Theme::Get().name);
-    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(150, 0, 70, 30), "", Theme::Get().name);
+    const TextStyle figures = Theme::Get().name.Fitted();
+    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(50, 0, 62, 30), "", figures);
+    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(112, 0, 16, 30), "JoyRoomRevenueDash", figures);
+    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(128, 0, 52, 30), "", figures);
     look.lockZone = locked;
 }
 
