@@ -260,8 +260,8 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
     }
 }
 
-// The spa's masseuse stands off every place where the room's guests stand.
-TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuse) {
+// The spa's masseuse and the bar game's spot stand off every place where the room's guests stand.
+TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuseOrOnTheBarGamesSpot) {
     Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
                .store = {{"CurrentBarListID", std::string("bar")},
                          {"CurrentArcadeListID", std::string("joypack2")},
@@ -269,11 +269,14 @@ TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuse) {
                          {"CurrentMassajListID", std::string("joypack4")}}}};
     play.Wait(1);
     const Vec3 masseuse = Flat(play.Find("cast/masseuse").Position());
+    const Area spot = OfficeLayout("office1").Zone("barGame", "play");
     const auto points = Scenes::FindAll<JoyRoomPoint>();
     ASSERT_GT(points.size(), 30u);
     for (const Ref<JoyRoomPoint>& point : points) {
-        EXPECT_GT(Distance(Flat(point->Self().Position()), masseuse), 1.5f)
-            << point->Self().Position().x << " " << point->Self().Position().z;
+        const Vec3 at = Flat(point->Self().Position());
+        EXPECT_GT(Distance(at, masseuse), 1.5f) << at.x << " " << at.z;
+        // A guest's body is 0.5 across its middle.
+        EXPECT_GT(Distance(at, spot.center), spot.size.x / 2 + 0.5f) << at.x << " " << at.z;
     }
 }
 
