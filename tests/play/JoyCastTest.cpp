@@ -261,7 +261,7 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
 }
 
 // The spa's masseuse and the bar game's spot stand off every place where the room's guests stand.
-TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuseOrOnTheBarGamesSpot) {
+TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuseOrOnTheBarGamesSpotAndTheWaiterStopsClearOfTheSeat) {
     Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
                .store = {{"CurrentBarListID", std::string("bar")},
                          {"CurrentArcadeListID", std::string("joypack2")},
@@ -278,6 +278,10 @@ TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuseOrOnTheBarGamesSpot) {
         // A guest's body is 0.5 across its middle.
         EXPECT_GT(Distance(at, spot.center), spot.size.x / 2 + 0.5f) << at.x << " " << at.z;
     }
+    // Nor does the waiter stop where the manager sits down.
+    const Vec3 seat = Flat(play.Find("barSeat").Position());
+    for (const Ref<WaiterPoint>& place : Scenes::FindAll<WaiterPoint>())
+        EXPECT_GT(Distance(Flat(place->Self().Position()), seat), 1.2f) << place->Self().name;
 }
 
 // The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.

@@ -24,7 +24,6 @@ namespace Quillmont {
 namespace {
 
 constexpr std::array<const char*, 4> kPlots{"bar", "arcade", "dance", "spa"};
-constexpr Vec3 kUnveilOffset{0, 24, -21};
 constexpr Vec3 kCrateOffset{0, 0, 1.3f}; ///< From a plot's centre, toward the back wall and clear of its zone.
 
 Vec3 Floor(const Data& point) {
@@ -193,9 +192,8 @@ JoyRoomManager& BuildJoyRoom(Office1Scene& scene) {
     manager.dance = packs->dance.Item();
     manager.spa = packs->spa.Item();
     AddClips(manager, data["clips"]);
-    // The room is wider than the others: its camera stands farther back, to see all four plots.
+    // Framed as the room's own view, which the cast adds.
     manager.camUnlockJoyPack = AddRoomCamera(root, "unveilCam", scene.layout.Room("joy").area.center);
-    manager.camUnlockJoyPack->Get<CameraRig>().offset = kUnveilOffset;
     manager.joypackParticle = {{"joypackEffect", [](Object& effect) { AddModel(effect, "effects/star"); }}};
 
     for (int i = 0; i < 4; ++i) {
