@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "content/layout/OfficeLayout.h"
+#include "content/layout/Surfaces.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -187,6 +189,99 @@ TEST(LongJoyCast, NeitherTheRoomsPeopleNorTheWaitersWordsCoverThePriceOfTheCorne
         EXPECT_TRUE(spoke);
         EXPECT_THAT(covered, testing::IsEmpty());
     }
+}
+
+// Until the bar is placed its plot holds a covered crate: neither the shelf of the bar's game nor the bar's seat
+// stands behind it.
+TEST(JoyCast, TheBarsShelfAndSeatStandOnlyOnceTheBarIsPlaced) {
+    Play play;
+    play.Wait(2);
+    const Object& stage = play.Find("joyRoom/minigame/stage");
+    EXPECT_FALSE(stage.IsActive());
+    EXPECT_FALSE(play.Find("barSeat").IsActiveInHierarchy());
+    Simulation::Schedule<PurchasedJoypackEvent>().inventoryItem =
+        Simulation::GetModel<Office1Model>().joyRoomManager->bar;
+    play.Wait(0.5);
+    EXPECT_FALSE(stage.IsActive()) << "the bar is still being unveiled";
+    play.Wait(1);
+    EXPECT_TRUE(stage.IsActive());
+    EXPECT_TRUE(play.Find("barSeat").IsActiveInHierarchy());
+}
+
+// With all four packs the room's own camera shows the room from wall to wall, and the buttons down the HUD's right
+// side, the day's pill among them, cover none of it.
+TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
+    for (const char* size : {"540x960", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
+                   .store = {{"CurrentBarListID", std::string("bar")},
+                             {"CurrentArcadeListID", std::string("joypack2")},
+                             {"CurrentDanceListID", std::string("joypack3")},
+                             {"CurrentMassajListID", std::string("joypack4")}},
+                   .settings = {{"size", size}}}};
+        play.WalkTo({-24, 0, -32});
+        play.Wait(2.5); // The camera's blend.
+        const Camera& camera = *Camera::Main();
+        const Area plan = OfficeLayout("office1").Room("joy").area;
+        const Vec2 inside = plan.size / 2.0f - Vec2(kWallThickness / 2); // To the walls' inner faces.
+        const Engine::Area room{Vec2(plan.center.x, plan.center.z) - inside,
+                                Vec2(plan.center.x, plan.center.z) + inside};
+        const float wall = 1; // The room's low walls, and about the sofa's back.
+        std::vector<Vec2> corners;
+        for (const float x : {room.min.x, room.max.x}) {
+            for (const float z : {room.min.y, room.max.y}) {
+                for (const float y : {0.0f, wall}) corners.emplace_back(camera.WorldToScreen({x, y, z}));
+            }
+        }
+        const Vec2 screen = Display::Size();
+        for (const Vec2& corner : corners) {
+            EXPECT_GE(corner.x, 0);
+            EXPECT_LE(corner.x, screen.x);
+        }
+        // The right wall's nearest edge on the screen, at a height of the screen.
+        const auto rightEdge = [&](float y) {
+            const Vec2 back(camera.WorldToScreen({room.max.x, wall, room.max.y}));
+            const Vec2 front(camera.WorldToScreen({room.max.x, 0, room.min.y}));
+            const float share = std::clamp((y - back.y) / (front.y - back.y), 0.0f, 1.0f);
+            return back.x + (front.x - back.x) * share;
+        };
+        int looked = 0;
+        for (const Ref<RectTransform>& shown : play.Find("hud/buttons").FindAllInChildren<RectTransform>()) {
+            const Object* item = &shown->Self();
+            const std::optional<Engine::Area> rect = UiSystem::ScreenRectOf(*item);
+            if (!rect || rect->Center().x < screen.x / 2 || rect->Size().x > screen.x / 2) continue;
+            const Vec2 back(camera.WorldToScreen({room.max.x, wall, room.max.y}));
+            const Vec2 front(camera.WorldToScreen({room.max.x, 0, room.min.y}));
+            if (rect->max.y < back.y || rect->min.y > front.y) continue;
+            ++looked;
+            EXPECT_GT(rect->min.x, std::max(rightEdge(rect->min.y), rightEdge(rect->max.y))) << item->name;
+        }
+        EXPECT_GT(looked, 3);
+    }
+}
+
+// The spa's masseuse and the bar game's spot stand off every place where the room's guests stand.
+TEST(JoyCast, NoGuestsPlaceIsCloseToTheMasseuseOrOnTheBarGamesSpotAndTheWaiterStopsClearOfTheSeat) {
+    Play play{{.owned = {"bar", "joypack2", "joypack3", "joypack4"},
+               .store = {{"CurrentBarListID", std::string("bar")},
+                         {"CurrentArcadeListID", std::string("joypack2")},
+                         {"CurrentDanceListID", std::string("joypack3")},
+                         {"CurrentMassajListID", std::string("joypack4")}}}};
+    play.Wait(1);
+    const Vec3 masseuse = Flat(play.Find("cast/masseuse").Position());
+    const Area spot = OfficeLayout("office1").Zone("barGame", "play");
+    const auto points = Scenes::FindAll<JoyRoomPoint>();
+    ASSERT_GT(points.size(), 30u);
+    for (const Ref<JoyRoomPoint>& point : points) {
+        const Vec3 at = Flat(point->Self().Position());
+        EXPECT_GT(Distance(at, masseuse), 1.5f) << at.x << " " << at.z;
+        // A guest's body is 0.5 across its middle.
+        EXPECT_GT(Distance(at, spot.center), spot.size.x / 2 + 0.5f) << at.x << " " << at.z;
+    }
+    // Nor does the waiter stop where the manager sits down.
+    const Vec3 seat = Flat(play.Find("barSeat").Position());
+    for (const Ref<WaiterPoint>& place : Scenes::FindAll<WaiterPoint>())
+        EXPECT_GT(Distance(Flat(place->Self().Position()), seat), 1.2f) << place->Self().name;
 }
 
 // The maid and the waiter start near the doorway; standing there at the start, they kept it open for nobody.

@@ -6,6 +6,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/hud/MainPanel.h"
 #include "game/kernel/Balance.h"
@@ -412,6 +413,51 @@ TEST(LockerRoom, AMonkeyInTheWindowPaysOnceForEachSkinThatItGets) {
         EXPECT_EQ(PaidUnder("Sink", "Purchase "), owed);
     }
     EXPECT_GT(bought, 0) << "the monkey never bought a skin";
+}
+
+// The waiter's and the maid's cells share a page: each role's name stands above its own cells, and the buttons that
+// come with a pick cover none of them.
+TEST(LockerRoom, TheSharedPageNamesAboveItsCellsWhomTheyDress) {
+    for (const char* language : {"English", "Persian"}) {
+        SCOPED_TRACE(language);
+        Lockers play{{.settings = {{"language", language}}}};
+        play.Enter();
+        ASSERT_TRUE(Lockers::Open());
+        play.Pick("Waiter", "skin3");
+        const LockerroomPopup& window = *Lockers::Window();
+        const auto rect = [](const Object& object) { return UiSystem::ScreenRectOf(object).value(); };
+        std::vector<Engine::Area> cells;
+        std::vector<std::pair<Engine::Area, Engine::Area>> roles; // Each name, and the span of its cells.
+        for (const auto& [heading, list] : {std::pair{"pageWaiter/headingWaiter", &window.waitressSkinList},
+                                            std::pair{"pageWaiter/headingMaide", &window.maidSkinList}}) {
+            ASSERT_TRUE(play.Shows(heading));
+            EXPECT_FALSE(play.TextOf(heading).empty());
+            const Engine::Area name = rect(play.Find(heading));
+            ASSERT_FALSE(list->empty());
+            Engine::Area span = rect(list->front()->Self());
+            for (const Ref<LockerItem>& cell : *list) {
+                const Engine::Area face = rect(cell->Self());
+                EXPECT_GE(face.min.y, name.max.y - 1) << heading;
+                span = {glm::min(span.min, face.min), glm::max(span.max, face.max)};
+                cells.push_back(face);
+            }
+            roles.emplace_back(name, span);
+        }
+        for (size_t role = 0; role < roles.size(); ++role) {
+            for (size_t other = 0; other < roles.size(); ++other) {
+                const float x = roles[role].first.Center().x;
+                const bool over = x > roles[other].second.min.x && x < roles[other].second.max.x;
+                EXPECT_EQ(over, role == other) << "name " << role << " over the cells of " << other;
+            }
+        }
+        int buttons = 0;
+        for (const char* foot : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) {
+            if (!play.Shows(foot)) continue;
+            ++buttons;
+            for (const Engine::Area& face : cells) EXPECT_FALSE(rect(play.Find(foot)).Overlaps(face)) << foot;
+        }
+        EXPECT_GT(buttons, 0);
+    }
 }
 
 } // namespace

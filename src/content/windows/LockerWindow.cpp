@@ -1,5 +1,7 @@
 #include "content/windows/LockerWindow.h"
 
+#include <algorithm>
+
 #include "content/templates/Guides.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/core/Data.h"
@@ -18,16 +20,22 @@ constexpr float kStageHeight = 206;
 constexpr float kPageTop = kStageTop + kStageHeight + Kit::kGap;
 constexpr float kCellHeight = 154;
 constexpr float kButtonHeight = 74;
-constexpr int kColumns = 3;
+constexpr size_t kColumns = 3;
+constexpr float kHeadingHeight = 40;
 constexpr int kHandOrder = 13;
 
-/// The skin cells of one or more roles, three to a row.
-LockerItem& AddCell(UiParent page, size_t index, SkinType type) {
+constexpr float CellWidth() {
+    return (kWidth - Kit::kGap * float(kColumns - 1)) / float(kColumns);
+}
+
+/// A skin cell, three to a row; the rows of a page shared by several roles leave room above them for the roles' names.
+LockerItem& AddCell(UiParent page, size_t index, SkinType type, bool shared) {
     const Theme& theme = Theme::Get();
-    const float width = (kWidth - Kit::kGap * (kColumns - 1)) / kColumns;
-    const float x = float(index % kColumns) * (width + Kit::kGap);
-    const float y = float(index / kColumns) * (kCellHeight + Kit::kGap);
-    Image& face = AddShape(page, fmt::format("skin{}", index + 1), Place::TopLeft(x, y, width, kCellHeight), theme.row);
+    const float x = float(index % kColumns) * (CellWidth() + Kit::kGap);
+    const float heading = shared ? kHeadingHeight : 0;
+    const float y = heading + float(index / kColumns) * (kCellHeight + Kit::kGap + heading);
+    Image& face =
+        AddShape(page, fmt::format("skin{}", index + 1), Place::TopLeft(x, y, CellWidth(), kCellHeight), theme.row);
     auto& cell = face.Self().Add<LockerItem>();
     cell.type = type;
     cell.backIcon = face;
@@ -74,6 +82,8 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
     const RectTransform& page = AddRect(body, fmt::format("page{}", NameOf(type)), Place::Fill(0, kPageTop, 0, 90));
     tab.skinPanel = page.Self();
     const Data& skins = Data::Load("data/Skins.json");
+    // A page shared by several roles names above each role's cells whom they dress.
+    const bool shared = roles.size() > 1;
     size_t index = 0;
     for (const SkinType role : roles) {
         const char* list = role == SkinType::Manager  ? "managerList"
@@ -84,7 +94,18 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
                       : role == SkinType::Helper ? popup.helperSkinList
                       : role == SkinType::Waiter ? popup.waitressSkinList
                                                  : popup.maidSkinList;
-        for (size_t i = 0; i < skins[list].Items().size(); ++i) cells.emplace_back(AddCell(page, index++, role));
+        const size_t count = skins[list].Items().size();
+        if (shared && count > 0) {
+            const size_t span = std::min(count, kColumns - index % kColumns);
+            const float x = float(index % kColumns) * (CellWidth() + Kit::kGap);
+            const float y = float(index / kColumns) * (kCellHeight + Kit::kGap + kHeadingHeight);
+            AddLocalizedText(
+                page, fmt::format("heading{}", NameOf(role)),
+                Place::TopLeft(x + 6, y, float(span) * (CellWidth() + Kit::kGap) - Kit::kGap - 6, kHeadingHeight),
+                role == SkinType::Waiter ? "LockerWaiter" : "LockerMaid",
+                Theme::Get().name.Aligned(TextAlign::Start).Fitted());
+        }
+        for (size_t i = 0; i < count; ++i) cells.emplace_back(AddCell(page, index++, role, shared));
     }
     return tab;
 }

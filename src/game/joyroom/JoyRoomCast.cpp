@@ -259,6 +259,10 @@ void MassaeurGirl::EndMassage() {
 void BarSitZone::OnEnabled() {
     canSit = true;
     if (const Ref<PlayerMovementController> player = CurrentOffice().player) _player = player->Self().Find<Player>();
+    // The bar's game looks across the seat: its prompt would stand in front of the glasses.
+    WhileEnabled(MinigameBarEvent::OnExecute(), [this](const MinigameBarEvent& message) {
+        if (interactImg) interactImg->SetActive(!message.start && canSit);
+    });
 }
 
 void BarSitZone::OnTriggerEnter(Collider& other) {

@@ -132,7 +132,8 @@ void BarMinigameManager::OnEnabled() {
 
 bool BarMinigameManager::BarStands() {
     const Ref<JoyRoomManager> room = Simulation::GetModel<Office1Model>().joyRoomManager;
-    return room && !room->currentJoyPackList.empty() && room->currentJoyPackList.front().CurrentJoyRoom;
+    // The bar's plot holds a covered crate until the bar is placed on it.
+    return room && !room->currentJoyPackList.empty() && room->currentJoyPackList.front().isUnlock;
 }
 
 void BarMinigameManager::OnUpdate() {

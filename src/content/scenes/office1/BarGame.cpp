@@ -160,6 +160,12 @@ void BuildBarGame(Office1Scene& scene, Object& root) {
     Object& breaking = stage.AddChild("breakFloor", Area(floor).center - kUp * kBreakDepth);
     AddSolid(breaking, Area(floor).Size(kBreakDepth), Layer::Barrier);
     breaking.tag = BarGlass::kFloorTag;
+    // The back counter below the shelf: a glass that tips forward smashes on it rather than falling through it onto
+    // the bar's seat.
+    const Area cabinet(tuning["cabinet"]);
+    Object& counter = stage.AddChild("cabinet", cabinet.center);
+    AddSolid(counter, cabinet.Size(tuning.Get<float>("cabinetHeight")), Layer::Barrier);
+    counter.tag = BarGlass::kFloorTag;
     // Glasses and bullets go no further than the wall behind the bar, however hard they are hit.
     const Area backstop(tuning["backstop"]);
     AddSolid(stage.AddChild("backstop", backstop.center), backstop.Size(tuning.Get<float>("backstopHeight")),

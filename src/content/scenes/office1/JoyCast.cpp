@@ -154,6 +154,9 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
     Object& look = AddRoomCamera(*manager.room, "view", Floor(data["view"]));
     // The whole room, which is larger than the rooms that the other such cameras show.
     look.Get<CameraRig>().offset = data.Get<Vec3>("viewOffset");
+    // A pack's unveiling shows the whole room from there too.
+    manager.camUnlockJoyPack->Parent()->SetPosition(look.Parent()->Position());
+    manager.camUnlockJoyPack->Get<CameraRig>().offset = look.Get<CameraRig>().offset;
     // The first visit shows the room from there too, before the manager is walked in.
     if (!manager.camCallToJoy) {
         manager.camCallToJoy = AddRoomCamera(*manager.room, "callView", Floor(data["view"]));

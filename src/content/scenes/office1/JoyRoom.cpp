@@ -24,7 +24,6 @@ namespace Quillmont {
 namespace {
 
 constexpr std::array<const char*, 4> kPlots{"bar", "arcade", "dance", "spa"};
-constexpr Vec3 kUnveilOffset{0, 24, -21};
 constexpr Vec3 kCrateOffset{0, 0, 1.3f}; ///< From a plot's centre, toward the back wall and clear of its zone.
 
 Vec3 Floor(const Data& point) {
@@ -132,16 +131,17 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
 
     Object& locked = root.AddChild("locked");
     AddZone<JoyRoomLockZone>(locked, "zone", {kZero, area.size.x, area.size.x});
-    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {220, 60}).Self();
+    // Narrow enough to lie between the coffee bar and the room's door frame, which would cover its ends.
+    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {180, 60}).Self();
     gauge.SetLocalEuler({90, 0, 0});
-    look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 48, 48), Sprite("lock")).Self();
-    Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(56, 34, 0, 4));
+    look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 44, 44), Sprite("lock")).Self();
+    Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(50, 34, 0, 4));
     look.unlockFiller = AddImage(bar, "fill", Place::Fill(), {});
     look.unlockFiller->fillMethod = FillMethod::Horizontal;
-    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(56, 0, 70, 30), "", Theme::Get().name);
-    look.dashText =
-        AddLocalizedText(gauge, "dash", Place::TopLeft(126, 0, 24, 30), "JoyRoomRevenueDash", Theme::Get().name);
-    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(150, 0, 70, 30), "", Theme::Get().name);
+    const TextStyle figures = Theme::Get().name.Fitted();
+    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(50, 0, 62, 30), "", figures);
+    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(112, 0, 16, 30), "JoyRoomRevenueDash", figures);
+    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(128, 0, 52, 30), "", figures);
     look.lockZone = locked;
 }
 
@@ -192,9 +192,8 @@ JoyRoomManager& BuildJoyRoom(Office1Scene& scene) {
     manager.dance = packs->dance.Item();
     manager.spa = packs->spa.Item();
     AddClips(manager, data["clips"]);
-    // The room is wider than the others: its camera stands farther back, to see all four plots.
+    // Framed as the room's own view, which the cast adds.
     manager.camUnlockJoyPack = AddRoomCamera(root, "unveilCam", scene.layout.Room("joy").area.center);
-    manager.camUnlockJoyPack->Get<CameraRig>().offset = kUnveilOffset;
     manager.joypackParticle = {{"joypackEffect", [](Object& effect) { AddModel(effect, "effects/star"); }}};
 
     for (int i = 0; i < 4; ++i) {
