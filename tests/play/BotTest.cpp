@@ -1,6 +1,8 @@
 // The whole first office, played by input from an empty data folder.
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "engine/core/Random.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
@@ -31,14 +33,21 @@ std::vector<MissionID> MissionList() {
     return ids;
 }
 
-/// Every mission but the last has ended, the early ones within 2 minutes each and the others within 6.
-void ExpectPace(const std::vector<Bot::Milestone>& timeline, size_t earlyMissions) {
+/// Every mission of the current office but the last has ended, the early ones within 2 minutes each and the others
+/// within 6, timed from when the player came in.
+void ExpectPace(std::span<const Bot::Milestone> timeline, size_t earlyMissions, double cameInAt = 0) {
     ASSERT_EQ(timeline.size(), MissionList().size() - 1);
     for (size_t i = 0; i < timeline.size(); ++i) {
-        const double took = timeline[i].endedAt - (i == 0 ? 0 : timeline[i - 1].endedAt);
+        const double took = timeline[i].endedAt - (i == 0 ? cameInAt : timeline[i - 1].endedAt);
         EXPECT_LE(took, (i < earlyMissions ? 2 : 6) * kMinute) << NameOf(timeline[i].id);
     }
 }
+
+/// The book store's missions, up to the first books on its shelves, are early ones. After its missions the player
+/// buys the rest, which takes half an hour to an hour of the store's own earnings from the start.
+constexpr size_t kEarlyStoreMissions = 5;
+constexpr double kStoreAtLeast = 30 * kMinute;
+constexpr double kStoreAtMost = 60 * kMinute;
 
 class LongBotPace : public testing::TestWithParam<uint64_t> {};
 
@@ -59,8 +68,13 @@ TEST_P(LongBotPace, FinishesEveryMissionInGoodTime) {
     // Then it takes the elevator to the book store: the company's revenue has opened it long before.
     EXPECT_GE(Revenue::GetTotalRevenue(), OfficeManager::Load().GetOffice(OfficeName::Office2)->UnlockCost);
     ASSERT_TRUE(bot.PlayUntilIn("Office2", 5 * kMinute)) << Whereabouts();
-    // And on through the store's missions, which its own test times.
-    EXPECT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+    // And builds the whole store at its pace, with the cash that it brought.
+    const size_t firstOffice = timeline.size();
+    const double cameInAt = bot.Seconds();
+    ASSERT_TRUE(bot.PlayUntilBuilt(kLongestGame)) << Whereabouts();
+    ExpectPace(std::span(bot.Timeline()).subspan(firstOffice), kEarlyStoreMissions, cameInAt);
+    EXPECT_GE(bot.Seconds() - cameInAt, kStoreAtLeast);
+    EXPECT_LE(bot.Seconds() - cameInAt, kStoreAtMost);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
@@ -69,15 +83,15 @@ INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBotPace, testing::Values(1, 2, 3));
 class LongBookStoreBot : public testing::TestWithParam<uint64_t> {};
 
 TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
-    constexpr size_t kEarlyMissions = 5; ///< Up to the first books on the shelves.
     PlayOptions store = NewGame(GetParam());
     store.scene = "Office2";
     Play play{store};
     Bot bot(play);
-    ASSERT_TRUE(bot.PlayUntil(End, kLongestGame)) << Whereabouts();
+    ASSERT_TRUE(bot.PlayUntilBuilt(kLongestGame)) << Whereabouts();
 
-    ExpectPace(bot.Timeline(), kEarlyMissions);
-    EXPECT_LE(bot.Timeline().back().endedAt, 60 * kMinute);
+    ExpectPace(bot.Timeline(), kEarlyStoreMissions);
+    EXPECT_GE(bot.Seconds(), kStoreAtLeast);
+    EXPECT_LE(bot.Seconds(), kStoreAtMost);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));

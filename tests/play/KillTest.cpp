@@ -34,6 +34,7 @@
 #include "game/storage/StorageManagerOffice2.h"
 #include "packages/economy/Economy.h"
 #include "packages/windows/WindowController.h"
+#include "play/bot/Bot.h"
 #include "support/CityMap.h"
 #include "support/Play.h"
 
@@ -90,7 +91,15 @@ private:
     std::function<void()> _committed;
 };
 
-PlayOptions LifeOptions(const std::string& folder) {
+void LiveInTheStore(Driver& play, const std::function<void()>& marked);
+
+using Life = void (*)(Driver&, const std::function<void()>&);
+
+PlayOptions LifeOptions(const std::string& folder, Life life) {
+    // The book store is played from its first mission on the balances that the first office left.
+    if (life == LiveInTheStore) {
+        return {.cash = 9'000, .mission = "GetStartRewardOff2", .scene = "Office2", .runtime = {.dataFolder = folder}};
+    }
     return {.cash = 90'000,
             .tickets = 3,
             .owned = {"hr", "printer_100", "desk1", "cashierCounterOff2", "scienceShelves", "storageHelperOff2"},
@@ -327,7 +336,17 @@ void LiveInTheBookStore(Driver& play, const std::function<void()>& marked) {
     play.StandIn("cashierCounterOff2/cash", 3);
 }
 
-using Life = void (*)(Driver&, const std::function<void()>&);
+/// A life in the book store from its first mission, played by the bot: the welcome's gift claimed, the counter, the
+/// first area and the truck's helper bought, and the first books shelved. The end of each mission is marked.
+void LiveInTheStore(Driver& play, const std::function<void()>& marked) {
+    using enum MissionID;
+    Bot bot(play);
+    for (const MissionID next : {UnlockCashierOff2, UnlockScienceShelfAreaOff2, HireStorageHelperOff2,
+                                 DeliverBookToScienceShelfOff2, FreeXIncom}) {
+        Require(bot.PlayUntil(next, 180), "the bot stuck in the store");
+        marked();
+    }
+}
 
 /// The run that is not killed: what the disk holds after each of its commits, the first being none.
 struct Reference {
@@ -345,7 +364,7 @@ Reference RunUnkilled(Life life) {
     }
     const Clock::time_point start = Clock::now();
     bool living = true; // Outlives the driver, which quits as it goes.
-    Driver play(LifeOptions(folder.Path()));
+    Driver play(LifeOptions(folder.Path(), life));
     Runtime::Get<Files>();
     Runtime::Make<Witness>([&] {
         if (living) reference.states.push_back(Persisted());
@@ -364,7 +383,7 @@ Reference RunUnkilled(Life life) {
         if (write(parent, &word, sizeof word) != sizeof word) _exit(3);
     };
     try {
-        Driver play(LifeOptions(folder));
+        Driver play(LifeOptions(folder, life));
         int32_t commits = 0;
         int32_t marks = 0;
         Runtime::Get<Files>();
@@ -622,6 +641,14 @@ TEST(LongKillTrial, TwoHundredKillsInTheDayGainAndLoseNothing) {
 
 TEST(LongKillTrial, TwoHundredKillsAtTheBarGameGainAndLoseNothing) {
     KillAtRandomMoments(200, 31, LiveAtTheBar, 9);
+}
+
+TEST(KillTrial, AFewKillsWhileTheBotPlaysTheStoreGainAndLoseNothing) {
+    KillAtRandomMoments(6, 37, LiveInTheStore, 5);
+}
+
+TEST(LongKillTrial, TwoHundredKillsWhileTheBotPlaysTheStoreGainAndLoseNothing) {
+    KillAtRandomMoments(200, 41, LiveInTheStore, 5);
 }
 
 TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {

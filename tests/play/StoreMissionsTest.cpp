@@ -44,7 +44,7 @@ TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHowever
     play.Wait(0.3);
     play.Tap("Office2WelcomePopUp/claim");
     EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
-    EXPECT_EQ(play.Cash(), 1200);
+    EXPECT_EQ(play.Cash(), 7200);
     EXPECT_EQ(play.Tickets(), 2);
     EXPECT_EQ(play.Gems(), 0) << "its gems are shown, not paid";
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::RateusPopup)) << "rate-us waited under it";
@@ -54,7 +54,7 @@ TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHowever
     play.Wait(3);
     EXPECT_FALSE(WelcomeShows());
     EXPECT_TRUE(WindowController::IsDialogShowing(WindowType::RateusPopup)) << "asked at each visit until rated";
-    EXPECT_EQ(play.Cash(), 1200);
+    EXPECT_EQ(play.Cash(), 7200);
 }
 
 TEST(StoreMissions, TheShelfDeliveryLeadsBetweenStorageAndShelvesAndCountsOnlyBooksShelved) {
@@ -127,7 +127,7 @@ TEST(StoreMissions, AnUpgradeOfTheScienceAreaBeforeItsTurnPassesItsMission) {
     ASSERT_TRUE(play.RunUntil([] { return Missions().IsCurrent(EarnCashForUpgradeScienceAreaOff2); }, 3));
     EndMissionEvent::Raise(UpgradeScienceAreaOff2);
     play.Wait(1);
-    Balance::Increament(RevenueType::moneycurrency, 1500, "test");
+    Balance::Increament(RevenueType::moneycurrency, 20000, "test");
     EXPECT_TRUE(play.RunUntil([] { return Missions().IsCurrent(HireCashierCounterHelperOff2); }, 5));
 }
 

@@ -37,14 +37,16 @@ void Skip(Request& request) {
 
 void PlayAsBot(Request& request) {
     Bot bot(request.driver);
-    // A scene's name asks it to play on until it has travelled there.
+    // A scene's name asks it to play on until it has travelled there; "built", until nothing is left to buy.
     const std::string& goal = request.arguments[0];
-    const bool arrived = Scenes::Has(goal) ? bot.PlayUntilIn(goal, request.Duration(1))
-                                           : bot.PlayUntil(EnumNamed<MissionID>(goal), request.Duration(1));
+    const bool arrived = goal == "built"     ? bot.PlayUntilBuilt(request.Duration(1))
+                         : Scenes::Has(goal) ? bot.PlayUntilIn(goal, request.Duration(1))
+                                             : bot.PlayUntil(EnumNamed<MissionID>(goal), request.Duration(1));
     Answer& missions = request.answer["missions"] = Answer::array();
     for (const Bot::Milestone& end : bot.Timeline()) {
         missions.push_back({{"id", NameOf(end.id)}, {"endedAt", end.endedAt}, {"revenue", end.revenue}});
     }
+    request.answer["seconds"] = bot.Seconds();
     if (!arrived) Raise("the time ran out at {} in {}", NameOf(Survey::Mission()), Scenes::CurrentName());
 }
 

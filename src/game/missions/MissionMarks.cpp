@@ -3,6 +3,10 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/bookstore/BookShelf.h"
+#include "game/customers/Cashier.h"
+#include "game/customers/CashierCounterHelper.h"
+#include "game/customers/CustomerQueue.h"
 #include "game/kernel/Balance.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
@@ -14,6 +18,8 @@
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/TakeAwayDesk.h"
+#include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "game/zones/Unlockzone.h"
 #include "packages/economy/Economy.h"
@@ -73,6 +79,40 @@ Ref<Object> RichestPrinter() {
     });
 }
 
+/// Where customers queue at a counter that nobody serves: the place to stand.
+Ref<Object> UnservedCounter() {
+    for (const Ref<Cashier>& cashier : Scenes::FindAll<Cashier>()) {
+        for (const auto& [queue, counter] : {std::pair(cashier->customerQueue, cashier->cashierCounter),
+                                             std::pair(cashier->customerQueue2, cashier->cashierCounter2)}) {
+            if (queue && counter && queue->Count() > 0 && !counter->HasCashierHelper())
+                return counter->cashierHelperZone->Self();
+        }
+    }
+    return nullptr;
+}
+
+/// A shop's own work for the player's hands: the shelf with the most room for a genre that he carries, else the
+/// parked truck, else the storage that holds the most books.
+Ref<Object> ShopStock() {
+    const BookHolder& hands = *CurrentOffice().player->Self().Get<Player>()._bookHolder;
+    if (!hands.IsEmpty()) {
+        return Best(Scenes::FindAll<BookShelf>(), [&hands](BookShelf& shelf) {
+            const bool takes = shelf.IsInitialized() && shelf._tableZoneRecieve->Self().IsActiveInHierarchy() &&
+                               shelf._bookHolder->Room() > 0 && hands.HasBookWithType(shelf._bookHolder->type);
+            return takes ? std::optional(std::pair(&shelf._tableZoneRecieve->Self(),
+                                                   float(shelf._bookHolder->Room()) * kWalkPerSheet -
+                                                       DistanceTo(shelf._tableZoneRecieve->Self())))
+                         : std::nullopt;
+        });
+    }
+    const Ref<Truck_Office2> truck = Scenes::Find<Truck_Office2>();
+    if (truck && truck->canTransport && !truck->bookHolder->IsEmpty()) return truck->sendZone->Self();
+    return Best(Scenes::FindAll<BookStorage>(), [](BookStorage& storage) {
+        const int books = storage._holder->Count();
+        return books > 0 ? std::optional(std::pair(&storage._sendZone->Self(), float(books))) : std::nullopt;
+    });
+}
+
 } // namespace
 
 void MissionArea::OnTriggerEnter(Collider& other) {
@@ -116,28 +156,39 @@ Ref<Object> MissionSaving::Stop() {
     // Cash that has covered the price for a moment may fall short only while it changes hands.
     if (_shortFor == 0 || (!target && !_stop && _shortFor < kSettleSeconds)) return _stop = nullptr;
 
-    // Without a desk that pays for paper there is no work to lead to.
+    // An office with no desk that pays for paper is a shop: its cash is earned at the counter.
     Ref<Object> desk = NeediestDesk();
-    if (!desk) return _stop = nullptr;
-    if (CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
+    const bool shop = !desk;
+    if (desk && CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
     const Ref<Object> pile = desk ? nullptr : RichestPile();
-    const Ref<Object> wanted = desk ? desk : pile ? pile : RichestPrinter();
+    const Ref<Object> counter = desk || pile || !shop ? nullptr : UnservedCounter();
+    const Ref<Object> stock = desk || pile || counter || !shop ? nullptr : ShopStock();
+    const Ref<Object> wanted = desk ? desk : pile ? pile : counter ? counter : shop ? stock : RichestPrinter();
     if (!wanted) return _stop = nullptr;
-    const Work kind = desk ? Work::Desk : pile ? Work::Cash : Work::Printer;
+    const Work kind = desk      ? Work::Desk
+                      : pile    ? Work::Cash
+                      : counter ? Work::Counter
+                      : shop    ? Work::Stock
+                                : Work::Printer;
 
     _candidateFor = wanted == _candidate ? _candidateFor + step : 0;
     _candidate = wanted;
     // Hands that fill or empty call for other work at once; the same work elsewhere, or cash that has come, waits.
-    const bool handsChanged = (kind == Work::Desk) != (_work == Work::Desk);
+    const bool handsChanged = (kind == Work::Desk) != (_work == Work::Desk) ||
+                              (kind == Work::Stock && _work == Work::Stock && wanted != _stop &&
+                               CurrentOffice().player->Self().Get<Player>()._bookHolder->IsEmpty() != _emptyHanded);
     if (handsChanged || StopIsGone() || _candidateFor >= kSettleSeconds) {
         _stop = wanted;
         _work = kind;
+        _emptyHanded = CurrentOffice().player->Self().Get<Player>()._bookHolder->IsEmpty();
     }
     return _stop;
 }
 
 bool MissionSaving::StopIsGone() const {
     if (!_stop || !_stop->IsActiveInHierarchy()) return true;
+    // The pointer stays behind the counter while the player serves there.
+    if (_work == Work::Counter) return !_stop->Get<CashierHelperZone>().isPlayerCashier && _stop != UnservedCounter();
     return _work == Work::Cash && _stop->Get<TokenHohlderZone>()._tokenHolder->TokensAmount == 0;
 }
 

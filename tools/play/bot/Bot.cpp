@@ -22,6 +22,7 @@ constexpr double kLongestStandSeconds = 4;
 constexpr double kTemptedSeconds = 90; ///< Later in a mission it saves up, and buys no extras.
 constexpr float kTowerMiddle = 8;      ///< Above a map building's foot.
 constexpr float kSteadyAim = 0.12f;    ///< How near the aim must pass a glass's middle to fire.
+constexpr double kSoldOutSeconds = 10;
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -49,6 +50,20 @@ bool Bot::PlayUntilIn(std::string_view scene, double limitSeconds) {
     const DateTime deadline = Time::WallClock() + limitSeconds;
     for (NoteProgress(); Scenes::CurrentName() != scene; NoteProgress()) {
         if (Time::WallClock() > deadline) return false;
+        Step(deadline);
+    }
+    return true;
+}
+
+bool Bot::PlayUntilBuilt(double limitSeconds) {
+    const DateTime deadline = Time::WallClock() + limitSeconds;
+    // Zones come in one after another, so the office is built only once nothing has been for sale for a while.
+    DateTime soldOutSince = Time::WallClock();
+    for (NoteProgress();
+         !HasReached(MissionID::End) || Wishes::Cheapest() || Time::WallClock() - soldOutSince < kSoldOutSeconds;
+         NoteProgress()) {
+        if (Time::WallClock() > deadline) return false;
+        if (!HasReached(MissionID::End) || Wishes::Cheapest()) soldOutSince = Time::WallClock();
         Step(deadline);
     }
     return true;
@@ -185,7 +200,7 @@ void Bot::FillTrucks(int count) {
 
 void Bot::TakeTheElevator() {
     const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
-    if (!elevator) return;
+    if (!elevator) return BuildOut();
     if (elevator->canUseElavator) {
         if (_legs.Enter(elevator->Self())) {
             _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });
@@ -198,6 +213,13 @@ void Bot::TakeTheElevator() {
     if (!wish) return _chores.Earn(1);
     if (wish->price <= _driver.Cash()) return Buy(*wish);
     Earn(wish->price - _driver.Cash());
+}
+
+void Bot::BuildOut() {
+    const std::optional<Wish> wish = Wishes::Cheapest();
+    if (!wish) return _chores.Earn(1);
+    if (wish->price <= _driver.Cash()) return Buy(*wish);
+    _chores.Earn(wish->price - _driver.Cash());
 }
 
 } // namespace Quillmont

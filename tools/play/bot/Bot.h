@@ -23,8 +23,13 @@ public:
     /// Plays the missions and then takes the elevator, until that scene is the current one. False if the game time ran
     /// out first.
     [[nodiscard]] bool PlayUntilIn(std::string_view scene, double limitSeconds);
+    /// Plays the missions and then, in an office with no way on, buys all that is still for sale. False if the game
+    /// time ran out before nothing was left to buy.
+    [[nodiscard]] bool PlayUntilBuilt(double limitSeconds);
     /// The missions that have ended while it played.
     const std::vector<Milestone>& Timeline() const { return _timeline; }
+    /// Game seconds since the bot was made.
+    double Seconds() const { return Time::WallClock() - _start; }
 
 private:
     void NoteProgress();
@@ -37,6 +42,8 @@ private:
     void FillTrucks(int count);
     /// Once the office's missions are done: buys the elevator's way, earning what that takes, and rides it.
     void TakeTheElevator();
+    /// Buys the cheapest of what is left, earning what it takes.
+    void BuildOut();
     /// While the bar game holds the player: fires as the aim passes a glass, and takes the gift. False if none runs.
     bool PlayBarGame();
 

@@ -106,6 +106,18 @@ std::optional<Wish> AreaLevelAt(const Vec3& point) {
     return std::nullopt;
 }
 
+/// The next level of the area under the mission's pointer, or else of the one whose ring the manager stands in, once
+/// the missions ask nothing more.
+std::optional<Wish> AreaLevelHere() {
+    if (const std::optional<Vec3> pointer = Survey::Goal()) return AreaLevelAt(*pointer);
+    const Vec3 feet = Survey::Manager().Self().Position();
+    for (const Ref<ShelfAreaController>& area : Scenes::FindAll<ShelfAreaController>()) {
+        const Object& ring = area->upgradeShelfArea->upgradeZone->Self();
+        if (ring.IsActiveInHierarchy() && Survey::Touches(ring, feet)) return AreaLevelAt(ring.Position());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<Wish> Wishes::At(const Vec3& pointer) {
@@ -134,6 +146,22 @@ std::optional<Wish> Wishes::Extra() {
     return std::nullopt;
 }
 
+std::optional<Wish> Wishes::Cheapest() {
+    std::optional<Wish> cheapest;
+    const auto consider = [&cheapest](const Wish& wish) {
+        if (!cheapest || wish.price < cheapest->price) cheapest = wish;
+    };
+    for (const auto& zone : Scenes::FindAll<TemplateUnlockzone>()) {
+        if (zone->IsRequirenmentUnlocked() && !zone->IsADZone()) consider(WishFor(*zone));
+    }
+    for (const Ref<ShelfAreaController>& area : Scenes::FindAll<ShelfAreaController>()) {
+        const Object& ring = area->upgradeShelfArea->upgradeZone->Self();
+        if (!ring.IsActiveInHierarchy()) continue;
+        if (const auto level = AreaLevelAt(ring.Position())) consider(*level);
+    }
+    return cheapest;
+}
+
 std::vector<std::string_view> Wishes::Rows() {
     std::vector<std::string_view> rows;
     const auto offer = [&](const Level& level) {
@@ -143,8 +171,7 @@ std::vector<std::string_view> Wishes::Rows() {
     };
     if (const auto level = LevelOfMission()) offer(*level);
     // An area's window sells its next level in a single row.
-    const std::optional<Vec3> pointer = Survey::Goal();
-    const std::optional<Wish> area = pointer ? AreaLevelAt(*pointer) : std::nullopt;
+    const std::optional<Wish> area = AreaLevelHere();
     if (WindowController::IsDialogShowing(WindowType::ShelfAreaUpgradePopup) && area &&
         area->price <= Balance::GetCash()) {
         rows.push_back(kAreaWindow);

@@ -24,6 +24,9 @@ public:
     static std::optional<Wish> At(const Vec3& pointer);
     /// Something that no mission asks for, but that has become cheap for an office of this size.
     static std::optional<Wish> Extra();
+    /// The cheapest of all that the office still sells for cash, its areas' next levels included: what a player buys
+    /// once the missions have nothing more to ask. None once everything is bought.
+    static std::optional<Wish> Cheapest();
     /// The names of the rows of the open upgrade window that are worth their price, the mission's first.
     static std::vector<std::string_view> Rows();
     /// Whether the open station window is one that the bot came for.

@@ -17,6 +17,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/PopupFrame.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/TuningRecords.h"
 #include "game/missions/MissionHandlerOffice2.h"
 #include "game/office/Office2Controller.h"
 #include "packages/economy/Configuration.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kLayout = "office2";
 Office2Controller& AddController(Object& object) {
     auto& controller = object.Add<Office2Controller>();
     LinkOfficeRecord(*controller.model, OfficeName::Office2);
+    // The store's token is worth more than the first office's, which a player leaves rich.
+    controller.model->gamePlayDataSO = DataAsset<GamePlayDataSO>("offices/Office2GamePlay");
     controller.model->revenue = object.Add<Revenue>();
 
     Office2Model& store = *controller.office2Model;
