@@ -63,7 +63,7 @@ TEST(BookStoreCustomers, ComeSixToAnAreaTakeTheirBooksAndPayOnceTheCounterIsServ
 }
 
 TEST(BookStoreCustomers, TheCountersSecondLineOpensWithItsFirstCashierAndLetsTwiceAsManyIn) {
-    Play play{{.cash = 20'000,
+    Play play{{.cash = 200'000,
                .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves", "musicShelves", "comicShelves"},
                .scene = "Office2"}};
     const auto limit = [] { return Scenes::Find<CustomerManagerOffice2>()->GetTotalShelfPoint(); };

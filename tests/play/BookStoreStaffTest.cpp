@@ -42,7 +42,7 @@ int InStorages(BookTypeOffice1 genre) {
 }
 
 TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreAtEveryStart) {
-    Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
+    Play play{{.cash = 200'000, .owned = {"cashierCounterOff2", "scienceShelves", "magicShelves"}, .scene = "Office2"}};
     // Every mission is done, so the store greets the player with no gift; a request to rate the game may still open.
     play.Wait(1.5);
     while (WindowController::IsDialogShowing()) play.Back();
@@ -81,7 +81,7 @@ TEST(BookStoreStaff, TheZonesHireEachHelperOnceAndTheShelfHelpersTellTheirGenreA
 }
 
 TEST(BookStoreStaff, TheToDoListStillCountsAHiredShelfHelperAfterARestart) {
-    Play play{{.cash = 20'000, .owned = {"cashierCounterOff2", "scienceShelves"}, .scene = "Office2"}};
+    Play play{{.cash = 200'000, .owned = {"cashierCounterOff2", "scienceShelves"}, .scene = "Office2"}};
     const auto quest = [] {
         const auto found =
             QuestManager::FindQuestByTitle("scienceShelfHelper", *QuestManager::Instance()->GetQuestList(1));

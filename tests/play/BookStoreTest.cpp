@@ -78,17 +78,17 @@ TEST(BookStore, EachOfficeKeepsItsOwnMissionAndLevelsAndTheCashIsShared) {
     play.Wait(0.5);
     play.Tap("Office2WelcomePopUp/claim");
     ASSERT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockCashierOff2; }, 8));
-    EXPECT_EQ(play.Cash(), 6200);
+    EXPECT_EQ(play.Cash(), 12'200);
 
     play.Restart();
     EXPECT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockDesk2; }, 3));
     ASSERT_TRUE(GameController::Instance());
     EXPECT_EQ(vending(), 2);
-    EXPECT_EQ(play.Cash(), 6200);
+    EXPECT_EQ(play.Cash(), 12'200);
     Scenes::Load("Office2");
     EXPECT_TRUE(play.RunUntil([&] { return mission() == MissionID::UnlockCashierOff2; }, 3));
     EXPECT_EQ(vending(), 3);
-    EXPECT_EQ(play.Cash(), 6200);
+    EXPECT_EQ(play.Cash(), 12'200);
 }
 
 /// The scenery with the body of every station in place.

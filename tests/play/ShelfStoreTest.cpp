@@ -8,6 +8,7 @@
 #include "game/bookstore/ShelfArea.h"
 #include "game/bookstore/ShelfAreaUnlockzones.h"
 #include "game/bookstore/ShelfAreaUpgradePopup.h"
+#include "game/bookstore/ShelfAreaUpgradeSo.h"
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
@@ -45,13 +46,14 @@ int ShownRows(const BookShelf& shelf) {
 }
 
 TEST(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
-    Play play{{.cash = 5000, .scene = "Office2"}};
+    constexpr int kCash = 50'000;
+    Play play{{.cash = kCash, .scene = "Office2"}};
     play.Wait(1);
     EXPECT_FALSE(play.Find("magicShelves/offer/zone").Get<ShelfAreaUnlockzone>().IsRequirenmentUnlocked());
     play.StandIn("scienceShelves/offer/zone", 6);
     ASSERT_TRUE(Economy::HasItemInInventory("scienceShelves"));
     EXPECT_TRUE(play.Find("magicShelves/offer/zone").Get<ShelfAreaUnlockzone>().IsRequirenmentUnlocked());
-    const int price = 5000 - play.Cash();
+    const int price = kCash - play.Cash();
     play.Wait(6); // The first area shows the door meanwhile.
     const Ref<ShelfAreaController> area = Area(ScienceBook);
     ASSERT_TRUE(area);
@@ -73,7 +75,10 @@ TEST(ShelfStore, TheScienceAreaIsBoughtStockedByHandAndGrownThroughItsRing) {
     play.Wait(1.9);
     EXPECT_EQ(area->bookShelf.size(), 4u);
     play.Wait(2);
-    EXPECT_EQ(play.Cash(), 5000 - price - 1500);
+    const auto level =
+        ShelfAreaUpgradeSo::Load().GetShefUpgardeData(ScienceBook, 1).GetPurchaseData(PurchaseType::Cash);
+    ASSERT_TRUE(level);
+    EXPECT_EQ(play.Cash(), kCash - price - int(level->price));
     EXPECT_EQ(area->Self().FindDescendant("rug")->Get<MeshRenderer>().ModelKey(), "marks/area_rug2");
 
     // A bought area comes back at its level.

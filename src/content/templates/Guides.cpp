@@ -117,6 +117,16 @@ void AddPointer(StepView& view) {
     view._timer = kGlanceSeconds;
 }
 
+Object& AddStandHereArrow(Object& parent, const Vec3& at) {
+    constexpr float kSmaller = 0.75f;
+    Object& sign = parent.AddChild("standHere", at).Hide();
+    Object& arrow = sign.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
+    AddModel(arrow.SetLocalScale(kSmaller), "marks/guide_arrow");
+    arrow.Add<Bobbing>(kUp * kArrowBob * kSmaller, kBobSeconds);
+    arrow.Add<GivesWayToThePlayer>();
+    return sign;
+}
+
 void AddGuideLine(Object& root, OfficeModel& model) {
     auto& guide = root.AddChild("guideLine").Hide().Add<GuideLineController>();
     guide.Player = model.player->Self();

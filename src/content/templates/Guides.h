@@ -22,6 +22,8 @@ class MissionBar;
 void AddPointer(StepView& view);
 /// Needs the player. It starts hidden.
 void AddGuideLine(Object& root, OfficeModel& model);
+/// A bobbing arrow over a place where the player is wanted now and then, such as behind a counter; hidden.
+Object& AddStandHereArrow(Object& parent, const Vec3& at);
 /// It starts hidden.
 MissionBar& AddMissionBar(Object& hud);
 /// A tapping hand whose fingertip is at the returned object's place, pointing from the left where the screen's right

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
+#include "game/bookstore/BookShelf.h"
 #include "game/customers/Cashier.h"
 #include "game/customers/CashierCounterHelper.h"
 #include "game/customers/CustomerQueue.h"
@@ -17,6 +18,8 @@
 #include "game/stations/PaperToMoneyTable.h"
 #include "game/stations/Printer.h"
 #include "game/stations/TakeAwayDesk.h"
+#include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
 #include "game/upgrades/UpgradeSystem.h"
 #include "game/zones/Unlockzone.h"
 #include "packages/economy/Economy.h"
@@ -88,6 +91,28 @@ Ref<Object> UnservedCounter() {
     return nullptr;
 }
 
+/// A shop's own work for the player's hands: the shelf with the most room for a genre that he carries, else the
+/// parked truck, else the storage that holds the most books.
+Ref<Object> ShopStock() {
+    const BookHolder& hands = *CurrentOffice().player->Self().Get<Player>()._bookHolder;
+    if (!hands.IsEmpty()) {
+        return Best(Scenes::FindAll<BookShelf>(), [&hands](BookShelf& shelf) {
+            const bool takes = shelf.IsInitialized() && shelf._tableZoneRecieve->Self().IsActiveInHierarchy() &&
+                               shelf._bookHolder->Room() > 0 && hands.HasBookWithType(shelf._bookHolder->type);
+            return takes ? std::optional(std::pair(&shelf._tableZoneRecieve->Self(),
+                                                   float(shelf._bookHolder->Room()) * kWalkPerSheet -
+                                                       DistanceTo(shelf._tableZoneRecieve->Self())))
+                         : std::nullopt;
+        });
+    }
+    const Ref<Truck_Office2> truck = Scenes::Find<Truck_Office2>();
+    if (truck && truck->canTransport && !truck->bookHolder->IsEmpty()) return truck->sendZone->Self();
+    return Best(Scenes::FindAll<BookStorage>(), [](BookStorage& storage) {
+        const int books = storage._holder->Count();
+        return books > 0 ? std::optional(std::pair(&storage._sendZone->Self(), float(books))) : std::nullopt;
+    });
+}
+
 } // namespace
 
 void MissionArea::OnTriggerEnter(Collider& other) {
@@ -137,17 +162,25 @@ Ref<Object> MissionSaving::Stop() {
     if (desk && CurrentOffice().player->Self().Get<Player>()._paperHolder->IsEmpty()) desk = nullptr;
     const Ref<Object> pile = desk ? nullptr : RichestPile();
     const Ref<Object> counter = desk || pile || !shop ? nullptr : UnservedCounter();
-    const Ref<Object> wanted = desk ? desk : pile ? pile : shop ? counter : RichestPrinter();
+    const Ref<Object> stock = desk || pile || counter || !shop ? nullptr : ShopStock();
+    const Ref<Object> wanted = desk ? desk : pile ? pile : counter ? counter : shop ? stock : RichestPrinter();
     if (!wanted) return _stop = nullptr;
-    const Work kind = desk ? Work::Desk : pile ? Work::Cash : shop ? Work::Counter : Work::Printer;
+    const Work kind = desk      ? Work::Desk
+                      : pile    ? Work::Cash
+                      : counter ? Work::Counter
+                      : shop    ? Work::Stock
+                                : Work::Printer;
 
     _candidateFor = wanted == _candidate ? _candidateFor + step : 0;
     _candidate = wanted;
     // Hands that fill or empty call for other work at once; the same work elsewhere, or cash that has come, waits.
-    const bool handsChanged = (kind == Work::Desk) != (_work == Work::Desk);
+    const bool handsChanged = (kind == Work::Desk) != (_work == Work::Desk) ||
+                              (kind == Work::Stock && _work == Work::Stock && wanted != _stop &&
+                               CurrentOffice().player->Self().Get<Player>()._bookHolder->IsEmpty() != _emptyHanded);
     if (handsChanged || StopIsGone() || _candidateFor >= kSettleSeconds) {
         _stop = wanted;
         _work = kind;
+        _emptyHanded = CurrentOffice().player->Self().Get<Player>()._bookHolder->IsEmpty();
     }
     return _stop;
 }

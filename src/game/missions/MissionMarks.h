@@ -51,8 +51,9 @@ private:
 /// On the point of a mission that asks for a price: while the cash cannot pay what is still owed of it, the pointer
 /// leads to the work that earns it, among the stations that the office has: to a desk that takes paper while the
 /// player carries some, else to the cash that lies waiting, else to a printer; in a shop, which has no such desk, to
-/// the cash, else behind a counter where customers wait and nobody serves. A cash target, which has no price and
-/// no place, always leads there. The pointer goes to the price as soon as the cash covers it, and comes back to the
+/// the cash, else behind a counter where customers wait and nobody serves, else to a shelf that takes the books in the
+/// player's hands, or, with empty hands, to the parked truck or the fullest storage. A cash target, which has no price
+/// and no place, always leads there. The pointer goes to the price as soon as the cash covers it, and comes back to the
 /// work only once it has fallen short for a while; among the stations it moves at once when the player's hands fill
 /// or empty, and otherwise only once another has stayed the better choice for a while.
 class MissionSaving final : public Component {
@@ -63,7 +64,7 @@ public:
     std::optional<OfficeDataName> level; ///< The upgrade that it buys, else the unlock zone at its point.
 
 private:
-    enum class Work { Desk, Cash, Printer, Counter };
+    enum class Work { Desk, Cash, Printer, Counter, Stock };
 
     void OnUpdate() override;
     /// None while the price may be paid, or the office has nothing to earn with.
@@ -72,7 +73,8 @@ private:
     /// What is owed of the price; 0 if it may be paid otherwise, or costs nothing.
     int Owed();
 
-    Ref<Object> _stop; ///< The work that the pointer stands at; none while it stands at the price.
+    Ref<Object> _stop;        ///< The work that the pointer stands at; none while it stands at the price.
+    bool _emptyHanded = true; ///< Whether the player's hands held no books when the stop was chosen.
     Work _work{};
     Ref<Object> _candidate;
     float _candidateFor = 0;

@@ -5,6 +5,7 @@
 #include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/Customers.h"
 #include "content/templates/Figure.h"
+#include "content/templates/Guides.h"
 #include "content/templates/Items.h"
 #include "content/templates/Machines.h"
 #include "content/templates/SoundTemplates.h"
@@ -16,6 +17,7 @@
 #include "game/customers/CashierCounterHelper.h"
 #include "game/customers/CustomerQueue.h"
 #include "game/customers/PackingBox.h"
+#include "game/customers/ServeHint.h"
 #include "game/kernel/DataAssets.h"
 #include "game/staff/AnimationController.h"
 #include "game/zones/UnlockZoneKinds.h"
@@ -54,6 +56,11 @@ void AddCounterHelper(CashierCounterHelper& counter, const StationLayout& layout
     counter.cashierHelperZone = AddZone<CashierHelperZone>(line, "serve", there);
     counter.cashierHelperZoneView = line.AddChild("serveMark", there.center);
     AddModel(counter.cashierHelperZoneView->SetLocalScale(there.size.x / 2), "marks/foot_ring");
+    // Customers who wait at a counter that nobody serves call the player behind it.
+    auto& hint = line.Add<ServeHint>();
+    hint.line = line.Get<CustomerQueue>();
+    hint.counter = counter;
+    hint.sign = AddStandHereArrow(line, there.center);
     counter.helperUnlockZone = offer;
     counter.helperUnlockZoneObj = offer.Self().Parent();
     counter.feverObj = AddEffect(line.AddChild("fever", stand).Hide(), "fever_station").Self();
