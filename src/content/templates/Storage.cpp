@@ -27,8 +27,9 @@ Data Look() {
     return Data::Load("data/Storage.json");
 }
 
-Image& AddSign(Object& parent, const Vec3& position, float width, Sprite icon) {
-    Canvas& canvas = AddWorldCanvas(parent, "sign", position, {width, 48}, CanvasSpace::FacingCamera, kSignScale);
+Image& AddSign(Object& parent, const Vec3& position, float width, Sprite icon, float scale = 1) {
+    Canvas& canvas =
+        AddWorldCanvas(parent, "sign", position, {width, 48}, CanvasSpace::FacingCamera, kSignScale * scale);
     canvas.Self().Add<MarkerObstacle>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     AddImage(plate, "icon", Place::Left(7, 2, 34, 34), icon);
@@ -47,9 +48,9 @@ BoxStorage& AddRack(Object& parent, const Area& area) {
     return rack;
 }
 
-StorageView& AddStorageView(Object& parent, const Vec3& position, float width, Sprite icon) {
+StorageView& AddStorageView(Object& parent, const Vec3& position, float width, Sprite icon, float scale = 1) {
     Object& root = parent.AddChild("view");
-    const BarParts bar = Kit::AddBar(AddSign(root, position, width, icon), "bar", Place::Fill(46, 5, 8, 9));
+    const BarParts bar = Kit::AddBar(AddSign(root, position, width, icon, scale), "bar", Place::Fill(46, 5, 8, 9));
     auto& view = root.Add<StorageView>();
     bar.label.SetStyle(Theme::Get().price.Sized(26));
     view.AmountTxt = bar.label;
@@ -185,8 +186,10 @@ BookStorage& AddBookStorage(Object& parent, const Vec3& position, BookTypeOffice
     storage._reciveZone->canReceiveFrom = {BookCarrierKind::TruckHelper, BookCarrierKind::Player};
     storage._sendZone = AddZone<BookHolderZoneSend>(root, "send", layout.send, "send_box");
     storage._sendZone->canSendTo = {BookCarrierKind::ShelfHelper, BookCarrierKind::Player};
-    storage.view =
-        AddStorageView(root, layout.rack.center + look.Get<Vec3>("sign"), look.Get<float>("signWidth"), Sprite("book"));
+    // Its sign stands on the pavement side of the shop window, below the rack as the camera sees it: above the rack it
+    // hid the books, and behind the glass the window posts hid the sign.
+    storage.view = AddStorageView(root, layout.rack.center + look.Get<Vec3>("sign"), look.Get<float>("signWidth"),
+                                  Sprite("book"), look.Get<float>("signScale"));
     SoundOn(root, storage._holder->OnPust, "pop", Look().Get<float>("soundRange"));
     return storage;
 }
