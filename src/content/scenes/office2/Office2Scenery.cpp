@@ -6,8 +6,9 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kBackSignHeight = 4.2f;  ///< On the back wall, above the tallest shelves.
-constexpr float kFrontSignHeight = 3.4f; ///< Over the front of an area that stands free.
+/// Above the tallest shelves, and just above the board of the area's own level sign, which stands at the same place:
+/// any lower, that board hides the name.
+constexpr float kSignHeight = 4.2f;
 
 struct Genre {
     const char* area;
@@ -27,10 +28,7 @@ void AddGenreSigns(Object& scenery, const OfficeLayout& layout) {
     Object& signs = scenery.AddChild("signs");
     for (const Genre& genre : kGenres) {
         const StationLayout area = layout.Station(genre.area);
-        const Vec3 at = area.Point("sign");
-        const bool onBackWall = at.z > area.position.z;
-        AddWordSign(signs, genre.area, at + kUp * (onBackWall ? kBackSignHeight : kFrontSignHeight), genre.words,
-                    genre.face, genre.edge);
+        AddWordSign(signs, genre.area, area.Point("sign") + kUp * kSignHeight, genre.words, genre.face, genre.edge);
     }
 }
 
