@@ -6,9 +6,9 @@
 namespace Quillmont {
 namespace {
 
-/// Above the tallest shelves, and just above the board of the area's own level sign, which stands at the same place:
-/// any lower, that board hides the name.
-constexpr float kSignHeight = 4.2f;
+/// The middle of an area's name board: it stands on the board of the area's level sign, which is at the same place and
+/// reaches 4.15 up, and would hide the lower half of a name hung any lower.
+constexpr float kSignHeight = 4.9f;
 
 struct Genre {
     const char* area;
