@@ -9,6 +9,8 @@
 #include "engine/platform/Display.h"
 #include "engine/render/RenderWorld.h"
 #include "game/bookstore/OutdoorVehicles.h"
+#include "game/bookstore/Thief.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/restoration/AncientBooks.h"
 #include "game/upgrades/UpgradeSystem.h"
@@ -91,15 +93,20 @@ void CrowdedBookStore(benchmark::State& state) {
 }
 BENCHMARK(CrowdedBookStore)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The whole store from its packing table on the pavement: the queue of vehicles and the street in view.
+/// The whole store from its packing table on the pavement: the queue of vehicles and the street in view, and the
+/// thief on a visit.
 void StreetOrders(benchmark::State& state) {
     Play play{{.everythingBought = true, .scene = "Office2"}};
     AdsController::RemoveAds(true);
     play.Wait(kSecondsToGetBusy);
+    ThiefManager& thief = *Simulation::GetModel<Office2Model>().thiefManager;
+    thief.lastThiefTimeInSeconds = -thief.thiefSecondsInterval; // He is due at once.
     play.WalkTo(play.Find("outdoorOrders/cash").Position());
 
     ProfileFrames(state, play);
-    state.counters["vehicles"] = double(Scenes::FindAll<OutdoorVehicle>().size());
+    state.counters["vehicles"] = double(Scenes::FindAll<OutdoorVehicle>(Hidden::Include).size());
+    state.counters["vehiclesOnStreet"] = double(Scenes::FindAll<OutdoorVehicle>().size());
+    state.counters["thiefAbout"] = thief.spawner->thiefBrain->IsActive() ? 1 : 0;
 }
 BENCHMARK(StreetOrders)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -7,8 +7,11 @@
 #include "engine/core/Random.h"
 #include "engine/scene/World.h"
 #include "game/bookstore/ShelfArea.h"
+#include "game/bookstore/Thief.h"
 #include "game/boosters/BoosterController.h"
 #include "game/customers/Cashier.h"
+#include "game/day/DayController.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/UpgradeMessages.h"
@@ -135,19 +138,43 @@ TEST(BookStoreSoak, EveryHelperDeliversAndCustomersPayInEachStretch) {
     EXPECT_THAT(GrownSince(first, second), IsEmpty());
 }
 
+/// The highest of each least count: what the store holds once it is full.
+Stretch Fullest(const Stretch& one, const Stretch& other) {
+    Stretch fullest;
+    fullest.objects = std::max(one.objects, other.objects);
+    fullest.routines = std::max(one.routines, other.routines);
+    fullest.subscriptions = std::max(one.subscriptions, other.subscriptions);
+    return fullest;
+}
+
+// The store fills up during the first hour: the street's queue and the vehicles' boxes, customers at every shelf, and
+// the piles the guard knocks out of the thief at his post, which wait there for the idle player (a day's play time
+// brings a visit at each interval, and no more). So the second hour is held to the fullest stretch of the first.
 TEST(LongBookStoreSoak, TwoGameHoursLeftAloneKeepEveryoneAtWorkAndGrowNothing) {
     StoreSoak soak(5);
-    const Stretch first = soak.Run(10 * kMinute);
-    std::cout << fmt::format("first ten minutes: {} payments, {} objects, {} routines, {} subscriptions\n",
-                             first.payments, first.objects, first.routines, first.subscriptions);
-    EXPECT_THAT(first.stalled, IsEmpty());
-    for (int stretch = 2; stretch <= 12; ++stretch) {
+    const auto print = [](int number, const Stretch& stretch) {
+        std::cout << fmt::format("ten minutes number {}: {} payments, {} objects, {} routines, {} subscriptions\n",
+                                 number, stretch.payments, stretch.objects, stretch.routines, stretch.subscriptions);
+    };
+    Stretch firstHour;
+    firstHour.objects = firstHour.routines = firstHour.subscriptions = 0;
+    for (int stretch = 1; stretch <= 6; ++stretch) {
+        SCOPED_TRACE(fmt::format("ten minutes number {}", stretch));
+        const Stretch now = soak.Run(10 * kMinute);
+        print(stretch, now);
+        EXPECT_THAT(now.stalled, IsEmpty());
+        firstHour = Fullest(firstHour, now);
+    }
+    const size_t piles = Scenes::Root().FindAllInChildren<ThiefLoot>(Hidden::Include).size();
+    const ThiefManager& thief = *Simulation::GetModel<Office2Model>().thiefManager;
+    EXPECT_GE(piles, 1u) << "the guard knocks the thief down at every visit";
+    EXPECT_LE(piles, size_t(DayController::instance()->PlayTimeAllowed) / size_t(thief.thiefSecondsInterval));
+    for (int stretch = 7; stretch <= 12; ++stretch) {
         SCOPED_TRACE(fmt::format("ten minutes number {}", stretch));
         const Stretch later = soak.Run(10 * kMinute);
-        std::cout << fmt::format("ten minutes number {}: {} payments, {} objects, {} routines, {} subscriptions\n",
-                                 stretch, later.payments, later.objects, later.routines, later.subscriptions);
+        print(stretch, later);
         EXPECT_THAT(later.stalled, IsEmpty());
-        EXPECT_THAT(GrownSince(first, later), IsEmpty());
+        EXPECT_THAT(GrownSince(firstHour, later), IsEmpty());
     }
 }
 

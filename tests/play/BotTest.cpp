@@ -104,6 +104,24 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));
 
+PlayOptions NewStore(uint64_t seed) {
+    PlayOptions store = NewGame(seed);
+    store.scene = "Office2";
+    return store;
+}
+
+// A restart at the start of every mission of the store: the street's zone, its packing table, the guard's offer and the
+// search game among them.
+TEST(LongBookStoreBot, FinishesWhenRestartedAtEveryMission) {
+    Play play{NewStore(4)};
+    Bot bot(play);
+    for (const MissionID id : MissionList()) {
+        ASSERT_TRUE(bot.PlayUntil(id, 10 * kMinute)) << Whereabouts();
+        play.Restart();
+    }
+    ASSERT_TRUE(bot.PlayUntilDone(MileStoneName::Deliver200BooksToTheTrucks, kLongestGame)) << Whereabouts();
+}
+
 class LongLibraryBot : public testing::TestWithParam<uint64_t> {};
 
 // From the welcome to the first reading desk: the gift pays for the cashier, the science shelves and the desk.
@@ -215,6 +233,16 @@ TEST(Monkey, BreaksNothingInAYoungOffice) {
 
 TEST(Monkey, BreaksNothingInAFullOffice) {
     Play play{{.cash = 50'000, .gems = 20, .tickets = 5, .everythingBought = true, .runtime = {.seed = 9}}};
+    Monkey(play).PlayFor(2 * kMinute);
+}
+
+TEST(Monkey, BreaksNothingInAFullStore) {
+    Play play{{.cash = 50'000,
+               .gems = 20,
+               .tickets = 5,
+               .everythingBought = true,
+               .scene = "Office2",
+               .runtime = {.seed = 10}}};
     Monkey(play).PlayFor(2 * kMinute);
 }
 

@@ -26,11 +26,12 @@
 namespace Quillmont {
 namespace {
 
-/// Pays at a packing counter and walks out.
+/// Pays at a packing counter and walks out; with a toy, or else with a book.
+template <class WaitToPay = CustomerWaitToPlayStateOffice2>
 class PackerGraph final : public CustomerStateMachineBase {
     AbstractState& ConfigureStateMachine() override {
-        auto& customer = Self().Get<CustomerBase>();
-        auto& pay = AddState<CustomerWaitToPlayStateOffice2>(customer);
+        auto& customer = Self().template Get<CustomerBase>();
+        auto& pay = AddState<WaitToPay>(customer);
         pay.AddLink(AddState<CustomerExitFromShopState>(customer));
         return pay;
     }
@@ -64,6 +65,7 @@ struct Counter : Play {
         counter->Initialized(Configuration::Load().GetPlayerInventoryItem("bindingHelper"));
     }
 
+    template <class WaitToPay = CustomerWaitToPlayStateOffice2>
     CustomerBase& Arrive(int sheets = 1) {
         auto& one = CurrentOffice().customerFactory.Create(kHead).Get<CustomerBase>();
         one.stateMachine->SetEnabled(false);
@@ -75,7 +77,7 @@ struct Counter : Play {
         }
         line->Push(one);
         one.SetCashierQueue(line);
-        one.Self().Add<PackerGraph>();
+        one.Self().Add<PackerGraph<WaitToPay>>();
         return one;
     }
 
@@ -185,6 +187,19 @@ TEST(PackingCounter, AHiredHelperPacksWithTheCountersShowUntilPaidAndFeverSpeeds
     EXPECT_NEAR(Time::Now() - start, 1.5, 0.1);
     shop.Frames(2);
     EXPECT_EQ(figure.StateName(), "Idle") << "back to rest once paid";
+}
+
+TEST(PackingCounter, AToyFliesIntoItsBoxAtTheSamePaceInFeverMode) {
+    Counter shop;
+    shop.counter->cashierHelperZone->isPlayerCashier = true;
+    shop.Frames(2);
+    CustomerBase& customer = shop.Arrive<CustomerWaitToPlayStateOffice2_Toy>();
+    customer.ActiveFever();
+    const Ref<Object> toy = customer.holderBase->ObjectAt(0);
+    shop.Frames(1);
+    const double start = Time::Now();
+    ASSERT_TRUE(shop.RunUntil([&] { return !toy->IsActive(); }, 2));
+    EXPECT_NEAR(Time::Now() - start, Counter::Flight(*shop.till->packingBoxAnimationSystem), 0.05);
 }
 
 TEST(PackingCounter, ACustomerWithNothingInHandIsServedWithoutABoxAndStillPays) {

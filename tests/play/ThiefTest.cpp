@@ -174,6 +174,9 @@ TEST(Thief, AGuardAtHisPostKnocksTheRunningThiefDown) {
     StockOneShelf();
     PassPlayTime(play, Manager().thiefSecondsInterval);
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::HitBySumo; }, 90));
+    play.Wait(0.5);
+    const Vec3 toGuard = Flat(Simulation::GetModel<Office2Model>().sumo->Self().Position() - Thief().Self().Position());
+    EXPECT_GT(glm::dot(Normalized(toGuard), Flat(Thief().Self().Forward())), 0.95f) << "he faces the guard";
     ASSERT_TRUE(play.RunUntil([] { return bool(Scenes::Find<TokenPrintedZone>()); }, 3)) << "he drops the loot";
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Hidden; }, 8));
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);

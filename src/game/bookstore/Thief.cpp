@@ -310,6 +310,13 @@ void ThiefBrain::LookAtStealingObject() {
     StartRoutine(FastLookRoutine(Self().Rotation(), LookRotation(Normalized(toTarget), kUp)));
 }
 
+void ThiefBrain::LookAtSumo(const SumoBrain& guard) {
+    if (_mAgent) _mAgent->SetEnabled(false);
+    const Vec3 toGuard = Flat(guard.Self().Position() - Self().Position());
+    if (glm::length(toGuard) < 0.01f) return;
+    StartRoutine(FastLookRoutine(Self().Rotation(), LookRotation(Normalized(toGuard), kUp)));
+}
+
 Routine ThiefBrain::FastLookRoutine(Quat start, Quat target) {
     for (float t = 0; t <= 1; t += Time::Delta() * kLookSpeed) {
         Self().SetRotation(Slerp(start, target, t));
@@ -484,7 +491,9 @@ void ThiefState_Run::ChangeState() {
         // A guard on duty knocks him down at his post.
         if (const Ref<SumoBrain> guard = Store().sumo) {
             brain->ChangeState(ThiefAiState::HitBySumo, true);
-            if (brain->currentStateName == ThiefAiState::HitBySumo) guard->PlayHit();
+            if (brain->currentStateName != ThiefAiState::HitBySumo) return;
+            brain->LookAtSumo(*guard);
+            guard->PlayHit();
             return;
         }
         brain->MoveToDestination(brain->exitPoint->Position());

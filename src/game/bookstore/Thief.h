@@ -146,6 +146,8 @@ public:
     /// The guard has knocked him down.
     void OnHitBySumo();
     void LookAtStealingObject();
+    /// Stops walking and turns to face the guard who knocks him down.
+    void LookAtSumo(const SumoBrain& guard);
     void SetSpeed(float speed);
     /// The theft itself, at the moment of the steal clip that takes.
     void Steal();

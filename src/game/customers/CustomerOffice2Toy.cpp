@@ -95,7 +95,7 @@ AbstractState& CustomerStateMachineOffice2_Toy::ConfigureStateMachine() {
     auto& receive = AddState<CustomerRecieveBookStateOffice2_Toy>(customer);
     auto& toCounter = AddState<CustomerMoveToCashierZoneStateOffice2>(customer);
     auto& queue = AddState<CustomerQueueState>(customer);
-    auto& pay = AddState<CustomerWaitToPlayStateOffice2>(customer);
+    auto& pay = AddState<CustomerWaitToPlayStateOffice2_Toy>(customer);
     auto& exit = AddState<CustomerExitFromShopState>(customer);
     _customerMoveToBookShelfZoneState = &toShelf;
     idle.AddLink(toShelf);

@@ -69,8 +69,8 @@ void CustomerWaitToPlayStateOffice2::StartPacking() {
     if (!show || goods.IsEmpty()) return;
     show->PlayAppearBox();
     const float duration = show->appearDuration + kFlightExtraSeconds;
-    show->StartRoutine(
-        MoveBookToPack(goods.ObjectAt(goods.Count() - 1), show->lastAppeared, duration, show, _customer));
+    show->StartRoutine(MoveBookToPack(goods.ObjectAt(goods.Count() - 1), show->lastAppeared, duration, show, _customer,
+                                      _feverSpeedsUp));
 }
 
 void CustomerWaitToPlayStateOffice2::Exit() {
@@ -78,9 +78,11 @@ void CustomerWaitToPlayStateOffice2::Exit() {
 }
 
 Routine CustomerWaitToPlayStateOffice2::MoveBookToPack(Ref<Object> item, Ref<OutdoorPackObject> box, float duration,
-                                                       Ref<OutdoorPackingBoxAnimation> show,
-                                                       Ref<CustomerBase> customer) {
-    const auto speed = [customer] { return customer && customer->IsFeverActive() ? kFeverSpeed : 1; };
+                                                       Ref<OutdoorPackingBoxAnimation> show, Ref<CustomerBase> customer,
+                                                       bool feverSpeedsUp) {
+    const auto speed = [customer, feverSpeedsUp] {
+        return feverSpeedsUp && customer && customer->IsFeverActive() ? kFeverSpeed : 1;
+    };
     const Ref<Object> holder = item->Parent();
     const Vec3 restScale = item->LocalScale();
     item->SetParent(nullptr);

@@ -54,7 +54,8 @@ Spots Zones(const Racks& racks, Ref<Object> Rack::*zone, Test test) {
 } // namespace
 
 void Chores::Earn(int lacking) {
-    if (CollectCash(lacking) || ServeCounter() || PlaySearch()) return;
+    // The search game first when it is due: in a busy store there is always some cash or a counter to see to.
+    if (PlaySearch() || CollectCash(lacking) || ServeCounter()) return;
     if (!Survey::Shelves().empty()) return StockShelves();
     Spots buyers = Survey::Desks();
     std::ranges::copy(Survey::CustomerDesks(), std::back_inserter(buyers));
