@@ -8,6 +8,7 @@
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/OfficeMessages.h"
 #include "game/missions/MissionCreator.h"
+#include "game/restoration/AncientBooks.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"
 #include "support/Heard.h"
@@ -154,19 +155,25 @@ TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongLibraryBot, testing::Values(1, 2, 3));
 
-// Killed 200 times while it opens the library, it gets there all the same, and nothing is gained or lost: the cash it
-// holds then is what it earned, the gift included, less the prices of the cashier, the shelves and the desk.
-TEST(LongLibraryBot, OpensTheLibraryWhenKilledAtRandomMoments) {
+// Killed 200 times while it plays the library, the restoration and the pigman's meal included, it gets to the end all
+// the same, and nothing is gained or lost: the cash it holds then is what it earned, the gift and the pigman's coin
+// included, less the prices of the cashier, the shelves and the desk.
+TEST(LongLibraryBot, PlaysTheLibraryWhenKilledAtRandomMoments) {
     PlayOptions library = NewGame(8);
     library.scene = "Office3";
     Play play{library};
     Bot bot(play);
     RandomSource dice(8);
+    int killedRestoring = 0;
     for (int kill = 0; kill < 200; ++kill) {
-        (void)bot.PlayUntil(PigMissionOff3, dice.Range(0.0f, 1.5f));
+        // Some lives are long enough to walk to the work table and restore, so that kills also fall in its steps.
+        (void)bot.PlayUntil(End, dice.Range(0.0f, kill % 4 == 3 ? 30.0f : 1.5f));
+        if (const Ref<AncientBooksMain> main = AncientBooksMain::Instance(); main && main->activeEditing)
+            ++killedRestoring;
         play.KillAndRestart();
     }
-    ASSERT_TRUE(bot.PlayUntil(PigMissionOff3, 5 * kMinute)) << Whereabouts();
+    EXPECT_GT(killedRestoring, 0);
+    ASSERT_TRUE(bot.PlayUntil(End, 10 * kMinute)) << Whereabouts();
     EXPECT_EQ(play.Cash(), Revenue::GetTotalRevenue() - (600 + 900 + 500));
 }
 

@@ -46,11 +46,13 @@ View Camera::GetView() const {
     const Vec2 screen = Display::Size();
     const float aspect = screen.x / screen.y;
     const float halfHeight = std::tan(glm::radians(fieldOfView) / 2) * kDesignAspect / aspect;
-    return {Self().Position(), Self().Rotation(), glm::degrees(2 * std::atan(halfHeight)), aspect};
+    View view{Self().Position(), Self().Rotation(), glm::degrees(2 * std::atan(halfHeight)), aspect};
+    view.farPlane = farPlane;
+    return view;
 }
 
 Mat4 Camera::ViewProjection() const {
-    const Viewpoint now{Self().Position(), Self().Rotation(), Display::Size(), fieldOfView};
+    const Viewpoint now{Self().Position(), Self().Rotation(), Display::Size(), fieldOfView, farPlane};
     // Compared bit for bit, so that the projection is the very one that the view would make.
     if (!_hasProjection || std::memcmp(&now, &_projected, sizeof now) != 0) {
         _viewProjection = GetView().ViewProjection();

@@ -24,6 +24,8 @@ public:
     /// Degrees from top to bottom of a 9:16 screen. Screens of other shapes see the same width.
     float fieldOfView = 60;
     Color background = Color::Hex(0x7BDB5A);
+    /// How far it sees.
+    float farPlane = 250;
 
 private:
     friend class CameraDirector;
@@ -38,6 +40,7 @@ private:
         Quat rotation;
         glm::ivec2 screen;
         float fieldOfView;
+        float farPlane;
     };
 
     Ref<CameraRig> _rig;

@@ -47,6 +47,7 @@ constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sig
 constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
+constexpr float kFarthestSight = 450;
 constexpr float kFlagClearance = 7;       ///< From the middle of an office's plot to the first flag of its road.
 constexpr float kFlagClearanceAhead = 11; ///< And from the last flag to the next office, clear of its name.
 constexpr float kFlagScale = 1.4f;
@@ -82,8 +83,9 @@ void AddRoad(Object& city, std::string name, const Vec3& at, const Vec3& size) {
 void AddStreets(Object& city) {
     Object& ground = city.AddChild("ground", {kStreet, -0.05f, kCityLength / 2 - 10});
     AddModel(ground, "props/city/ground");
-    AddRoad(city, "avenue", {kStreet - kAvenue, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
-    AddRoad(city, "avenue2", {kStreet + kAvenue, 0, kCityLength / 2 - 10}, {kRoadWidth, 1, kCityLength});
+    // The avenues run on out of the city, as far as the camera sees.
+    AddRoad(city, "avenue", {kStreet - kAvenue, 0, kFarthestSight / 2 - 10}, {kRoadWidth, 1, kFarthestSight});
+    AddRoad(city, "avenue2", {kStreet + kAvenue, 0, kFarthestSight / 2 - 10}, {kRoadWidth, 1, kFarthestSight});
     for (int index = 0; index < int(kCityLength / kBlock); ++index) {
         const float z = 2 + kBlock * float(index) + kBuildingStep / 2;
         AddRoad(city, "street", {kStreet, 0, z - kBuildingStep / 2 - 2}, {90, 1, kRoadWidth * 0.75f});
@@ -236,6 +238,8 @@ Object& AddCamera(Object& root) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.background = kSky;
+    // From its highest, over the last office, it looks far beyond the city, and sees the lawn to the horizon.
+    camera.farPlane = kFarthestSight;
     auto& move = object.Add<CameraMove>();
     for (int index = 0; index < int(move.officeCameraPoints.size()); ++index) {
         const float height = std::clamp(HeightOver(BuildingZ(index)), CameraMove::kLowest, CameraMove::kHighest);

@@ -21,6 +21,8 @@ constexpr float kStandSeconds = 2;
 constexpr Vec3 kDoorway{4.6f, 3, 2.4f};    ///< The door's trigger: its opening, and a step on either side.
 constexpr Vec3 kPanelPlace{0, 3.6f, 1.4f}; ///< Above the post, clear of the head of whoever waits.
 constexpr Vec3 kPostPlace{0, 0, 1.4f};     ///< Behind the ring, against the wall.
+/// Smaller than the first office's signs: seen from the hall, it stands over the first cashier's coins otherwise.
+constexpr float kPanelScale = 1.f / 36;
 
 void AddFrontDoor(Object& parent, const Vec3& at) {
     Object& root = parent.AddChild("door", at);
@@ -38,7 +40,7 @@ void AddWayBack(Object& parent, const Area& area) {
     auto& way = AddZone<GoToBookStore>(root, "zone", {kZero, area.size.x, area.size.y});
     way.timeToActive = kStandSeconds;
 
-    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {170, 52});
+    Canvas& canvas = AddWorldCanvas(root, "panel", kPanelPlace, {170, 52}, CanvasSpace::FacingCamera, kPanelScale);
     auto& view = canvas.Self().Add<ElavatorCanvasView>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     plate.Rect().SetMirroring(Mirroring::WithLanguage);

@@ -155,10 +155,12 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     main.playerOnEditStartedPoint->SetLocalEuler({0, 90, 0});
 
     // The view over the table, shown only while a restoration runs.
-    Object& aim = table.AddChild("aim", {0, kTableTop + kBookTop, 0.1f});
+    // A little right of and beyond the book, and far enough back, that the whole cover lies clear of the HUD's
+    // buttons down the right and of the step's panel at the top.
+    Object& aim = table.AddChild("aim", {0.3f, kTableTop + kBookTop, 0.45f});
     auto& rig = aim.AddChild("rig").Add<CameraRig>();
     rig.follow = rig.lookAt = aim;
-    rig.offset = {0, 4.6f, -2.1f};
+    rig.offset = {0, 5.4f, -2.45f};
     rig.aimOffset = kZero;
     rig.fieldOfView = 52;
     rig.priority = kCameraPriority;

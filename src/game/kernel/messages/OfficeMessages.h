@@ -40,11 +40,11 @@ struct ClaimDailyRewardEvent final : Message<ClaimDailyRewardEvent> {};
 struct OnDailyRewardActivatedEvent final : Message<OnDailyRewardActivatedEvent> {};
 
 /// The restoration of an ancient book started, and ended.
-struct EditAncientBook final : Message<EditAncientBook> {};               // Waits for the library.
-struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {}; // Waits for the library.
+struct EditAncientBook final : Message<EditAncientBook> {};
+struct AncientBookMinigameEnd final : Message<AncientBookMinigameEnd> {};
 
 /// The pigman finished eating a book.
-struct PigEatBookEnd final : Message<PigEatBookEnd> {}; // Waits for the library.
+struct PigEatBookEnd final : Message<PigEatBookEnd> {};
 
 /// The book store's search game started.
 struct Office2MinigameStart final : Message<Office2MinigameStart> {};

@@ -43,12 +43,12 @@ struct PaperToBoxUnlocked final : Message<PaperToBoxUnlocked> {};
 struct OpeningBookZoneEvent final : Message<OpeningBookZoneEvent> {};
 
 /// A library desk was placed.
-struct DeskUnlockEvent final : Message<DeskUnlockEvent> { // Waits for the library.
+struct DeskUnlockEvent final : Message<DeskUnlockEvent> {
     Ref<Object> UnlockZone;
 };
 
 /// A library shelf was placed.
-struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> { // Waits for the library.
+struct ShelfUnlockEvent final : Message<ShelfUnlockEvent> {
     Ref<Object> UnlockZone;
 };
 
