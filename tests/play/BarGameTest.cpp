@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/hud/MainPanel.h"
+#include "game/joyroom/JoyRoomCast.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/messages/StaffMessages.h"
@@ -133,6 +134,29 @@ TEST(BarGame, TheSpotOpensWithAVisitAndAGameTakesThePlayerAndPausesTheVisit) {
     Simulation::Schedule<BackToWorkEvent>();
     play.Frames(2);
     EXPECT_FALSE(BarGame::Game().zone->IsOpen());
+}
+
+// The game's camera looks past the waiter: his words, which would fill the screen in front of the glasses, are kept
+// out of sight while it is played, whether he first speaks then or before.
+TEST(BarGame, TheWaitersWordsStayOutOfSightWhileItIsPlayed) {
+    BarGame play({.mission = "OnBoardMinigameBar"});
+    Dialoge& words = play.Find("joyRoom/cast/waiter/speech").Get<Dialoge>();
+    play.StartVisit();
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        play.EnterSpot();
+        ASSERT_TRUE(BarGame::Game().Playing());
+        words.ShowDialog(true);
+        play.Frames(2);
+        EXPECT_TRUE(words.Self().IsActive());
+        EXPECT_FALSE(words.face->IsActiveInHierarchy());
+        Simulation::Schedule<BackToWorkEvent>();
+        play.Frames(2);
+        ASSERT_FALSE(BarGame::Game().Playing());
+        EXPECT_TRUE(words.face->IsActiveInHierarchy());
+        play.LeaveSpot();
+        play.StartVisit();
+    }
 }
 
 TEST(BarGame, AStartAtItsIntroductionPassesIt) {

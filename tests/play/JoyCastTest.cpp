@@ -111,9 +111,13 @@ TEST(JoyCast, TheManagerSitsAtTheBarForEightSecondsAndGetsUpBesideTheSeat) {
     EXPECT_TRUE(HasControl());
     EXPECT_LT(Distance(PlayerAt(), Vec3{seat.x - 2, 0, seat.z}), 0.1f);
     EXPECT_TRUE(player._paperHolder->Self().IsActive());
-    EXPECT_TRUE(play.Find("barSeat/sign").IsActive());
     play.Wait(2);
     EXPECT_TRUE(HasControl()) << "standing beside the seat does not sit him down again";
+    // The way out from behind the counter passes the seat, which lets him by; once he is out, it is free again.
+    EXPECT_FALSE(play.Find("barSeat/sign").IsActive());
+    play.WalkTo({-24, 0, -30});
+    EXPECT_TRUE(HasControl()) << "he walks out past the seat";
+    EXPECT_TRUE(play.Find("barSeat/sign").IsActive());
     play.WalkTo(seat);
     play.Wait(0.5);
     EXPECT_FALSE(HasControl()) << "the seat is free again";

@@ -4,9 +4,11 @@
 #include "engine/core/Utf8.h"
 #include "engine/motion/Animator.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Text.h"
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StaffMessages.h"
+#include "game/minigame/BarMinigame.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/staff/AnimationController.h"
@@ -25,6 +27,8 @@ constexpr float kLinePauseSeconds = 2;
 constexpr float kSitSeconds = 8;
 /// Where the manager gets up: beside the seat, clear of its trigger.
 constexpr Vec3 kStandUpOffset{-2, 0, 0};
+/// How far he walks from the seat, once up, before it is free again: out from behind the counter.
+constexpr float kFreedAtDistance = 3.5f;
 
 } // namespace
 
@@ -200,6 +204,18 @@ float Waiter::StayTime(WaiterPointType type) const {
     return found == pointActionList.end() ? 0 : float(found->stayTime);
 }
 
+void Dialoge::OnCreated() {
+    Listen(MinigameBarEvent::OnExecute(), [this](const MinigameBarEvent& message) { SetHushed(message.start); });
+    // Its first words may come while a game is already on.
+    for (const Ref<BarMinigameManager>& game : Scenes::FindAll<BarMinigameManager>()) {
+        if (game->Playing()) SetHushed(true);
+    }
+}
+
+void Dialoge::SetHushed(bool hushed) {
+    if (face) face->SetActive(!hushed);
+}
+
 void Dialoge::ShowDialog(bool isHappy) {
     text->SetText("");
     textMessage.clear();
@@ -291,6 +307,13 @@ void BarSitZone::StandUp() {
     const Vec3 seat = Self().Position();
     _player->Self().SetPose(Vec3{seat.x, 0, seat.z} + kStandUpOffset, kNoRotation);
     _player->_playerMovementController->PlayerCanControll();
+    // Behind the counter the only way out passes the seat: freed at once, it would sit him down again on his way.
+    StartRoutine(FreeOnceLeft());
+}
+
+Routine BarSitZone::FreeOnceLeft() {
+    co_await Until(
+        [this] { return Distance(Flat(_player->Self().Position()), Flat(Self().Position())) > kFreedAtDistance; });
     canSit = true;
     interactImg->Show();
 }

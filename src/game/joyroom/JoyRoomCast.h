@@ -123,8 +123,13 @@ public:
     Ref<Text> text;
     std::vector<TextId> happyText, angryText; ///< Lines, in the order said.
     float WaitTime = 0;                       ///< Not read.
+    /// What shows the words. It is kept out of sight while the bar game is played: its camera looks past the speaker,
+    /// whose words would fill the screen in front of the glasses.
+    Ref<Object> face;
 
 private:
+    void OnCreated() override;
+    void SetHushed(bool hushed);
     Routine WriteDialoge();
 
     std::vector<std::string> textMessage; ///< The lines being said, in the current language.
@@ -158,6 +163,8 @@ private:
     void OnEnabled() override;
     void OnTriggerEnter(Collider& other) override;
     void StandUp();
+    /// Frees the seat once he has walked away from it.
+    Routine FreeOnceLeft();
 };
 
 } // namespace Quillmont

@@ -42,12 +42,19 @@ bool Legs::Enter(const Object& zone) {
 }
 
 void Legs::StepOutOf(const Object& zone) {
+    // A straight step first: the nearest floor on one side may lie behind a wall, a long walk round.
+    const Vec3 here = Flat(Survey::Manager().Self().Position());
+    std::optional<Vec3> roundabout;
     for (const Vec3& side : {-kForward, kRight, -kRight, kForward}) {
         const auto outside = NavMesh::Current().Nearest(Flat(zone.Position()) + side * kStepOut, 1);
         if (!outside || Survey::Touches(zone, *outside)) continue;
-        WalkTo(*outside);
-        return;
+        if (NavMesh::Current().IsClear(here, *outside)) {
+            WalkTo(*outside);
+            return;
+        }
+        if (!roundabout) roundabout = outside;
     }
+    if (roundabout) WalkTo(*roundabout);
 }
 
 void Legs::Stand(double seconds, const std::function<bool()>& done) {

@@ -88,6 +88,7 @@ Dialoge& AddDialoge(Object& owner) {
     tip.Self().SetLocalEuler({0, 0, 45});
     const Image& face = Kit::AddPanel(canvas, "plate", Place::Fill());
     auto& speech = bubble.Add<Dialoge>();
+    speech.face = canvas.Self();
     speech.text = AddText(face, "text", Place::Fill(8, 2, 8, 6), "", Theme::Get().name.Wrapped().Sized(18));
     speech.happyText = {"WaiterHappy1", "WaiterHappy2"};
     speech.angryText = {"WaiterAngry1", "WaiterAngry2"};

@@ -139,9 +139,10 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
     look.unlockFiller = AddImage(bar, "fill", Place::Fill(), {});
     look.unlockFiller->fillMethod = FillMethod::Horizontal;
     const TextStyle figures = Theme::Get().name.Fitted();
-    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(50, 0, 62, 30), "", figures);
-    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(112, 0, 16, 30), "JoyRoomRevenueDash", figures);
-    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(128, 0, 52, 30), "", figures);
+    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(50, 0, 58, 30), "", figures);
+    // As wide as the bar, so that "Completed" fits where the slash stood between the two figures.
+    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(50, 0, 130, 30), "JoyRoomRevenueDash", figures);
+    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(122, 0, 58, 30), "", figures);
     look.lockZone = locked;
 }
 
