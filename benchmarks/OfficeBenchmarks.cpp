@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <optional>
 
@@ -143,7 +144,8 @@ void Restoration(benchmark::State& state) {
 BENCHMARK(Restoration)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Ten minutes of the full office from its opening, with customers coming and going, timed frame by frame without
-/// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms.
+/// drawing, in the thread's own time. The budget: no frame simulates for over 2 ms. Beside it, the frames' time on the
+/// wall clock, where waits for the disk show that the thread's time leaves out (and, on a busy machine, other work).
 void TenMinutesOfTheFullOffice(benchmark::State& state) {
     constexpr int kFrames = 600 * Driver::kFramesPerSecond;
     constexpr double kLongestMs = 2;
@@ -152,21 +154,28 @@ void TenMinutesOfTheFullOffice(benchmark::State& state) {
         AdsController::RemoveAds(true);
         play.Wait(2);
         HireEveryone();
-        double worst = 0;
-        int over = 0, worstFrame = 0;
+        double worst = 0, worstWall = 0;
+        int over = 0, overOnTheWall = 0, worstFrame = 0;
         for (int i = 0; i < kFrames; ++i) {
             const double start = CpuMilliseconds();
+            const auto wallStart = std::chrono::steady_clock::now();
             play.Frames();
             const double ms = CpuMilliseconds() - start;
+            const double wall =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
             if (ms > worst) {
                 worst = ms;
                 worstFrame = i;
             }
+            worstWall = std::max(worstWall, wall);
             over += ms > kLongestMs;
+            overOnTheWall += wall > kLongestMs;
         }
         state.counters["worstSimulationMs"] = worst;
         state.counters["worstAtSecond"] = double(worstFrame) / Driver::kFramesPerSecond;
         state.counters["framesOver2Ms"] = over;
+        state.counters["worstWallMs"] = worstWall;
+        state.counters["framesOver2MsOnTheWall"] = overOnTheWall;
     }
 }
 BENCHMARK(TenMinutesOfTheFullOffice)->Iterations(1)->Unit(benchmark::kSecond);
