@@ -147,7 +147,11 @@ void DrawPaceGraph(std::span<const Bot::Sample> trace, std::span<const Bot::Arri
     for (const Bot::Arrival& arrival : arrivals) {
         std::string name = arrival.scene;
         std::ranges::transform(name, name.begin(), [](char letter) { return char(std::toupper(letter)); });
-        canvas.Write(int(x(arrival.at)) + 4, kTop - 20, name, kArrival);
+        // Right of its line, or left of it where the picture ends.
+        const int textWidth = int(name.size()) * 4 * kGlyphScale;
+        const int left =
+            int(x(arrival.at)) + 4 + textWidth > kSize.x ? int(x(arrival.at)) - 4 - textWidth : int(x(arrival.at)) + 4;
+        canvas.Write(left, kTop - 20, name, kArrival);
     }
     const int axis = kSize.y - kBottom + 12;
     for (int minute = 0; minute * kMinute <= length; minute += 10) {
