@@ -51,9 +51,16 @@ void PlayThrough(Request& request) {
     Bot bot(request.driver);
     const DateTime deadline = Time::WallClock() + request.Duration(1);
     const auto left = [&deadline] { return deadline - Time::WallClock(); };
-    const bool finished = bot.PlayUntil(End, left()) && bot.PlayUntilIn("Office2", left()) &&
-                          bot.PlayUntilBuilt(left()) && bot.PlayUntilIn("Office3", left()) &&
-                          bot.PlayUntilBuilt(left());
+    // When each step was done, such as an office built out.
+    Answer& steps = request.answer["steps"] = Answer::array();
+    const auto step = [&](const char* name, bool done) {
+        if (done) steps.push_back({{"step", name}, {"at", bot.Seconds()}});
+        return done;
+    };
+    const bool finished =
+        step("Office1 End", bot.PlayUntil(End, left())) && step("Office2", bot.PlayUntilIn("Office2", left())) &&
+        step("Office2 built", bot.PlayUntilBuilt(left())) && step("Office3", bot.PlayUntilIn("Office3", left())) &&
+        step("Office3 built", bot.PlayUntilBuilt(left()));
     DrawPaceGraph(bot.Trace(), bot.Arrivals(), request.arguments[0]);
     AnswerTimeline(bot, request.answer);
     Answer& arrivals = request.answer["arrivals"] = Answer::array();
