@@ -1,8 +1,6 @@
 // Data folders written by the game when it had only its first office: a player who updates keeps all of it.
 #include <gtest/gtest.h>
-#include <filesystem>
 
-#include "engine/platform/ProgramFolder.h"
 #include "engine/scene/Scenes.h"
 #include "game/kernel/DataManager.h"
 #include "game/kernel/Revenue.h"
@@ -11,6 +9,7 @@
 #include "play/bot/Bot.h"
 #include "play/bot/Survey.h"
 #include "support/Play.h"
+#include "support/SavedFolder.h"
 
 namespace Quillmont {
 namespace {
@@ -33,17 +32,6 @@ constexpr OldSave kSaves[] = {
 
 /// The folders were last played on the driver's clock, 2027-01-05 at 10:00.
 const int64_t kNextDay = RuntimeOptions{}.wallClock + 24 * 3600;
-
-/// A copy of the folder, so that playing it leaves the fixture as it was.
-class CopiedSave : public TemporaryFolder {
-public:
-    explicit CopiedSave(const char* name) {
-        const std::filesystem::path from = ProgramFolder() + "/../fixtures/saves/" + name;
-        for (const auto& file : std::filesystem::directory_iterator(from)) {
-            std::filesystem::copy_file(file.path(), std::filesystem::path(Path()) / file.path().filename());
-        }
-    }
-};
 
 /// Waits through the intro and the loading screen into the office that was played last.
 void ReachTheOffice(Play& play) {
@@ -96,6 +84,26 @@ TEST(OldSave, OpensFromTheIntroWithAllItsProgressAndPlaysOn) {
         EXPECT_EQ(Revenue::GetTotalRevenue(), earned);
         EXPECT_EQ(Survey::Mission(), reached);
     }
+}
+
+// The player who had ended the first office before the book store existed earns the way there, rides the elevator and
+// opens the store, and the first office keeps what it had.
+TEST(LongOldSave, TheFinishedFirstOfficePlaysOnIntoTheBookStore) {
+    CopiedSave folder("office1-finished");
+    Play play{{.mission = "", .scene = "", .runtime = {.dataFolder = folder.Path(), .wallClock = kNextDay}}};
+    ReachTheOffice(play);
+    Bot bot(play);
+    ASSERT_TRUE(bot.PlayUntilIn("Office2", 60 * 60)) << "stuck at " << NameOf(Survey::Mission());
+    ASSERT_TRUE(bot.PlayUntil(DeliverBookToScienceShelfOff2, 10 * 60)) << "stuck at " << NameOf(Survey::Mission());
+    EXPECT_EQ(DataManager::GetOfficeInt(1, OfficeDataName::ManagerCapacityLevel), 16);
+
+    const int earned = Revenue::GetTotalRevenue();
+    play.Restart();
+    ASSERT_TRUE(play.RunUntil([] { return Scenes::CurrentName() == "Office2"; }, 60)) << Scenes::CurrentName();
+    play.Wait(2);
+    EXPECT_GE(Revenue::GetTotalRevenue(), earned);
+    EXPECT_TRUE(bot.PlayUntil(DeliverBookToScienceShelfOff2, 0)) << "the store's missions are kept";
+    EXPECT_EQ(DataManager::GetOfficeInt(1, OfficeDataName::ManagerCapacityLevel), 16);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/scene/Scenes.h"
 #include "play/Command.h"
 #include "play/Monkey.h"
+#include "play/PaceGraph.h"
 #include "play/bot/Bot.h"
 
 namespace Quillmont {
@@ -35,6 +36,39 @@ void Skip(Request& request) {
     StoreMissionsBefore(EnumNamed<MissionID>(request.arguments[0]));
 }
 
+void AnswerTimeline(const Bot& bot, Answer& answer) {
+    Answer& missions = answer["missions"] = Answer::array();
+    for (const Bot::Milestone& end : bot.Timeline()) {
+        missions.push_back({{"id", NameOf(end.id)}, {"endedAt", end.endedAt}, {"revenue", end.revenue}});
+    }
+    answer["seconds"] = bot.Seconds();
+}
+
+/// The whole game from where it stands: the first office's missions, the elevator, the store built out, the map to the
+/// library, and the library built out. Draws the pace of it, also when the time runs out.
+void PlayThrough(Request& request) {
+    using enum MissionID;
+    Bot bot(request.driver);
+    const DateTime deadline = Time::WallClock() + request.Duration(1);
+    const auto left = [&deadline] { return deadline - Time::WallClock(); };
+    // When each step was done, such as an office built out.
+    Answer& steps = request.answer["steps"] = Answer::array();
+    const auto step = [&](const char* name, bool done) {
+        if (done) steps.push_back({{"step", name}, {"at", bot.Seconds()}});
+        return done;
+    };
+    const bool finished =
+        step("Office1 End", bot.PlayUntil(End, left())) && step("Office2", bot.PlayUntilIn("Office2", left())) &&
+        step("Office2 built", bot.PlayUntilBuilt(left())) && step("Office3", bot.PlayUntilIn("Office3", left())) &&
+        step("Office3 built", bot.PlayUntilBuilt(left()));
+    DrawPaceGraph(bot.Trace(), bot.Arrivals(), request.arguments[0]);
+    AnswerTimeline(bot, request.answer);
+    Answer& arrivals = request.answer["arrivals"] = Answer::array();
+    for (const Bot::Arrival& arrival : bot.Arrivals())
+        arrivals.push_back({{"scene", arrival.scene}, {"at", arrival.at}});
+    if (!finished) Raise("the time ran out at {} in {}", NameOf(Survey::Mission()), Scenes::CurrentName());
+}
+
 void PlayAsBot(Request& request) {
     Bot bot(request.driver);
     // A scene's name asks it to play on until it has travelled there; "built", until nothing is left to buy.
@@ -46,11 +80,7 @@ void PlayAsBot(Request& request) {
                          : Scenes::Has(goal) ? bot.PlayUntilIn(goal, request.Duration(1))
                          : isMilestone       ? bot.PlayUntilDone(EnumNamed<MileStoneName>(goal), request.Duration(1))
                                              : bot.PlayUntil(EnumNamed<MissionID>(goal), request.Duration(1));
-    Answer& missions = request.answer["missions"] = Answer::array();
-    for (const Bot::Milestone& end : bot.Timeline()) {
-        missions.push_back({{"id", NameOf(end.id)}, {"endedAt", end.endedAt}, {"revenue", end.revenue}});
-    }
-    request.answer["seconds"] = bot.Seconds();
+    AnswerTimeline(bot, request.answer);
     if (!arrived) Raise("the time ran out at {} in {}", NameOf(Survey::Mission()), Scenes::CurrentName());
 }
 
@@ -73,6 +103,7 @@ std::vector<Command> ActionCommands() {
         {"walk", "PATH", [](Request& r) { r.driver.WalkTo(r.arguments[0]); }},
         {"monkey", "SECONDS", [](Request& r) { Monkey(r.driver).PlayFor(r.Duration(0)); }},
         {"bot", "MISSION SECONDS", PlayAsBot},
+        {"pace", "FILE SECONDS", PlayThrough},
         {"back", "", [](Request& r) { r.driver.Back(); }},
         {"type", "TEXT", [](Request& r) { r.driver.Type(r.arguments[0]); }},
         {"pause", "", [](Request& r) { r.driver.Pause(); }},

@@ -28,6 +28,7 @@ constexpr float kTowerMiddle = 8;        ///< Above a map building's foot.
 constexpr float kSteadyAim = 0.12f;      ///< How near the aim must pass a glass's middle to fire.
 constexpr double kSpottingSeconds = 1.6; ///< To find the next item on the search game's board.
 constexpr double kSoldOutSeconds = 10;
+constexpr double kTraceSeconds = 5;
 
 bool HasReached(MissionID goal) {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
@@ -53,11 +54,17 @@ bool Bot::PlayUntil(MissionID goal, double limitSeconds) {
 
 bool Bot::PlayUntilIn(std::string_view scene, double limitSeconds) {
     const DateTime deadline = Time::WallClock() + limitSeconds;
+    _destination = scene;
+    const auto arrived = [this] {
+        _destination.clear();
+        _byMap = false;
+        return true;
+    };
     for (NoteProgress(); Scenes::CurrentName() != scene; NoteProgress()) {
-        if (Time::WallClock() > deadline) return false;
+        if (Time::WallClock() > deadline) return !arrived();
         Step(deadline);
     }
-    return true;
+    return arrived();
 }
 
 bool Bot::PlayUntilDone(MileStoneName milestone, double limitSeconds) {
@@ -87,8 +94,14 @@ bool Bot::PlayUntilBuilt(double limitSeconds) {
 void Bot::NoteProgress() {
     const Ref<MissionCreator> missions = MissionCreator::Instance();
     if (missions && missions->IsDone(_pursued)) {
-        _timeline.push_back({_pursued, Time::WallClock() - _start, Revenue::GetTotalRevenue()});
+        _timeline.push_back({_pursued, Seconds(), Revenue::GetTotalRevenue()});
         _pursued = MissionID::None;
+    }
+    if (missions && (_arrivals.empty() || _arrivals.back().scene != Scenes::CurrentName())) {
+        _arrivals.push_back({std::string(Scenes::CurrentName()), Seconds()});
+    }
+    if (_trace.empty() || Seconds() - _trace.back().at >= kTraceSeconds) {
+        _trace.push_back({Seconds(), _driver.Cash(), Revenue::GetTotalRevenue(), int(_timeline.size())});
     }
     if (Survey::Mission() == MissionID::None || Survey::Mission() == _pursued) return;
     _pursued = Survey::Mission();
@@ -120,11 +133,24 @@ void Bot::LeaveMap() {
         return _driver.Tap("OfficePropertiesPopUp/panel/body/travel");
     }
     if (WindowController::IsDialogShowing()) return _driver.Back();
-    if (_driver.Find("hud/back").IsActiveInHierarchy()) return _driver.Tap("hud/back");
-    const Ref<OfficeBuildingProperties> home = MapController::Instance()->GetCurrentBuilding();
-    const Ref<Object> building = Scenes::Root().FindChild("offices/" + (home ? home->officeName : "newyork"));
+    std::string heading = _byMap ? OpenDestination() : "";
+    if (heading.empty()) {
+        if (_driver.Find("hud/back").IsActiveInHierarchy()) return _driver.Tap("hud/back");
+        const Ref<OfficeBuildingProperties> home = MapController::Instance()->GetCurrentBuilding();
+        heading = home ? home->officeName : "newyork";
+    }
+    const Ref<Object> building = Scenes::Root().FindChild("offices/" + heading);
     const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
     _driver.Tap(Vec2(screen));
+}
+
+std::string Bot::OpenDestination() const {
+    const OfficeMapData& map = OfficeMapData::Load();
+    for (const Ref<OfficeBuildingProperties>& building : map.offices) {
+        if (building->officeScene == _destination && map.IsUnlockNextOffice(building->officeName))
+            return building->officeName;
+    }
+    return {};
 }
 
 bool Bot::ChaseThief() {
@@ -314,8 +340,13 @@ void Bot::FillTrucks(int count) {
 
 void Bot::TakeTheElevator() {
     const Ref<Elevator> elevator = Scenes::Find<Elevator>(Hidden::Include);
-    // An office with no way on yet is built out, and then played on for its own sake.
-    if (!elevator) return BuildOut();
+    // From an office with no elevator the map leads on, once the building sought is open; until then the office is
+    // built out, and then played on for its own sake.
+    if (!elevator) {
+        _byMap = !OpenDestination().empty() && _driver.Find("buttons/map").IsActiveInHierarchy();
+        if (_byMap) return _driver.Tap("buttons/map");
+        return BuildOut();
+    }
     if (elevator->canUseElavator) {
         if (_legs.Enter(elevator->Self())) {
             _legs.Stand(elevator->timeToActive + 1, [] { return Legs::IsCovered(); });
