@@ -134,5 +134,34 @@ TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTruc
     EXPECT_FALSE(Reaches(layout.Point("truckStay"))) << "nobody walks on the street";
 }
 
+// What the floor offers the player, each helper's square and each booster's ring, stands apart from the others and
+// in view: left of the door the awnings hide the floor along the front wall.
+TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) {
+    constexpr float kRing = 2.4f;
+    constexpr float kLeftOfTheDoor = -1.2f;
+    constexpr float kShadeEnds = -10.0f;
+    std::vector<std::pair<std::string, Area>> offers;
+    // The truck helper is hired at his mission, before any booster is offered.
+    for (const char* zone :
+         {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper", "cashierHelper"}) {
+        offers.emplace_back(zone, layout.Zone(zone, "unlock"));
+    }
+    for (const Vec3& point : layout.Points("boosters")) {
+        offers.emplace_back(fmt::format("booster at {}, {}", point.x, point.z), Area(point, kRing, kRing));
+    }
+    for (size_t i = 0; i < offers.size(); ++i) {
+        const auto& [name, area] = offers[i];
+        if (area.center.x + area.size.x / 2 < kLeftOfTheDoor) {
+            EXPECT_GT(area.center.z - area.size.y / 2, kShadeEnds) << name << " lies under the awnings";
+        }
+        for (size_t j = i + 1; j < offers.size(); ++j) {
+            const auto& [otherName, other] = offers[j];
+            const float apart = std::max(std::abs(area.center.x - other.center.x) - (area.size.x + other.size.x) / 2,
+                                         std::abs(area.center.z - other.center.z) - (area.size.y + other.size.y) / 2);
+            EXPECT_GT(apart, 0.3f) << name << " and " << otherName;
+        }
+    }
+}
+
 } // namespace
 } // namespace Quillmont
