@@ -4,6 +4,8 @@
 #include <span>
 
 #include "engine/core/Random.h"
+#include "engine/platform/Store.h"
+#include "game/bookstore/Thief.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/OfficeMessages.h"
@@ -243,14 +245,21 @@ TEST(Monkey, BreaksNothingInAFullOffice) {
     Monkey(play).PlayFor(2 * kMinute);
 }
 
+// With the thief due at once: whatever the monkey does to him, he gets away or is fought off, and hides again.
 TEST(Monkey, BreaksNothingInAFullStore) {
     Play play{{.cash = 50'000,
                .gems = 20,
                .tickets = 5,
                .everythingBought = true,
+               .store = {{"ThiefTime", -600}},
                .scene = "Office2",
                .runtime = {.seed = 10}}};
     Monkey(play).PlayFor(2 * kMinute);
+    const Ref<ThiefBrain> thief = Scenes::Find<ThiefBrain>();
+    ASSERT_TRUE(thief);
+    EXPECT_GE(Store::GetInt("ThiefTime"), 0) << "he came";
+    EXPECT_TRUE(play.RunUntil([&] { return thief->currentStateName == ThiefAiState::Hidden; }, 90))
+        << "he sticks in " << ThiefStateName(thief->currentStateName);
 }
 
 } // namespace

@@ -18,6 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
+#include "game/bookstore/OutdoorPackingSystem.h"
+#include "game/bookstore/OutdoorVehicles.h"
 #include "game/custom/CustomePopup.h"
 #include "game/day/DayController.h"
 #include "game/joyroom/JoyRoom.h"
@@ -26,10 +28,12 @@
 #include "game/kernel/PlayerprefManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/minigame/BarMinigame.h"
+#include "game/minigame/FindItems.h"
 #include "game/minigame/MinigameBar.h"
 #include "game/quests/QuestManager.h"
 #include "game/shop/ShopPopup.h"
 #include "game/skins/LockerroomPopup.h"
+#include "game/stacks/TokenHolder.h"
 #include "game/storage/BookTruck.h"
 #include "game/storage/StorageManagerOffice2.h"
 #include "packages/economy/Economy.h"
@@ -92,6 +96,7 @@ private:
 };
 
 void LiveInTheStore(Driver& play, const std::function<void()>& marked);
+void LiveOnTheStreet(Driver& play, const std::function<void()>& marked);
 
 using Life = void (*)(Driver&, const std::function<void()>&);
 
@@ -99,6 +104,9 @@ PlayOptions LifeOptions(const std::string& folder, Life life) {
     // The book store is played from its first mission on the balances that the first office left.
     if (life == LiveInTheStore) {
         return {.cash = 9'000, .mission = "GetStartRewardOff2", .scene = "Office2", .runtime = {.dataFolder = folder}};
+    }
+    if (life == LiveOnTheStreet) {
+        return {.cash = 0, .everythingBought = true, .scene = "Office2", .runtime = {.dataFolder = folder}};
     }
     return {.cash = 90'000,
             .tickets = 3,
@@ -346,6 +354,43 @@ void LiveInTheStore(Driver& play, const std::function<void()>& marked) {
         Require(bot.PlayUntil(next, 180), "the bot stuck in the store");
         marked();
     }
+}
+
+/// A life in the built store: the search game played to its last item and its points claimed; books from the truck
+/// carried to the packing table, packed into the vehicle at its order point and the cash of the order collected.
+void LiveOnTheStreet(Driver& play, const std::function<void()>& marked) {
+    play.Wait(1.5);
+    while (WindowController::IsDialogShowing()) play.Back();
+    play.WalkTo("searchGame/spot");
+    const auto game = [] { return Scenes::Find<Office2Minigame::MiniGameManager>(); };
+    Require(play.RunUntil([&] { return bool(game()); }, 3), "the search game did not open");
+    std::vector<std::string> items;
+    for (const auto& item : game()->inGameItems) items.push_back(item->Self().Path());
+    for (const std::string& item : items) {
+        play.Wait(0.4);
+        marked();
+        play.Tap(item);
+    }
+    Require(play.RunUntil([&] { return game()->rewardPopup->IsActiveInHierarchy(); }, 2), "no points were shown");
+    play.Wait(0.5);
+    marked();
+    play.Tap("Office2MinigamePopup/panel/body/reward/card/claim");
+    Require(play.RunUntil([&] { return !game(); }, 3), "the search game stayed open");
+
+    const OutdoorPackingSystem& table = *Scenes::Find<OutdoorPackingSystem>();
+    const auto parked = [] { return Simulation::GetModel<Office2Model>().storageManager->truck->canTransport; };
+    const auto paid = [&] { return table.tokenHolder->TokensAmount > 0; };
+    Require(play.RunUntil([&] { return bool(table.vehicle); }, 10), "no vehicle waits at the table");
+    marked();
+    for (int armful = 0; armful < 8 && !paid(); ++armful) {
+        Require(play.RunUntil(parked, 60), "the truck did not come");
+        play.StandIn("storageManager/truckSend", 4);
+        play.StandIn("outdoorOrders/receive_science", 3);
+    }
+    Require(play.RunUntil(paid, 60), "no order was paid");
+    play.Wait(2);
+    marked();
+    play.StandIn("outdoorOrders/cash", 3);
 }
 
 /// The run that is not killed: what the disk holds after each of its commits, the first being none.
@@ -653,6 +698,14 @@ TEST(LongKillTrial, TwoHundredKillsWhileTheBotPlaysTheStoreGainAndLoseNothing) {
 
 TEST(LongKillTrial, AHundredKillsInTheJoyRoomGainAndLoseNothing) {
     KillAtRandomMoments(100, 29, LiveInTheJoyRoom, 2);
+}
+
+TEST(KillTrial, AFewKillsOnTheStreetAndAtTheSearchGameGainAndLoseNothing) {
+    KillAtRandomMoments(6, 43, LiveOnTheStreet, 9);
+}
+
+TEST(LongKillTrial, TwoHundredKillsOnTheStreetAndAtTheSearchGameGainAndLoseNothing) {
+    KillAtRandomMoments(200, 47, LiveOnTheStreet, 9);
 }
 
 TEST(LongKillTrial, TwoHundredKillsInTheBookStoreGainAndLoseNothing) {
