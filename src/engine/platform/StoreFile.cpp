@@ -9,10 +9,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Errors.h"
@@ -92,7 +95,108 @@ int Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     return sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// As long as the log grows before it is folded into the store: SQLite's own choice.
+constexpr int kLogPagesToFold = 1000;
+/// Beyond this the folds do not keep up with the commits, and the log is folded in the commit, as SQLite would.
+constexpr int kLongestLog = 4 * kLogPagesToFold;
+/// How long a write waits while the log is being folded before it fails.
+constexpr int kLongestWaitMs = 200;
+
 } // namespace
+
+/// Folds the log into the store on a thread and a connection of its own. Folding writes the store's changed pages and
+/// syncs both files, which took milliseconds of a frame when it came at the end of a commit; nothing is lost by doing
+/// it elsewhere, since the log holds all of it until then.
+///
+/// The log starts afresh at the first commit after a fold that took all of it; what was committed during a fold is
+/// folded right after the next commit, which leaves the fold the most time before the one after.
+class StoreFile::LogFolder {
+public:
+    explicit LogFolder(std::filesystem::path path) : _path(std::move(path)), _thread([this] { Work(); }) {}
+
+    ~LogFolder() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _quitting = true;
+        }
+        _wake.notify_one();
+        _thread.join();
+    }
+
+    /// Hears how many pages the log holds after a commit, on the connection that commits. A fold is asked for once the
+    /// log has grown by so many pages since it was last asked for or started afresh, and whenever it has gone on past
+    /// the last fold instead of starting afresh. A log that grows on regardless is folded here and now.
+    void Grew(sqlite3* committer, int pages) {
+        const bool afresh = pages < _pages;
+        if (afresh) _foldAt = kLogPagesToFold;
+        _pages = pages;
+        if (pages >= kLongestLog) {
+            const std::unique_lock<std::mutex> noFold = Hold();
+            sqlite3_wal_checkpoint_v2(committer, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return;
+        }
+        const bool grown = pages >= _foldAt;
+        if (grown) _foldAt = pages + kLogPagesToFold;
+        {
+            const std::scoped_lock lock(_mutex);
+            if (afresh) _foldedTo = 0;
+            if (_folding || !(grown || (_foldedTo > 0 && pages > _foldedTo))) return;
+            _asked = true;
+        }
+        _wake.notify_one();
+    }
+
+    /// Once no fold is under way; none starts while the lock is held.
+    std::unique_lock<std::mutex> Hold() {
+        std::unique_lock lock(_mutex);
+        _idle.wait(lock, [this] { return !_folding; });
+        return lock;
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(_mutex);
+        for (;;) {
+            _wake.wait(lock, [this] { return _asked || _quitting; });
+            if (_quitting) break;
+            _asked = false;
+            _folding = true;
+            lock.unlock();
+            const int folded = Fold();
+            lock.lock();
+            _folding = false;
+            if (folded > 0) _foldedTo = folded;
+            _idle.notify_all();
+        }
+    }
+
+    /// How many of the log's pages are in the store once it has folded. A fold that fails, on a full disk say, leaves
+    /// the log as it was, to be folded once it has grown again. Each fold has a connection of its own, which holds
+    /// nothing once it is closed.
+    int Fold() const {
+        sqlite3* opened = nullptr;
+        const int status = sqlite3_open_v2(_path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        const std::unique_ptr<sqlite3, Close> database(opened);
+        if (status != SQLITE_OK) return 0;
+        sqlite3_busy_timeout(opened, kLongestWaitMs);
+        // A connection finds the log only as it first reads; until then it has none to fold.
+        if (sqlite3_exec(opened, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return 0;
+        int logged = 0, folded = 0;
+        const int folding = sqlite3_wal_checkpoint_v2(opened, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &folded);
+        return folding == SQLITE_OK ? folded : 0;
+    }
+
+    const std::filesystem::path _path;
+    std::mutex _mutex;
+    std::condition_variable _wake, _idle;
+    bool _asked = false, _folding = false, _quitting = false;
+    /// Where the last fold left the log, until it starts afresh.
+    int _foldedTo = 0;
+    /// Only the thread that commits reads and writes these.
+    int _pages = 0, _foldAt = kLogPagesToFold;
+    std::thread _thread;
+};
 
 void StoreFile::Close::operator()(sqlite3* database) const {
     sqlite3_close(database);
@@ -122,7 +226,20 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access, bool exis
     }
     _put = Prepare("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)");
     _erase = Prepare("DELETE FROM entries WHERE key = ?");
+    // An exclusive store is used alone, and folds its log as it commits.
+    if (access == Access::Exclusive) return;
+    _logFolder = std::make_unique<LogFolder>(path);
+    sqlite3_busy_timeout(database, kLongestWaitMs);
+    sqlite3_wal_hook(
+        database,
+        [](void* folder, sqlite3* committer, const char*, int pages) {
+            static_cast<LogFolder*>(folder)->Grew(committer, pages);
+            return SQLITE_OK;
+        },
+        _logFolder.get());
 }
+
+StoreFile::~StoreFile() = default;
 
 void StoreFile::MakeTables() {
     if (_setAside) return;
@@ -303,6 +420,7 @@ void StoreFile::Write(const Store::Keys& keys, const Store::Entries& entries, co
 }
 
 void StoreFile::Sync() {
+    const std::unique_lock<std::mutex> noFold = _logFolder ? _logFolder->Hold() : std::unique_lock<std::mutex>();
     Execute("PRAGMA wal_checkpoint(PASSIVE)");
 }
 

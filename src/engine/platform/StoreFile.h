@@ -46,7 +46,12 @@ public:
     /// Returns once everything written so far would survive a power cut.
     void Sync();
 
+    StoreFile(const StoreFile&) = delete;
+    StoreFile& operator=(const StoreFile&) = delete;
+    ~StoreFile();
+
 private:
+    class LogFolder;
     struct Close {
         void operator()(sqlite3* database) const;
         void operator()(sqlite3_stmt* statement) const;
@@ -70,6 +75,8 @@ private:
     Statement _keep;
     Statement _forget;
     Statement _setAside;
+    /// Goes first, since it has a connection of its own to the same store.
+    std::unique_ptr<LogFolder> _logFolder;
 };
 
 } // namespace Engine

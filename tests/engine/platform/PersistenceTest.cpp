@@ -1,9 +1,11 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -415,6 +417,153 @@ TEST(Persistence, AKillAtAnyMomentLeavesWholeFrames) {
         ASSERT_EQ(Log::NoticeCount(), 0);
         lastFrame = frame;
     }
+}
+
+TEST(Store, FoldsItsLogWhileTheGameCommitsFrames) {
+    TestRuntime runtime;
+    constexpr int kFrames = 300;
+    const auto contents = [](int frame) { return fmt::format("{:<30000}", frame); };
+    size_t longest = 0;
+    for (int frame = 1; frame <= kFrames; ++frame) {
+        Store::SetString("pages", contents(frame));
+        runtime.Frames();
+        std::this_thread::sleep_for(std::chrono::microseconds(16'700)); // As the game's frames come.
+        longest = std::max(longest, size_t(fs::file_size(fs::path(runtime.DataFolder()) / "store.db-wal")));
+    }
+    // Unfolded, the log would hold every frame's eight pages, until the frame folds it at 4,000.
+    EXPECT_LT(longest / 4096, 1600);
+    runtime.Restart();
+    EXPECT_EQ(Store::GetString("pages"), contents(kFrames));
+}
+
+constexpr int32_t kRefused = 1 << 30; ///< Marks a frame committed after the disk refused a write.
+constexpr int kFramesPerFile = 10;
+
+/// Commits frames as fast as it can, which keeps its log being folded, and tells the parent of each. With `mostBytes`,
+/// no file may grow beyond that, as on a disk that fills, and each frame grows the store until it does; otherwise it
+/// keeps the last few frames' pages.
+[[noreturn]] void FoldUntilKilled(const std::string& folder, int parent, size_t mostBytes) {
+    if (mostBytes > 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = mostBytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    Runtime runtime({.dataFolder = folder});
+    for (int frame = Store::GetInt("0") + 1;; ++frame) {
+        for (int key = 0; key < kKeysPerFrame; ++key) Store::SetInt(std::to_string(key), frame);
+        Store::SetString(fmt::format("page {}", frame), std::string(3000, 'p'));
+        if (mostBytes == 0) Store::Delete(fmt::format("page {}", frame - kFramesPerFile));
+        if (frame % kFramesPerFile == 0) Files::Write("Data", FileOfFrame(frame));
+        runtime.Frame(kFrame);
+        const int32_t word = frame | (Log::NoticeCount() > 0 ? kRefused : 0);
+        if (write(parent, &word, sizeof word) != sizeof word) _exit(3);
+    }
+}
+
+/// Whether a fold of the store's log is under way: it holds the log index's checkpoint lock.
+bool Folding(const fs::path& folder) {
+    const int index = open((folder / "store.db-shm").c_str(), O_RDWR);
+    if (index < 0) return false;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 121; // The checkpoint lock, behind the index's header.
+    lock.l_len = 1;
+    const bool held = fcntl(index, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+    close(index);
+    return held;
+}
+
+struct FoldTrial {
+    int kills = 0;
+    int duringAFold = 0;
+    int onAFullDisk = 0;
+};
+
+/// Kills a writer of frames, every other time as a fold begins and otherwise at any moment, and judges what a restart
+/// finds: one whole frame, no older than the last committed, or with `diskFills` the last committed before the disk
+/// refused a write, and no newer than the one being committed. Each life goes on from what the last left, unless the
+/// disk fills, which starts each on an empty one of its own size.
+void KillWhileFolding(int lives, uint64_t seed, bool diskFills, FoldTrial& trial) {
+    const TemporaryFolder temporary;
+    RandomSource random(seed);
+    int lastFrame = 0;
+    for (int life = 0; life < lives; ++life) {
+        const fs::path folder =
+            diskFills ? fs::path(temporary.Path()) / std::to_string(life) : fs::path(temporary.Path());
+        fs::create_directories(folder);
+        const size_t mostBytes = diskFills ? size_t(random.Range(4'600, 9'000)) * 1024 : 0;
+        int words[2];
+        ASSERT_EQ(pipe(words), 0);
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            close(words[0]);
+            FoldUntilKilled(folder, words[1], mostBytes);
+        }
+        close(words[1]);
+        fcntl(words[0], F_SETFL, O_NONBLOCK);
+        int32_t committed = 0, kept = 0;
+        const auto hear = [&] {
+            int32_t word = 0;
+            while (read(words[0], &word, sizeof word) == sizeof word) {
+                committed = std::max(committed, word & ~kRefused);
+                if (!(word & kRefused)) kept = std::max(kept, word);
+            }
+        };
+        const bool atAFold = life % 2 == 0;
+        const auto start = std::chrono::steady_clock::now();
+        // A disk of its own fills within a second or so, after which nothing more is folded.
+        const auto moment = std::chrono::microseconds(random.Range(0, diskFills && !atAFold ? 1'500'000 : 600'000));
+        for (;;) {
+            hear();
+            const auto now = std::chrono::steady_clock::now() - start;
+            if (now >= moment && (!atAFold || Folding(folder) || now > moment + std::chrono::seconds(1))) break;
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+        if (atAFold) std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 4'000)));
+        kill(writer, SIGSTOP);
+        waitpid(writer, nullptr, WUNTRACED);
+        trial.duringAFold += Folding(folder);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        hear();
+        close(words[0]);
+        ++trial.kills;
+        trial.onAFullDisk += kept < committed;
+
+        const Runtime reader({.dataFolder = folder});
+        const int frame = Store::GetInt("0");
+        SCOPED_TRACE(fmt::format("life {}: frame {} found, {} committed, {} before the disk refused one", life, frame,
+                                 committed, kept));
+        ASSERT_GE(frame, diskFills ? kept : std::max(committed, lastFrame));
+        ASSERT_LE(frame, committed + 1);
+        for (int key = 0; key < kKeysPerFrame; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), frame);
+        ASSERT_TRUE(Store::Has(fmt::format("page {}", frame)) || frame == 0);
+        ASSERT_FALSE(Store::Has(fmt::format("page {}", frame + 1)));
+        const int filed = frame / kFramesPerFile * kFramesPerFile;
+        ASSERT_EQ(Files::Read("Data"), filed > 0 ? std::optional(FileOfFrame(filed)) : std::nullopt);
+        ASSERT_EQ(Log::NoticeCount(), 0);
+        lastFrame = frame;
+    }
+}
+
+TEST(Persistence, AKillWhileTheLogIsFoldedLeavesWholeFrames) {
+    FoldTrial trial;
+    KillWhileFolding(24, 5, false, trial);
+    std::cout << fmt::format("{} kills, {} of them during a fold\n", trial.kills, trial.duringAFold);
+    EXPECT_GE(trial.duringAFold, 3) << "the kills should strike folds";
+}
+
+TEST(Persistence, AKillOnADiskThatFillsWhileTheLogIsFoldedLeavesWholeFrames) {
+    FoldTrial trial;
+    KillWhileFolding(24, 6, true, trial);
+    std::cout << fmt::format("{} kills, {} of them during a fold, {} on a full disk\n", trial.kills, trial.duringAFold,
+                             trial.onAFullDisk);
+    EXPECT_GE(trial.duringAFold, 3) << "the kills should strike folds";
+    EXPECT_GE(trial.onAFullDisk, 3) << "the disk should fill before some kills";
 }
 
 } // namespace
