@@ -22,6 +22,7 @@
 #include "game/missions/MissionHandlerOffice3.h"
 #include "game/office/Office3Controller.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/staff/LibraryWorker.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
 
@@ -178,15 +179,33 @@ Tally Count() {
     return {world.ObjectCount(), world.scheduler.Count(), ListenerTally::Total()};
 }
 
-// Two game hours of the whole library left alone: never more than eight readers in, and nothing grows beyond what a
-// full house of readers comes with.
+/// Counts the readers' payments at every cashier and the books that the workers put back on the shelves.
+struct LibraryWork : Referable {
+    LibraryWork() {
+        for (const Ref<CashierDoubleSide>& cashier : Office3Controller::Instance()->cashierList)
+            cashier->OnPaid.Add(*this, [this] { ++payments; });
+        BookTransportToHolderStart::OnExecute().Add(*this, [this](const BookTransportToHolderStart& handed) {
+            if (handed.fromHolder && handed.fromHolder->Self().FindInParents<LibraryShelfWorkerBrain>()) ++returned;
+        });
+    }
+    int payments = 0;
+    int returned = 0;
+};
+
+// Two game hours of the whole library left alone: the workers keep taking the read books back and the readers keep
+// paying, never more than eight readers are in, and nothing grows beyond what a full house of readers comes with.
 TEST(LongLibrary, TwoHoursAloneKeepAtMostEightReadersAndGrowNothing) {
     Play play{{.everythingBought = true, .scene = "Office3"}};
     play.Wait(10 * 60);
+    LibraryWork work;
     const Tally settled = Count();
-    for (int minute = 0; minute < 110; ++minute) {
+    int paid = 0, returned = 0;
+    for (int minute = 1; minute <= 110; ++minute) {
         play.Wait(60);
         ASSERT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit)) << minute;
+        if (minute % 10 != 0) continue;
+        EXPECT_GT(work.payments, std::exchange(paid, work.payments)) << "in the ten minutes to " << minute;
+        EXPECT_GT(work.returned, std::exchange(returned, work.returned)) << "in the ten minutes to " << minute;
     }
     const Tally now = Count();
     EXPECT_LE(now.objects, settled.objects + 200);

@@ -117,8 +117,10 @@ Office3BookShelf& BuildLibraryShelf(Object& root, BookTypeOffice1 genre) {
 
     auto& shelf = root.Add<Office3BookShelf>();
     // Readers stop within their reach of the middle of the receiving zone, so the giving zone covers that circle;
-    // workers and the player hand back within theirs of the giving zone's middle.
-    const Vec3 front{0, 0, kLibraryShelfBody.y / 2 + kLibraryReach};
+    // workers and the player hand back within theirs of the giving zone's middle. The middle lies near enough to the
+    // shelf that no reader stops in a reading place before it: its zone, entered empty-handed, would not take the
+    // book that he is given there.
+    const Vec3 front{0, 0, kLibraryShelfBody.y / 2 + kLibraryReach / 2};
     const Area receive{front, 2 * kReturnReach, 2 * kReturnReach};
     const Area send{front, 2 * kLibraryReach + kReaderSide, 2 * kLibraryReach + kReaderSide};
     FitShelf(root, shelf, model.Part("bookSlot").LocalPosition(), kLibraryShelfBody.y, receive, send);

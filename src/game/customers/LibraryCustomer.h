@@ -171,6 +171,8 @@ private:
 class CustomerSendBookState final : public CustomerState {
 public:
     explicit CustomerSendBookState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    /// Leaves the reader's stack open: a book that has not reached the desk yet may still go there.
+    void Enter() override {}
     Routine Execute() override;
     void Exit() override { _reader->MorphToHuman(); }
 

@@ -1,5 +1,8 @@
 #include "game/library/AutoBookGenerator.h"
 
+#include "game/bookstore/BookShelf.h"
+#include "game/kernel/Office2Model.h"
+
 namespace Quillmont {
 
 Routine AutoBookGenerator::CreatLoop() {
@@ -17,6 +20,21 @@ Routine AutoBookGenerator::CreateFlow() {
     lastBook = book;
     co_await NextFrame();
     if (lastBook) _holder->Push(*lastBook);
+}
+
+Routine RestockingBookGenerator::CreateFlow() {
+    Ref<BookHolder> spare;
+    for (const Ref<BookShelf>& shelf : Simulation::GetModel<Office2Model>().shelfList) {
+        const Ref<BookHolder>& stack = shelf ? shelf->_bookHolder : nullptr;
+        if (!stack || stack == _holder || stack->type != _holder->type || !stack->HasBook()) continue;
+        if (!spare || stack->Count() > spare->Count()) spare = stack;
+    }
+    if (!spare) {
+        co_await AutoBookGenerator::CreateFlow();
+        co_return;
+    }
+    if (const Ref<BookInstance> book = spare->Pop()) _holder->Push(*book);
+    co_await NextFrame();
 }
 
 } // namespace Quillmont

@@ -23,4 +23,11 @@ private:
     void OnFirstFrame() override { StartRoutine(CreatLoop()); }
 };
 
+/// Keeps a library shelf stocked from the fullest other shelf of its genre, where the read books come back: only when
+/// they are all empty is a new book made. The books thus go round, rather than pile up while new ones are made.
+class RestockingBookGenerator final : public AutoBookGenerator {
+protected:
+    Routine CreateFlow() override;
+};
+
 } // namespace Quillmont

@@ -40,11 +40,12 @@ void BuildShelfGroup(Object& root, const StationLayout& layout, BookTypeOffice1 
     for (const Vec3& at : layout.Points("shelves")) {
         Object& spot = root.AddChild("shelf" + std::to_string(index++), layout.Local(at));
         Office3BookShelf& shelf = BuildLibraryShelf(spot, genre);
-        group.bookShelf.emplace_back(shelf);
-        // No one else stocks a library shelf: a new book comes whenever it is empty.
-        auto& generator = spot.Add<AutoBookGenerator>();
+        // No one else stocks a library shelf: whenever it is empty, a book comes from another of its genre, where the
+        // workers bring the read ones back, or a new one when they are all empty.
+        auto& generator = spot.Add<RestockingBookGenerator>();
         generator._factory = &books;
         generator._holder = shelf._bookHolder;
+        group.bookShelf.emplace_back(shelf);
     }
 }
 
