@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boss/BossController.h"
 #include "game/boss/BossPopups.h"
@@ -261,6 +262,27 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
             EXPECT_GT(rect->min.x, std::max(rightEdge(rect->min.y), rightEdge(rect->max.y))) << item->name;
         }
         EXPECT_GT(looked, 3);
+    }
+}
+
+// The visit zone's gauge, on the floor until the bar stands, shows the revenue against its goal, and once that is
+// reached says so, whole, in either language.
+TEST(JoyCast, TheVisitZonesGaugeShowsTheRevenueOrThatItIsReachedWhole) {
+    for (const char* language : {"English", "Persian"}) {
+        for (const int revenue : {6'190, 12'345}) {
+            SCOPED_TRACE(std::string(language) + " " + std::to_string(revenue));
+            Play play{
+                {.mission = "UnlockBar", .store = {{"TotalRevenue", revenue}}, .settings = {{"language", language}}}};
+            play.Wait(1);
+            const auto shown = [&](const char* part) -> const Text& {
+                return play.Find(std::string("joyVisit/locked/gauge/") + part).Get<Text>();
+            };
+            ASSERT_TRUE(shown("dash").Self().IsActiveInHierarchy());
+            EXPECT_FALSE(shown("dash").Clipped()) << shown("dash").GetText();
+            EXPECT_EQ(shown("current").Self().IsActive(), revenue < 11'000);
+            EXPECT_EQ(shown("target").Self().IsActive(), revenue < 11'000);
+            if (revenue < 11'000) EXPECT_FALSE(shown("current").Clipped());
+        }
     }
 }
 
