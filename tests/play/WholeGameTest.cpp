@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/missions/MissionCreator.h"
+#include "play/Monkey.h"
 #include "play/bot/Bot.h"
 #include "play/bot/Survey.h"
 #include "support/Play.h"
@@ -161,6 +162,20 @@ TEST(LongWholeGame, FinishesWhenKilledAtRandomMoments) {
     playFor(3 * kLongestOffice);
     EXPECT_EQ(step, std::size(steps)) << Whereabouts();
     EXPECT_EQ(Scenes::CurrentName(), "Office3");
+}
+
+// Twenty minutes of random taps, drags, walks and back keys in each office, as soon as the player comes in, leave
+// nothing that keeps the bot from the end.
+TEST(LongWholeGame, FinishesAfterTwentyMinutesOfMonkeyInEveryOffice) {
+    Play play{NewGame(16)};
+    Bot bot(play);
+    for (const Pace& office : kOffices) {
+        SCOPED_TRACE(office.scene);
+        ASSERT_TRUE(bot.PlayUntilIn(office.scene, 2 * kLongestOffice)) << Whereabouts();
+        Monkey(play).PlayFor(20 * kMinute);
+    }
+    ASSERT_TRUE(bot.PlayUntilIn("Office3", kLongestOffice)) << Whereabouts();
+    EXPECT_TRUE(bot.PlayUntilBuilt(kLongestOffice)) << Whereabouts();
 }
 
 } // namespace
