@@ -4,8 +4,10 @@
 
 #include <span>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Scenes.h"
 #include "game/missions/MissionCreator.h"
+#include "play/Monkey.h"
 #include "play/bot/Bot.h"
 #include "play/bot/Survey.h"
 #include "support/Play.h"
@@ -131,6 +133,49 @@ TEST(LongWholeGame, FinishesWhenRestartedAtEveryMissionOfEveryOffice) {
             ASSERT_TRUE(bot.PlayUntilIn(office.scene, kMinute)) << "the game opened " << Scenes::CurrentName();
         }
     }
+}
+
+// Killed at 300 random moments on the way, with no chance to save, it still gets from the intro to the library built
+// out, with no error.
+TEST(LongWholeGame, FinishesWhenKilledAtRandomMoments) {
+    Play play{NewGame(15)};
+    Bot bot(play);
+    // The way through, step by step; a step that the time cut short is taken up again after the kill.
+    const std::function<bool(double)> steps[] = {
+        [&](double limit) { return bot.PlayUntil(End, limit); },
+        [&](double limit) { return bot.PlayUntilIn("Office2", limit); },
+        [&](double limit) { return bot.PlayUntilBuilt(limit); },
+        [&](double limit) { return bot.PlayUntilIn("Office3", limit); },
+        [&](double limit) { return bot.PlayUntilBuilt(limit); },
+    };
+    size_t step = 0;
+    const auto playFor = [&](double seconds) {
+        const double until = bot.Seconds() + seconds;
+        while (step < std::size(steps) && steps[step](until - bot.Seconds())) ++step;
+    };
+    RandomSource dice(15);
+    for (int kill = 0; kill < 300; ++kill) {
+        // Mostly short lives, which hit the brief missions and the trips; now and then a long one, to earn.
+        playFor(dice.Range(0.0f, kill % 4 == 3 ? 120.0f : 20.0f));
+        play.KillAndRestart();
+    }
+    playFor(3 * kLongestOffice);
+    EXPECT_EQ(step, std::size(steps)) << Whereabouts();
+    EXPECT_EQ(Scenes::CurrentName(), "Office3");
+}
+
+// Twenty minutes of random taps, drags, walks and back keys in each office, as soon as the player comes in, leave
+// nothing that keeps the bot from the end.
+TEST(LongWholeGame, FinishesAfterTwentyMinutesOfMonkeyInEveryOffice) {
+    Play play{NewGame(16)};
+    Bot bot(play);
+    for (const Pace& office : kOffices) {
+        SCOPED_TRACE(office.scene);
+        ASSERT_TRUE(bot.PlayUntilIn(office.scene, 2 * kLongestOffice)) << Whereabouts();
+        Monkey(play).PlayFor(20 * kMinute);
+    }
+    ASSERT_TRUE(bot.PlayUntilIn("Office3", kLongestOffice)) << Whereabouts();
+    EXPECT_TRUE(bot.PlayUntilBuilt(kLongestOffice)) << Whereabouts();
 }
 
 } // namespace
