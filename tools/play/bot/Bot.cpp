@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "game/bookstore/Thief.h"
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -37,6 +38,16 @@ bool HasReached(MissionID goal) {
     const auto current = missions->GetCurrentMission();
     const auto& list = missions->missionModel;
     return current && std::ranges::find(list, current) >= std::ranges::find(list, missions->GetMissionModel(goal));
+}
+
+/// Whether a tap at the middle of the object reaches it, and not something drawn over it.
+bool Reaches(const Object& target) {
+    const std::optional<Area> place = UiSystem::ScreenRectOf(target);
+    const Ref<Control> top = place ? UiSystem::ControlAt(place->Center()) : nullptr;
+    for (Ref<Object> at = top ? Ref<Object>(top->Self()) : nullptr; at; at = at->Parent()) {
+        if (&*at == &target) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -230,13 +241,17 @@ bool Bot::PlaySearchGame() {
     if (!game || !WindowController::IsDialogShowing(WindowType::Office2MinigamePopup)) return false;
     _driver.Wait(kSpottingSeconds);
     if (!game) return true;
+    // What covers the board without being a window, such as the rest at the day's end, is answered as any other.
     if (game->gameEnd) {
-        if (game->rewardPopup->IsActiveInHierarchy() && game->claimBtn->interactable)
-            _driver.Tap(game->claimBtn->Self().Path());
+        if (!game->rewardPopup->IsActiveInHierarchy() || !game->claimBtn->interactable) return true;
+        if (!Reaches(game->claimBtn->Self())) return false;
+        _driver.Tap(game->claimBtn->Self().Path());
         return true;
     }
     const auto found = std::ranges::find_if(game->inGameItems, [](const auto& item) { return bool(item); });
-    if (found != game->inGameItems.end()) _driver.Tap((*found)->Self().Path());
+    if (found == game->inGameItems.end()) return true;
+    if (!Reaches((*found)->Self())) return false;
+    _driver.Tap((*found)->Self().Path());
     return true;
 }
 
