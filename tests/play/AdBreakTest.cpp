@@ -129,6 +129,56 @@ TEST(AdBreak, AnUnclaimedRewardThatNoBreakPaysIsSetAsideAndTheLastBreaksIsOffere
     }
 }
 
+// Once the day's play time is over the game stands still; a break's reward window that opens or is up then still grows
+// in real time, and each of the two claims pays once.
+TEST(AdBreak, ItsRewardGrowsWhileTheDayStandsStillAndEachClaimPaysOnce) {
+    const Store::Entries overDay{{"PlayTime", 2400.0f},
+                                 {"FirstTimeDailyTut", std::string("false")},
+                                 {"FirstTime", std::string("false")},
+                                 {"DailyReward", std::string("true")},
+                                 {"adsCounter", 1},
+                                 {"AdBreakReward", 400}};
+    const Store::Entries runsOut{{"PlayTime", 2400.0f - 6}, {"FirstTimeDailyTut", std::string("false")}};
+    for (const bool startsOver : {true, false}) {
+        SCOPED_TRACE(startsOver ? "a start in a day that is over" : "a break whose window is up as the day ends");
+        Play play{{.cash = 0, .store = startsOver ? overDay : runsOut}};
+        if (!startsOver) {
+            play.Wait(0.5);
+            play.Pause(), play.Wait(301), play.Resume();
+        }
+        ASSERT_TRUE(
+            play.RunUntil([] { return WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup); }));
+        ASSERT_TRUE(play.RunUntil([] { return Time::Scale() == 0; }, 10));
+        play.Wait(0.6);
+        EXPECT_EQ(play.Find("InterstitialRewardPopup/panel").LocalScale().x, 1) << "its card grows all the same";
+
+        int calendars = 0;
+        for (const Ref<Window>& window : WindowController::Dialogs()) {
+            calendars += window->Type() == WindowType::DailyRewardsPopup;
+        }
+        ASSERT_EQ(calendars, startsOver ? 2 : 1) << "the office's start opens one of its own when the day is over";
+        play.Tap(calendars == 2 ? "DailyRewardsPopup[2]/panel/body/claim" : "DailyRewardsPopup/panel/body/claim");
+        ASSERT_TRUE(play.RunUntil(
+            [] { return Time::Scale() == 0 && !WindowController::IsDialogShowing(WindowType::DailyRewardsPopup); }, 2));
+        play.Wait(3);
+        // The skip button plays an advert, or without one takes a second press.
+        for (int press = 0; press < 2 && play.Find("rest/card/skip").IsActiveInHierarchy(); ++press) {
+            play.Tap("rest/card/skip");
+            play.Wait(4);
+        }
+        ASSERT_TRUE(play.RunUntil([] { return Time::Scale() > 0; }, 2));
+        play.Wait(0.6);
+        play.Tap("InterstitialRewardPopup/claim");
+        play.Wait(2);
+        EXPECT_FALSE(WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup));
+        play.Restart();
+        play.Wait(1);
+        EXPECT_EQ(play.Cash(), 400 + 300) << "each claim pays once";
+        EXPECT_EQ(Revenue::GetTotalRevenue(), 400 + 300);
+        EXPECT_FALSE(WindowController::IsDialogShowing(WindowType::InterstitialRewardPopup));
+    }
+}
+
 TEST(AdBreak, NoneFollowsUntilAMinuteAfterTheLastRewardIsClaimed) {
     Break play;
     play.StayAway(301);

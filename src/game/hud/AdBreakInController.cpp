@@ -141,7 +141,7 @@ void AdBreakInController::ClaimReward(float delay) {
     if (amount == 0) return;
     Store::Delete(kUnclaimedKey);
     BreakPay().Promise(amount);
-    After(delay, [this, amount] { GetReward(amount); });
+    After(RealSeconds(delay), [this, amount] { GetReward(amount); });
 }
 
 void AdBreakInController::GetReward(int amount) {

@@ -40,7 +40,8 @@ void IntertialRewardPopup::ClosePopup(float delay) {
     Tween::Sequence()
         .Append(Tween::Scale(*panel, 0, kShrinkSeconds).Ease(Ease::InBack))
         .AppendInterval(delay)
-        .OnComplete(*this, [this] { Close(); });
+        .OnComplete(*this, [this] { Close(); })
+        .Unscaled();
     Simulation::Schedule<EnablePlayerInput>();
 }
 
