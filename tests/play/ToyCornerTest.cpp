@@ -2,12 +2,16 @@
 
 #include "content/templates/Items.h"
 #include "engine/motion/Animator.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Template.h"
 #include "game/bookstore/ToyStore.h"
 #include "game/customers/Cashier.h"
 #include "game/customers/CustomerOffice2Toy.h"
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/stations/ToyShelf.h"
 #include "support/Play.h"
 
@@ -134,6 +138,44 @@ TEST(ToyCorner, TheTruckDrivesInHandsItsCrateOverAndLeavesWithEachDelivery) {
     ASSERT_TRUE(play.RunUntil([&] { return truck.IsAtStart(); }, 20));
     EXPECT_NEAR(Distance(truck.Self().Position(), start), 0, 0.01f);
     EXPECT_FALSE(truck.toyOrderAnim->GetBool("GiveOrder"));
+}
+
+/// Whether the whole of the truck's body lies inside the picture.
+bool WholeInView(const Camera& camera, const Object& truck) {
+    const Bounds body = ModelBounds("stations/truck");
+    const Vec2 screen = Display::Size();
+    for (const float x : {body.min.x, body.max.x})
+        for (const float y : {body.min.y, body.max.y})
+            for (const float z : {body.min.z, body.max.z}) {
+                const Vec3 pixel = camera.WorldToScreen(truck.Position() + truck.Rotation() * Vec3(x, y, z));
+                if (pixel.z <= 0 || pixel.x < 0 || pixel.y < 0 || pixel.x > screen.x || pixel.y > screen.y)
+                    return false;
+            }
+    return true;
+}
+
+TEST(ToyCorner, FromTheReceiveAreaTheViewTakesInTheTruckWhileItDeliversAndThenComesBack) {
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2400)}) {
+        SCOPED_TRACE(screen.y);
+        Play play{Store()};
+        const glm::ivec2 size = Display::Size();
+        Display::Resize(screen);
+        ToyStoreTruck& truck = *Toys().truck;
+        const Camera& camera = *Camera::Main();
+        const Object& player = CurrentOffice().player->Self();
+        play.StandIn("toyCorner/receiveArea", 1);
+        ASSERT_TRUE(play.RunUntil([&] { return truck.IsDelivering(); }));
+        play.Wait(1);
+        ASSERT_TRUE(truck.IsDelivering());
+        EXPECT_TRUE(WholeInView(camera, truck.Self()));
+        const Vec3 feet = camera.WorldToScreen(player.Position());
+        EXPECT_TRUE(feet.y > 0 && feet.y < screen.y) << "the player stays in the picture";
+        ASSERT_TRUE(play.RunUntil([&] { return truck.IsAtStart(); }, 20));
+        play.Wait(1.5f);
+        EXPECT_NEAR(Distance(camera.Self().Position(), CurrentOffice().virtualCamera->Self().Position()), 0, 0.01f)
+            << "the game's view is back";
+        Display::Resize(size);
+    }
 }
 
 TEST(ToyBox, HandsItsTopToyOnlyToAStackThatTakesIt) {

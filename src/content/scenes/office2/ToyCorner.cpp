@@ -9,10 +9,13 @@
 #include "content/templates/ZoneViews.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
+#include "engine/motion/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "game/bookstore/ToyStore.h"
 #include "game/customers/CustomerOffice2Toy.h"
+#include "game/player/PlayerMovementController.h"
 #include "game/stations/Juice.h"
 #include "game/stations/ToyShelf.h"
 
@@ -80,6 +83,36 @@ void AddToySign(Object& parent, const Vec3& at) {
     AddLocalizedText(board, "name", Place::Fill(64, 4, 12, 12), "ToyCornerSign", theme.title.Sized(34));
 }
 
+/// The toy truck parks on the road, below what the game's view shows of the corner. While it comes in and hands its
+/// order over, the view slides down toward the road, keeping the player in it, and goes back as the truck pulls away.
+class TruckInView final : public Component {
+public:
+    /// Along the view's own slope, so that the corner's receive area and the truck's stop are both in the picture.
+    static constexpr Vec3 kShift{0, 0, -8};
+
+    TruckInView(ToyStoreTruck& truck, CameraRig& rig) : _truck(truck), _rig(rig) {}
+
+private:
+    void OnLateUpdate() override {
+        const bool arriving =
+            _truck && !_truck->IsAtStart() && _truck->toyOrderAnim && _truck->toyOrderAnim->Self().IsActive();
+        if (_rig && _rig->Self().IsActive() != arriving) _rig->Self().SetActive(arriving);
+    }
+
+    Ref<ToyStoreTruck> _truck;
+    Ref<CameraRig> _rig;
+};
+
+void AddTruckView(Object& parent, ToyStoreTruck& truck, Object& player) {
+    auto& rig = parent.AddChild("truckView").Hide().Add<CameraRig>();
+    // Every other takeover outranks it; it wins over the game's view only by coming later.
+    rig.priority = 0;
+    rig.follow = rig.lookAt = player;
+    rig.offset += TruckInView::kShift;
+    rig.aimOffset += TruckInView::kShift;
+    truck.Self().Add<TruckInView>(truck, rig);
+}
+
 void AddToyCustomers(Office2Scene& scene, ToyStoreController& controller) {
     auto& spawner = controller.Self().AddChild("customers").Add<CustomerManagerOffice2_Toy>();
     spawner.customerTemplate.recipe = {"toyCustomer", BuildToyCustomer};
@@ -112,6 +145,7 @@ void BuildToyCorner(Office2Scene& scene) {
     truck.deliverPos = road.AddChild("deliver", plan.Point("truckDeliver")).SetLocalEuler({0, -90, 0});
     truck.endPos = road.AddChild("end", plan.Point("truckEnd")).SetLocalEuler({0, 90, 0});
     controller.truck = truck;
+    AddTruckView(root, truck, scene.model.player->Self());
 
     AddToySign(root, plan.Point("sign"));
     AddToyCustomers(scene, controller);
