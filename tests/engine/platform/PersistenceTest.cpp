@@ -552,14 +552,20 @@ void KillWhileFolding(int lives, uint64_t seed, bool diskFills, FoldTrial& trial
 
 TEST(Persistence, AKillWhileTheLogIsFoldedLeavesWholeFrames) {
     FoldTrial trial;
-    KillWhileFolding(24, 5, false, trial);
+    // On a busy machine a fold can be missed by every kill aimed at one: then more lives are tried.
+    for (uint64_t seed = 5; trial.duringAFold < 3 && trial.kills < 96 && !HasFatalFailure(); seed += 100) {
+        KillWhileFolding(24, seed, false, trial);
+    }
     std::cout << fmt::format("{} kills, {} of them during a fold\n", trial.kills, trial.duringAFold);
     EXPECT_GE(trial.duringAFold, 3) << "the kills should strike folds";
 }
 
 TEST(Persistence, AKillOnADiskThatFillsWhileTheLogIsFoldedLeavesWholeFrames) {
     FoldTrial trial;
-    KillWhileFolding(24, 6, true, trial);
+    const auto struckEnough = [&trial] { return trial.duringAFold >= 3 && trial.onAFullDisk >= 3; };
+    for (uint64_t seed = 6; !struckEnough() && trial.kills < 96 && !HasFatalFailure(); seed += 100) {
+        KillWhileFolding(24, seed, true, trial);
+    }
     std::cout << fmt::format("{} kills, {} of them during a fold, {} on a full disk\n", trial.kills, trial.duringAFold,
                              trial.onAFullDisk);
     EXPECT_GE(trial.duringAFold, 3) << "the kills should strike folds";
