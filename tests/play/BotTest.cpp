@@ -155,6 +155,29 @@ TEST_P(LongLibraryBot, RestoresABookForThePigmanAndFinishesInGoodTime) {
     ExpectPace(bot.Timeline(), 4);
 }
 
+/// The library's missions, up to its first reading desk, are early ones. After them the player buys the rest, which
+/// takes half an hour to an hour of the library's own earnings, also with the cash that a player brings from the store.
+constexpr size_t kEarlyLibraryMissions = 4;
+constexpr double kLibraryAtLeast = 30 * kMinute;
+constexpr double kLibraryAtMost = 60 * kMinute;
+constexpr int kBroughtFromTheStore = 240'000;
+
+// After its missions the bot buys whatever the library still sells, cheapest first, until nothing is left.
+TEST_P(LongLibraryBot, IsBuiltOutInGoodTime) {
+    for (const int brought : {0, kBroughtFromTheStore}) {
+        PlayOptions library = NewGame(GetParam());
+        library.scene = "Office3";
+        library.cash = brought;
+        Play play{library};
+        Bot bot(play);
+        ASSERT_TRUE(bot.PlayUntilBuilt(kLongestGame)) << Whereabouts() << " bringing " << brought;
+
+        ExpectPace(bot.Timeline(), kEarlyLibraryMissions);
+        EXPECT_GE(bot.Seconds(), kLibraryAtLeast) << "bringing " << brought;
+        EXPECT_LE(bot.Seconds(), kLibraryAtMost) << "bringing " << brought;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongLibraryBot, testing::Values(1, 2, 3));
 
 // Killed 200 times while it plays the library, the restoration and the pigman's meal included, it gets to the end all
@@ -176,7 +199,7 @@ TEST(LongLibraryBot, PlaysTheLibraryWhenKilledAtRandomMoments) {
     }
     EXPECT_GT(killedRestoring, 0);
     ASSERT_TRUE(bot.PlayUntil(End, 10 * kMinute)) << Whereabouts();
-    EXPECT_EQ(play.Cash(), Revenue::GetTotalRevenue() - (600 + 900 + 500));
+    EXPECT_EQ(play.Cash(), Revenue::GetTotalRevenue() - (12000 + 18000 + 10000));
 }
 
 TEST(LongBot, FinishesWhenRestartedAtEveryMission) {

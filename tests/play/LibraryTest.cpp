@@ -50,7 +50,7 @@ TEST(Library, TheWelcomePaysItsGiftOnceHoweverOftenItIsTapped) {
     play.Wait(0.3);
     play.Tap("Office2WelcomePopUp/claim");
     EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
-    EXPECT_EQ(play.Cash(), 2000);
+    EXPECT_EQ(play.Cash(), 45000);
     EXPECT_EQ(play.Tickets(), 2);
     const MissionCreator& missions = *MissionHandlerOffice3::Instance()->missionCreator;
     EXPECT_TRUE(play.RunUntil([&] { return missions.IsCurrent(UnlockCashierOff3); }, 3));
@@ -58,7 +58,7 @@ TEST(Library, TheWelcomePaysItsGiftOnceHoweverOftenItIsTapped) {
     play.Restart();
     play.Wait(3);
     EXPECT_FALSE(WelcomeShows());
-    EXPECT_EQ(play.Cash(), 2000);
+    EXPECT_EQ(play.Cash(), 45000);
 }
 
 // Shelf groups come one after another, and each group's desks after its shelves; a restart places what is owned again,

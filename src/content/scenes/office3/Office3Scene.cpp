@@ -18,6 +18,7 @@
 #include "content/windows/AdBreak.h"
 #include "content/windows/PopupFrame.h"
 #include "game/kernel/Revenue.h"
+#include "game/kernel/TuningRecords.h"
 #include "game/library/Desks.h"
 #include "game/library/Office3WorkerOrganizer.h"
 #include "game/library/UnlockSortManager.h"
@@ -35,6 +36,8 @@ constexpr std::string_view kLayout = "office3";
 Office2Controller& AddStoreController(Object& root) {
     auto& controller = root.AddChild("controller").Add<Office2Controller>();
     LinkOfficeRecord(*controller.model, OfficeName::Office3);
+    // A reader's token is worth more than the store's, which a player leaves rich.
+    controller.model->gamePlayDataSO = DataAsset<GamePlayDataSO>("offices/Office3GamePlay");
     controller.model->revenue = controller.Self().Add<Revenue>();
     return controller;
 }
