@@ -80,10 +80,12 @@ bool Chores::CollectCash(int lacking) {
 }
 
 bool Chores::StreetWaits() {
+    const Racks street = Survey::StreetOrder();
+    if (street.empty()) return false;
     const BookHolder& books = *Survey::Manager()._bookHolder;
     const Racks storages = Survey::BookStorages();
     const bool truckLoaded = !Survey::Truck().empty() && books.Room() > 0;
-    return std::ranges::any_of(Survey::StreetOrder(), [&](const Rack& pile) {
+    return std::ranges::any_of(street, [&](const Rack& pile) {
         if (pile.room <= 0) return false;
         if (books.HasBookWithType(pile.genre)) return true;
         if (books.Room() <= 0) return false;
