@@ -53,6 +53,8 @@ void ExpectPace(std::span<const Bot::Milestone> timeline, size_t earlyMissions, 
 constexpr size_t kEarlyStoreMissions = 5;
 constexpr double kStoreAtLeast = 30 * kMinute;
 constexpr double kStoreAtMost = 60 * kMinute;
+/// A keen player works the street while saving for the store's last purchases, so little of the road's books is left.
+constexpr double kStreetPastTheBuildOut = 5 * kMinute;
 
 class LongBotPace : public testing::TestWithParam<uint64_t> {};
 
@@ -92,17 +94,19 @@ TEST_P(LongBookStoreBot, FinishesEveryMissionInGoodTime) {
     store.scene = "Office2";
     Play play{store};
     Bot bot(play);
+    Heard<Office2MinigameEnd> searched;
     ASSERT_TRUE(bot.PlayUntilBuilt(kLongestGame)) << Whereabouts();
 
     ExpectPace(bot.Timeline(), kEarlyStoreMissions);
     EXPECT_GE(bot.Seconds(), kStoreAtLeast);
     EXPECT_LE(bot.Seconds(), kStoreAtMost);
 
-    // It plays on, serving the street's vehicles, until the map's road has the 200 books loaded onto them; on the way
-    // it plays the search game now and then.
-    Heard<Office2MinigameEnd> searched;
+    // It plays on, serving the street's vehicles, until the map's road has the 200 books loaded onto them; through the
+    // store it plays the search game now and then.
+    const double builtAt = bot.Seconds();
     ASSERT_TRUE(bot.PlayUntilDone(MileStoneName::Deliver200BooksToTheTrucks, kLongestGame)) << Whereabouts();
     EXPECT_FALSE(searched.messages.empty());
+    EXPECT_LE(bot.Seconds() - builtAt, kStreetPastTheBuildOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongBookStoreBot, testing::Values(1, 2, 3));

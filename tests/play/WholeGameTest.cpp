@@ -111,8 +111,8 @@ TEST_P(LongWholeGame, PlaysEveryOfficeToItsLastMissionInGoodTime) {
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongWholeGame, testing::Values(11, 12, 13));
 
 // Not yet: the store is left for the library within its hour, and the library holds a newcomer for half an hour too.
-// Today the store's road waits for the street's 200 books for up to half an hour after the last thing is bought, with
-// nothing else to do, and the library's few missions and everything for sale in it take minutes with the store's cash.
+// The store's half holds; today the library's few missions and everything for sale in it take minutes with the store's
+// cash.
 TEST(LongWholeGame, DISABLED_TheStoreIsLeftWithinItsHourAndTheLibraryTakesHalfAnHour) {
     const std::vector<Stay> stays = PlayTheWholeGame(13);
     ASSERT_EQ(stays.size(), std::size(kOffices));

@@ -55,7 +55,11 @@ Spots Zones(const Racks& racks, Ref<Object> Rack::*zone, Test test) {
 
 void Chores::Earn(int lacking) {
     // The search game first when it is due: in a busy store there is always some cash or a counter to see to.
-    if (PlaySearch() || CollectCash(lacking) || ServeCounter()) return;
+    if (PlaySearch()) return;
+    // A vehicle waiting at the packing table pays for every book and holds the whole queue up, while cash keeps: it
+    // is fed first whenever there are books for it.
+    if (StreetWaits()) return StockShelves();
+    if (CollectCash(lacking) || ServeCounter()) return;
     if (!Survey::Shelves().empty()) return StockShelves();
     Spots buyers = Survey::Desks();
     std::ranges::copy(Survey::CustomerDesks(), std::back_inserter(buyers));
@@ -73,6 +77,22 @@ bool Chores::CollectCash(int lacking) {
     if (piles.empty()) return false;
     _legs.Enter(*Richest(piles, lacking).zone);
     return true;
+}
+
+bool Chores::StreetWaits() {
+    const Racks street = Survey::StreetOrder();
+    if (street.empty()) return false;
+    const BookHolder& books = *Survey::Manager()._bookHolder;
+    const Racks storages = Survey::BookStorages();
+    const bool truckLoaded = !Survey::Truck().empty() && books.Room() > 0;
+    return std::ranges::any_of(street, [&](const Rack& pile) {
+        if (pile.room <= 0) return false;
+        if (books.HasBookWithType(pile.genre)) return true;
+        if (books.Room() <= 0) return false;
+        return truckLoaded || std::ranges::any_of(storages, [&pile](const Rack& storage) {
+                   return storage.genre == pile.genre && storage.amount > 0;
+               });
+    });
 }
 
 bool Chores::ServeCounter() {

@@ -22,6 +22,8 @@ public:
 
 private:
     bool CollectCash(int lacking);
+    /// The vehicle at the packing table still lacks books that are in hand, in a storage or on the truck.
+    bool StreetWaits();
     /// Stands behind a counter where customers wait and nobody serves. False if there is none.
     bool ServeCounter();
     /// Walks onto the search game's spot, now and then, while it can be played. False if it does not.
