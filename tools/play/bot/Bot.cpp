@@ -284,16 +284,14 @@ bool Bot::PlayRestoration() {
     if (!main || !main->activeEditing || !main->lastTool || !main->workTableBook ||
         !main->workTableBook->IsActiveInHierarchy())
         return false;
-    if (WindowController::IsDialogShowing()) {
-        _driver.Back();
-        return true;
-    }
     const Ref<Camera> camera = Camera::Main();
+    const auto screen = [&camera](const Vec3& point) { return Vec2(camera->WorldToScreen(point)); };
+    // A window over the work, such as the day's reward, or the rest at the day's end, is answered as any other.
+    if (WindowController::IsDialogShowing() || UiSystem::Blocks(screen(main->dustGlassPoint->Position()))) return false;
     if (camera->IsBlending()) {
         _driver.Frames();
         return true;
     }
-    const auto screen = [&camera](const Vec3& point) { return Vec2(camera->WorldToScreen(point)); };
     if (dynamic_cast<const AncientBookToolScissor*>(main->lastTool.Get())) {
         // Each frayed edge in turn: down on it, a short snip across it, and up.
         for (const auto& edge : main->scissorEdgesPoint->FindAllInChildren<AncientBookToolScissorEdge>()) {
