@@ -99,26 +99,17 @@ TEST_P(LongWholeGame, PlaysEveryOfficeToItsLastMissionInGoodTime) {
     const auto endOf = [&](MissionID id) { return *std::ranges::find(stays[0].ended, id, &Bot::Milestone::id); };
     EXPECT_LE(endOf(CollectMoney).endedAt - stays[0].cameIn, kMinute);
     for (size_t office = 0; office < std::size(kOffices); ++office) ExpectMissionPace(kOffices[office], stays[office]);
-    // The first office and the store take as long as they should, and the library no longer.
-    for (size_t office = 0; office < 2; ++office) {
+    // Every office takes as long as it should, and the store is left for the library within its hour: the road's
+    // books come while it is built out.
+    for (size_t office = 0; office < std::size(kOffices); ++office) {
         SCOPED_TRACE(kOffices[office].scene);
         EXPECT_GE(stays[office].done - stays[office].cameIn, kOffices[office].atLeast);
         EXPECT_LE(stays[office].done - stays[office].cameIn, kOffices[office].atMost);
     }
-    EXPECT_LE(stays[2].done - stays[2].cameIn, kOffices[2].atMost);
+    EXPECT_LE(stays[1].left - stays[1].cameIn, kOffices[1].atMost);
 }
 
 INSTANTIATE_TEST_SUITE_P(LongSeeds, LongWholeGame, testing::Values(11, 12, 13));
-
-// Not yet: the store is left for the library within its hour, and the library holds a newcomer for half an hour too.
-// The store's half holds; today the library's few missions and everything for sale in it take minutes with the store's
-// cash.
-TEST(LongWholeGame, DISABLED_TheStoreIsLeftWithinItsHourAndTheLibraryTakesHalfAnHour) {
-    const std::vector<Stay> stays = PlayTheWholeGame(13);
-    ASSERT_EQ(stays.size(), std::size(kOffices));
-    EXPECT_LE(stays[1].left - stays[1].cameIn, kOffices[1].atMost);
-    EXPECT_GE(stays[2].done - stays[2].cameIn, kOffices[2].atLeast);
-}
 
 // Quit and started again at every mission of every office, the game opens where the player was and he gets to the end.
 TEST(LongWholeGame, FinishesWhenRestartedAtEveryMissionOfEveryOffice) {
