@@ -1,8 +1,15 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -156,6 +163,56 @@ TEST(BarGame, TheWaitersWordsStayOutOfSightWhileItIsPlayed) {
         EXPECT_TRUE(words.face->IsActiveInHierarchy());
         play.LeaveSpot();
         play.StartVisit();
+    }
+}
+
+/// The drawn figures whose middle shows in the picture nearer to the game's camera than the shelf of glasses.
+std::vector<std::string> FiguresInFrontOfTheGlasses() {
+    std::vector<std::string> found;
+    const Camera& camera = *Camera::Main();
+    const float shelf = camera.WorldToScreen(BarGame::Game().bottleParent->Child(0).Position()).z;
+    const Vec2 screen(Display::Size());
+    for (const Ref<Animator>& figure : Scenes::FindAll<Animator>()) {
+        for (const Ref<MeshRenderer>& part : figure->Self().FindAllInChildren<MeshRenderer>()) {
+            const Bounds box = part->WorldBounds();
+            if (!part->IsEnabled() || box.Empty()) continue;
+            const Vec3 at = camera.WorldToScreen(box.Center());
+            if (at.z > 0 && at.z < shelf && at.x > 0 && at.y > 0 && at.x < screen.x && at.y < screen.y) {
+                found.push_back(figure->Self().Path());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+TEST(BarGame, NobodyStandsBetweenItsCameraAndTheGlassesWhileItIsPlayed) {
+    BarGame play;
+    play.StartVisit();
+    // The guests take the stools and the waiter goes about his rounds.
+    play.Wait(8);
+    const auto drawnParts = [](const Object& figure) {
+        return figure.FindAllInChildren<MeshRenderer>().size() -
+               std::ranges::count_if(figure.FindAllInChildren<MeshRenderer>(),
+                                     [](const Ref<MeshRenderer>& part) { return !part->IsEnabled(); });
+    };
+    Object& player = CurrentOffice().player->Self();
+    const size_t playerParts = drawnParts(player);
+    for (int game = 0; game < 2; ++game) {
+        SCOPED_TRACE(game);
+        play.EnterSpot();
+        ASSERT_TRUE(BarGame::Game().Playing());
+        for (int look = 0; look < 6; ++look) {
+            play.Wait(1.5);
+            EXPECT_EQ(fmt::format("{}", fmt::join(FiguresInFrontOfTheGlasses(), ", ")), "");
+        }
+        Simulation::Schedule<BackToWorkEvent>();
+        play.Frames(2);
+        ASSERT_FALSE(BarGame::Game().Playing());
+        EXPECT_EQ(drawnParts(player), playerParts) << "the player is drawn again once the game ends";
+        play.LeaveSpot();
+        play.StartVisit();
+        play.Wait(4);
     }
 }
 

@@ -1,15 +1,20 @@
 #include "content/scenes/office1/BarGame.h"
 
+#include <cmath>
+
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
 #include "content/windows/PopupFrame.h"
 #include "engine/core/Data.h"
+#include "engine/motion/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/kernel/messages/StaffMessages.h"
 #include "game/minigame/BarMinigame.h"
 #include "game/minigame/MinigameBar.h"
 #include "packages/windows/MyButton.h"
@@ -22,6 +27,55 @@ constexpr int kCameraPriority = 30; ///< Above the boss's and the truck's.
 constexpr float kBarWidth = 400;
 constexpr float kBulletSide = 44;
 constexpr float kGiftWidth = 124;
+
+/// The game's camera stands close in front of the bar and looks across its counter at the shelf. Whoever stands
+/// between them while a game runs, the player on the spot, guests on the stools or the waiter passing, is kept out of
+/// the picture, and shows again once the game ends. Nobody's doings change: only their drawing stops.
+class ClearSightLine final : public Component {
+public:
+    explicit ClearSightLine(const Area& area) : _area(area) {}
+
+private:
+    void OnEnabled() override {
+        WhileEnabled(MinigameBarEvent::OnExecute(), [this](const MinigameBarEvent& message) {
+            if (message.start) {
+                _figures = Scenes::FindAll<Animator>(Hidden::Include);
+            } else {
+                ShowAll();
+                _figures.clear();
+            }
+        });
+    }
+    void OnDisabled() override {
+        ShowAll();
+        _figures.clear();
+    }
+
+    void OnLateUpdate() override {
+        for (const Ref<Animator>& figure : _figures) {
+            if (!figure) continue;
+            const Vec3 at = figure->Self().Position();
+            const bool inTheWay = std::abs(at.x - _area.center.x) <= _area.size.x / 2 &&
+                                  std::abs(at.z - _area.center.z) <= _area.size.y / 2;
+            for (const Ref<MeshRenderer>& part : figure->Self().FindAllInChildren<MeshRenderer>(Hidden::Include)) {
+                if (inTheWay && part->IsEnabled()) {
+                    part->SetEnabled(false);
+                    _hidden.push_back(part);
+                }
+            }
+        }
+    }
+
+    void ShowAll() {
+        for (const Ref<MeshRenderer>& part : _hidden)
+            if (part) part->SetEnabled(true);
+        _hidden.clear();
+    }
+
+    Area _area;
+    std::vector<Ref<Animator>> _figures;
+    std::vector<Ref<MeshRenderer>> _hidden;
+};
 
 void AddGlasses(Object& shelf, const Data& tuning) {
     const int count = tuning.Get<int>("glasses");
@@ -178,6 +232,7 @@ void BuildBarGame(Office1Scene& scene, Object& root) {
     manager.aimSeconds = tuning.Get<float>("aimSeconds");
     manager.lookAtPos = root.AddChild("lookAt", tuning.Get<Vec3>("lookAt"));
     manager.cam = AddCamera(root, tuning);
+    root.Add<ClearSightLine>(Area(tuning["clearView"]));
     manager.breakparticle = {"glassBreak", [](Object& effect) { AddEffect(effect, "glass_break"); }};
 
     manager.zone = AddSpot(stage, spot);
