@@ -138,11 +138,18 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
     Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(50, 34, 0, 4));
     look.unlockFiller = AddImage(bar, "fill", Place::Fill(), {});
     look.unlockFiller->fillMethod = FillMethod::Horizontal;
-    const TextStyle figures = Theme::Get().name.Fitted();
-    look.currentRevenue = AddText(gauge, "current", Place::TopLeft(50, 0, 58, 30), "", figures);
+    // The two figures stand as far from the slash on either side, however long each is: the revenue ends where the
+    // target begins, mirrored about the bar's middle, in both languages.
+    const TextStyle figures = Theme::Get().name;
+    Text& current = AddText(gauge, "current", Place::TopLeft(50, 0, 60, 30), "", figures.Aligned(TextAlign::End));
+    current.Rect().SetMirroring(Mirroring::Never);
+    look.currentRevenue = current;
     // As wide as the bar, so that "Completed" fits where the slash stood between the two figures.
-    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(50, 0, 130, 30), "JoyRoomRevenueDash", figures);
-    look.targetRevenue = AddText(gauge, "target", Place::TopLeft(122, 0, 58, 30), "", figures);
+    look.dashText =
+        AddLocalizedText(gauge, "dash", Place::TopLeft(50, 0, 130, 30), "JoyRoomRevenueDash", figures.Fitted());
+    Text& target = AddText(gauge, "target", Place::TopLeft(120, 0, 60, 30), "", figures.Aligned(TextAlign::Start));
+    target.Rect().SetMirroring(Mirroring::Never);
+    look.targetRevenue = target;
     look.lockZone = locked;
 }
 
