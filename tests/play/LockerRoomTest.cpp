@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "content/windows/Kit.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
@@ -145,14 +147,36 @@ TEST(LockerRoom, EachChestClaimedOpensOneMoreOfTheMiddleManagerSkins) {
     for (const char* button : {"buyCash", "buyGem", "buyTicket", "buyAdvert", "wear"}) EXPECT_FALSE(play.Shows(button));
 }
 
-/// The figures that the stage shows, by role, and the look that each wears.
+/// The figures that the stage shows, by role, and the model that each is a portrait of.
 std::map<std::string, std::string> Stage(const Play& play) {
     std::map<std::string, std::string> shown;
     for (const char* role : {"Manager", "Helper", "Waiter", "Maide"}) {
         const Object& figure = play.Find(fmt::format("stage/figure{}", role));
-        if (figure.IsActiveInHierarchy()) shown[role] = figure.Get<Image>().sprite.Key();
+        const std::string& key = figure.Get<Image>().sprite.Key();
+        if (figure.IsActiveInHierarchy()) shown[role] = key.substr(0, key.find(' '));
     }
     return shown;
+}
+
+TEST(LockerRoom, TheStagesFiguresArePaintedAtLeastAsFineAsTheScreenShowsThem) {
+    for (const char* size : {"540x960", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        Lockers play{{.settings = {{"size", size}}}};
+        play.Enter();
+        ASSERT_TRUE(Lockers::Open());
+        for (const char* tab : {"Manager", "Helper", "Waiter"}) {
+            play.Pick(tab, "skin1");
+            for (const auto& [role, model] : Stage(play)) {
+                SCOPED_TRACE(role);
+                const Image& figure = play.Find("stage/figure" + role).Get<Image>();
+                const std::optional<Area> shown = UiSystem::ScreenRectOf(figure.Self());
+                ASSERT_TRUE(shown);
+                const glm::ivec2 painted = figure.sprite.GetTexture().Size();
+                EXPECT_GE(float(painted.x), shown->Size().x);
+                EXPECT_GE(float(painted.y), shown->Size().y);
+            }
+        }
+    }
 }
 
 TEST(LockerRoom, TheStageShowsOnlyThePickedRolesFigureInTheSkinLookedAtOrInWhatItWears) {
@@ -375,7 +399,10 @@ TEST(LockerRoom, AWindowlessCellShowsItsSkinsStateAndTellsBothListenersWhenPicke
         for (const Ref<Object>& figure : stage->skinObjectList) {
             const bool helper = figure->Get<SkinObj>().type == SkinType::Helper;
             EXPECT_EQ(figure->IsActiveInHierarchy(), helper) << figure->name;
-            if (helper) EXPECT_EQ(figure->Get<Image>().sprite.Key(), "model:" + other.Pack()->mesh);
+            if (helper) {
+                const std::string& key = figure->Get<Image>().sprite.Key();
+                EXPECT_EQ(key.substr(0, key.find(' ')), "model:" + other.Pack()->mesh);
+            }
         }
     }
     CurrentOffice().lockerRoomManager->HideSkinObject();

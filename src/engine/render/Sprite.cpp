@@ -35,7 +35,7 @@ struct Source {
 Source LocatePortrait(const std::string& description) {
     Source source{.size = Vec2(kPortraitSize)};
     std::istringstream words(description);
-    words >> source.model >> source.view.yaw >> source.view.pitch >> source.view.top;
+    words >> source.model >> source.view.yaw >> source.view.pitch >> source.view.top >> source.view.pixels;
     Assets::Path(fmt::format("models/{}.json", source.model));
     return source;
 }
@@ -77,7 +77,8 @@ Bitmap PixelsOf(const std::string& key) {
     if (key.empty()) return {{1, 1}, {kFull, kFull, kFull, kFull}};
     const Source& source = Sources::Of(key);
     if (source.model.empty()) return ReadPremultiplied(source.path);
-    return PaintPortrait(*Model::Load(source.model).whole, source.view, glm::ivec2(kPortraitPixels));
+    const int pixels = source.view.pixels > 0 ? source.view.pixels : kPortraitPixels;
+    return PaintPortrait(*Model::Load(source.model).whole, source.view, glm::ivec2(pixels));
 }
 
 struct Textures {
@@ -93,7 +94,10 @@ Sprite::Sprite(std::string key) : _key(std::move(key)) {
 }
 
 Sprite Sprite::Portrait(const std::string& modelKey, PortraitView view) {
-    return Sprite(fmt::format("{}{} {} {} {}", kPortraitPrefix, modelKey, view.yaw, view.pitch, view.top));
+    if (view.pixels <= 0)
+        return Sprite(fmt::format("{}{} {} {} {}", kPortraitPrefix, modelKey, view.yaw, view.pitch, view.top));
+    return Sprite(
+        fmt::format("{}{} {} {} {} {}", kPortraitPrefix, modelKey, view.yaw, view.pitch, view.top, view.pixels));
 }
 
 Vec2 Sprite::Size() const {

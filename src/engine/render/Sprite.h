@@ -13,6 +13,7 @@ struct PortraitView {
     float yaw = 25;   ///< Degrees away from straight in front.
     float pitch = 20; ///< Degrees from above.
     float top = 1;    ///< The share of the model's height that is framed, from its top down: 0.6 gives a bust.
+    int pixels = 0;   ///< Of the square painted; 0 for the usual 256, enough for an icon at twice its native size.
 };
 
 /// A picture, named by its key and cheap to copy. Its pixels are loaded when it is first drawn.

@@ -1,9 +1,11 @@
 #include "game/skins/Skins.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/UiSystem.h"
 #include "game/custom/CosmeticPurchase.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
@@ -14,6 +16,7 @@
 
 namespace Quillmont {
 namespace {
+constexpr int kFigurePixels = 256; ///< The least that a figure on the locker's stage is painted at.
 
 /// A skin's price is its item's, in the economy.
 PurchaseData PriceOf(const PlayerInventoryItem& item) {
@@ -218,7 +221,10 @@ void SkinSelected::ChangeSkin(const std::string& id) {
     const Ref<LockerRoomManager> manager = CurrentOffice().lockerRoomManager;
     if (!manager || !mesh) return;
     // A skin of another role is not found among this role's, so the figure falls back to its default look.
-    mesh->sprite = Sprite("model:" + manager->MeshOf(_type, id));
+    // Painted at the screen's own scale, so that the figure stays sharp on a large screen too.
+    const float side = std::max(mesh->Rect().Size().x, mesh->Rect().Size().y) * UiSystem::Scale();
+    mesh->sprite =
+        Sprite::Portrait(manager->MeshOf(_type, id), {.pixels = std::max(kFigurePixels, int(std::ceil(side)))});
 }
 
 void RoleSkin::ChangeSkin(bool playParticle) {
