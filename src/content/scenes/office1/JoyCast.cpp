@@ -1,5 +1,7 @@
 #include "content/scenes/office1/JoyCast.h"
 
+#include <cmath>
+
 #include "content/scenes/office1/Rooms.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Guides.h"
@@ -8,6 +10,7 @@
 #include "content/windows/Kit.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -31,6 +34,42 @@ constexpr Vec3 kSeatSignPlace{0, 2.6f, 0};
 /// Where a held thing sits in the right hand, in the arm's axes.
 constexpr Vec3 kRightHand{0, -0.72f, 0.12f};
 constexpr Vec3 kTrayPlace{0.1f, -0.78f, 0.36f};
+
+/// The room's view sees as wide on every screen, so a screen taller than 9:16 sees more above and below the room. This
+/// moves the view up the screen by a share of that extra height, so that the room sits lower and the road below it
+/// shrinks, where the office's rooms beyond fill the top.
+class TallScreenFraming final : public Component {
+public:
+    TallScreenFraming(CameraRig& rig, float share)
+        : _rig(rig), _offset(rig.offset), _aim(rig.aimOffset), _share(share) {}
+
+private:
+    static constexpr float kDesignAspect = 9.f / 16;
+
+    void OnEnabled() override { Frame(); }
+    void OnLateUpdate() override { Frame(); }
+
+    void Frame() {
+        if (!_rig) return;
+        const glm::vec2 screen(Display::Size());
+        const float aspect = screen.y > 0 ? screen.x / screen.y : kDesignAspect;
+        const Vec3 sight = _aim - _offset;
+        const float taller = std::max(0.0f, kDesignAspect / aspect - 1);
+        const float extra = glm::length(sight) * std::tan(glm::radians(_rig->fieldOfView) / 2) * taller;
+        const Vec3 forward = glm::normalize(sight);
+        const Vec3 up = glm::normalize(glm::cross(glm::cross(forward, kUp), forward));
+        _rig->offset = _offset + up * (extra * _share);
+        _rig->aimOffset = _aim + up * (extra * _share);
+    }
+
+    Ref<CameraRig> _rig;
+    Vec3 _offset, _aim;
+    float _share;
+};
+
+void FrameForTallScreens(Object& rigObject, float share) {
+    if (const Ref<CameraRig> rig = rigObject.Find<CameraRig>()) rigObject.Add<TallScreenFraming>(*rig, share);
+}
 
 Vec3 Floor(const Data& point) {
     return {point[0].As<float>(), 0, point[1].As<float>()};
@@ -163,6 +202,9 @@ void BuildJoyCast(Office1Scene& scene, JoyRoomManager& manager) {
         manager.camCallToJoy = AddRoomCamera(*manager.room, "callView", Floor(data["view"]));
         manager.camCallToJoy->Get<CameraRig>().offset = look.Get<CameraRig>().offset;
     }
+    const float share = data.Get<float>("tallScreenShift");
+    for (Object* rig : {&look, manager.camUnlockJoyPack.Get(), manager.camCallToJoy.Get()})
+        FrameForTallScreens(*rig, share);
     Object& inside = manager.room->AddChild("inside", room.area.center);
     AddTrigger(inside, room.area.Size(3));
     inside.Add<JoyRoomCameraChanger>().cameraJoyroom = look;
