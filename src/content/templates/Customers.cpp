@@ -3,6 +3,7 @@
 #include "content/layout/Scenery.h"
 #include "content/scenes/office/OfficeScene.h"
 #include "content/templates/Figure.h"
+#include "content/templates/ProgressRing.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
@@ -102,17 +103,7 @@ void AddSadFace(Customer& customer) {
 void AddPayTimer(CustomerBase& customer) {
     Object& timer = customer.Self().AddChild("timer", kTimerHeight).Hide();
     const Canvas& canvas = AddWorldCanvas(timer, "canvas", kZero, Vec2(kTimerPixels));
-    const Theme& theme = Theme::Get();
-    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face,
-                   .radius = ShapeStyle::kRound,
-                   .outline = Color{},
-                   .outlineWidth = 9};
-    AddShape(canvas, "ground", Place::Fill(), rim);
-    rim.face = kTransparent;
-    rim.outline = theme.ButtonShape(Tone::Green).face;
-    customer.progressBar = AddShape(canvas, "fill", Place::Fill(), rim);
-    customer.progressBar->fillMethod = FillMethod::Clockwise;
-    AddImage(canvas, "icon", Place::Fill(16), Sprite("cash"));
+    customer.progressBar = AddProgressRing(canvas, Sprite("cash"));
     customer.progressObj = timer;
 }
 
