@@ -118,6 +118,18 @@ void BuildPackBox(Object& root) {
     box.closedObject = AddModel(root.AddChild("closed").Hide(), "items/pack_closed").Self();
 }
 
+/// A store customer, with a sad face and a pay timer. `goods` names its stack and how many it buys.
+template <class Customer, class Graph, class Stack>
+void BuildShopper(Object& root, const char* goods, const char* column) {
+    auto& customer = root.Add<Customer>();
+    Object& figure = AddCustomerBody<Customer, Graph>(root, customer, kShopperLook);
+    const int count = Data::Load("data/offices/Office2Customers.json").Get<int>(goods);
+    customer.holderBase = customer.holder = AddStack<Stack>(figure, goods, kFigureHands, column, count);
+    customer.holder->cantPush = true;
+    AddSadFace(customer);
+    AddPayTimer(customer);
+}
+
 } // namespace
 
 OutdoorPackingBoxAnimation& AddPackingShow(Object& parent, const Vec3& localPosition) {
@@ -143,24 +155,11 @@ void BuildPaperCustomer(Object& root) {
 }
 
 void BuildBookCustomer(Object& root) {
-    auto& customer = root.Add<CustomerOffice2>();
-    Object& figure = AddCustomerBody<CustomerOffice2, CustomerStateMachineOffice2>(root, customer, kShopperLook);
-    const int books = Data::Load("data/offices/Office2Customers.json").Get<int>("books");
-    customer.holderBase = customer.holder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", books);
-    customer.holder->cantPush = true;
-    AddSadFace(customer);
-    AddPayTimer(customer);
+    BuildShopper<CustomerOffice2, CustomerStateMachineOffice2, BookHolder>(root, "books", "book_column");
 }
 
 void BuildToyCustomer(Object& root) {
-    auto& customer = root.Add<CustomerOffice2_Toy>();
-    Object& figure =
-        AddCustomerBody<CustomerOffice2_Toy, CustomerStateMachineOffice2_Toy>(root, customer, kShopperLook);
-    const int toys = Data::Load("data/offices/Office2Customers.json").Get<int>("toys");
-    customer.holderBase = customer.holder = AddStack<ToyHolder>(figure, "toys", kFigureHands, "toy_column", toys);
-    customer.holder->cantPush = true;
-    AddSadFace(customer);
-    AddPayTimer(customer);
+    BuildShopper<CustomerOffice2_Toy, CustomerStateMachineOffice2_Toy, ToyHolder>(root, "toys", "toy_column");
 }
 
 void BuildLibraryReader(Object& root) {
