@@ -39,7 +39,9 @@ private:
     void OnEnabled() override {
         WhileEnabled(MinigameBarEvent::OnExecute(), [this](const MinigameBarEvent& message) {
             if (message.start) {
-                _figures = Scenes::FindAll<Animator>(Hidden::Include);
+                _figures.clear();
+                for (const Ref<Animator>& figure : Scenes::FindAll<Animator>(Hidden::Include))
+                    _figures.push_back({figure, figure->Self().FindAllInChildren<MeshRenderer>(Hidden::Include)});
             } else {
                 ShowAll();
                 _figures.clear();
@@ -52,13 +54,14 @@ private:
     }
 
     void OnLateUpdate() override {
-        for (const Ref<Animator>& figure : _figures) {
-            if (!figure) continue;
-            const Vec3 at = figure->Self().Position();
+        for (const Figure& figure : _figures) {
+            if (!figure.animator) continue;
+            const Vec3 at = figure.animator->Self().Position();
             const bool inTheWay = std::abs(at.x - _area.center.x) <= _area.size.x / 2 &&
                                   std::abs(at.z - _area.center.z) <= _area.size.y / 2;
-            for (const Ref<MeshRenderer>& part : figure->Self().FindAllInChildren<MeshRenderer>(Hidden::Include)) {
-                if (inTheWay && part->IsEnabled()) {
+            if (!inTheWay) continue;
+            for (const Ref<MeshRenderer>& part : figure.parts) {
+                if (part && part->IsEnabled()) {
                     part->SetEnabled(false);
                     _hidden.push_back(part);
                 }
@@ -72,8 +75,13 @@ private:
         _hidden.clear();
     }
 
+    struct Figure {
+        Ref<Animator> animator;
+        std::vector<Ref<MeshRenderer>> parts;
+    };
+
     Area _area;
-    std::vector<Ref<Animator>> _figures;
+    std::vector<Figure> _figures;
     std::vector<Ref<MeshRenderer>> _hidden;
 };
 
