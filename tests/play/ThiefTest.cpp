@@ -72,6 +72,19 @@ TEST(Thief, ComesOnlyOnceThereIsSomethingToStealAndNotBeforeHisInterval) {
     EXPECT_EQ(Manager().lastThiefTimeInSeconds, DayController::instance()->GetDayTimeData().PlayTimeCurrent);
 }
 
+TEST(Thief, NeverComesForThePileHeDroppedHimself) {
+    Play play{Store()};
+    Thief().GiveToken();
+    play.Frames(2);
+    const Ref<TokenPrintedZone> loot = Scenes::Find<TokenPrintedZone>();
+    ASSERT_TRUE(loot && loot->_tokenHolder->HasToken());
+    const int tokens = loot->_tokenHolder->TokensCount();
+    PassPlayTime(play, Manager().thiefSecondsInterval + 5);
+    play.Wait(2);
+    EXPECT_EQ(Thief().currentStateName, S::Hidden) << "his own loot is no target";
+    EXPECT_EQ(loot->_tokenHolder->TokensCount(), tokens);
+}
+
 TEST(Thief, SneaksStealsOneItemAndGetsAwayWhenNobodyStopsHim) {
     Play play{Store()};
     StockOneShelf();

@@ -140,8 +140,10 @@ void ThiefTargets::FindTokenHolder() {
     const Vec3 probe = ProbePoint();
     if (sceneRoot) {
         for (const Ref<TokenHolder>& pile : sceneRoot->FindAllInChildren<TokenHolder>()) {
-            // What the player carries is his, not the store's.
-            if (!pile->HasToken() || pile->Self().FindInParents<Player>()) continue;
+            // What the player carries is his, not the store's; and what he dropped himself lies loose for the taking,
+            // where a theft would cost the player what the pile is worth.
+            if (!pile->HasToken() || pile->Self().FindInParents<Player>() || pile->Self().FindInParents<ThiefLoot>())
+                continue;
             if (std::ranges::find(foundTokenHolders, pile) == foundTokenHolders.end())
                 foundTokenHolders.push_back(pile);
         }
