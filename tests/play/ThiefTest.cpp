@@ -195,6 +195,20 @@ TEST(Thief, AGuardAtHisPostKnocksTheRunningThiefDown) {
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
 }
 
+TEST(Thief, StartingHisRunAtTheGuardsPostHeIsStillKnockedDown) {
+    Play play{Store({"cashierCounterOff2", "scienceShelves", "sumoOff2"})};
+    StockOneShelf();
+    PassPlayTime(play, Manager().thiefSecondsInterval);
+    ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Sneak; }, 5));
+    play.Frames(2);
+    // What he stole lay by the post: the post is reached in the first frame of the run, while the change to it cools.
+    Thief().Self().SetPosition(Thief().sumoPoint->Position());
+    Thief().ChangeState(S::Run, true);
+    ASSERT_EQ(Thief().currentStateName, S::Run);
+    EXPECT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::HitBySumo; }, 2)) << "he stands at the post";
+    EXPECT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Hidden; }, 10));
+}
+
 TEST(Thief, TheWalkableFloorReachesEveryTargetAndHisWayOut) {
     Play play{Store(kWholeStore)};
     play.Wait(2);

@@ -489,15 +489,19 @@ void ThiefState_Run::Enter() {
 void ThiefState_Run::ChangeState() {
     if (!reachedSumoPoint) {
         if (!brain->ReachedPoint(brain->sumoPoint->Position(), kReach)) return;
-        reachedSumoPoint = true;
         // A guard on duty knocks him down at his post.
         if (const Ref<SumoBrain> guard = Store().sumo) {
             brain->ChangeState(ThiefAiState::HitBySumo, true);
-            if (brain->currentStateName != ThiefAiState::HitBySumo) return;
-            brain->LookAtSumo(*guard);
-            guard->PlayHit();
-            return;
+            if (brain->currentStateName == ThiefAiState::HitBySumo) {
+                reachedSumoPoint = true;
+                brain->LookAtSumo(*guard);
+                guard->PlayHit();
+                return;
+            }
+            // Reached in the frame after his run began, while changes still wait: he is knocked down in the next.
+            if (brain->changeStateOnCooldown) return;
         }
+        reachedSumoPoint = true;
         brain->MoveToDestination(brain->exitPoint->Position());
         return;
     }
