@@ -72,6 +72,19 @@ TEST(Thief, ComesOnlyOnceThereIsSomethingToStealAndNotBeforeHisInterval) {
     EXPECT_EQ(Manager().lastThiefTimeInSeconds, DayController::instance()->GetDayTimeData().PlayTimeCurrent);
 }
 
+TEST(Thief, NeverComesForThePileHeDroppedHimself) {
+    Play play{Store()};
+    Thief().GiveToken();
+    play.Frames(2);
+    const Ref<TokenPrintedZone> loot = Scenes::Find<TokenPrintedZone>();
+    ASSERT_TRUE(loot && loot->_tokenHolder->HasToken());
+    const int tokens = loot->_tokenHolder->TokensCount();
+    PassPlayTime(play, Manager().thiefSecondsInterval + 5);
+    play.Wait(2);
+    EXPECT_EQ(Thief().currentStateName, S::Hidden) << "his own loot is no target";
+    EXPECT_EQ(loot->_tokenHolder->TokensCount(), tokens);
+}
+
 TEST(Thief, SneaksStealsOneItemAndGetsAwayWhenNobodyStopsHim) {
     Play play{Store()};
     StockOneShelf();
@@ -180,6 +193,20 @@ TEST(Thief, AGuardAtHisPostKnocksTheRunningThiefDown) {
     ASSERT_TRUE(play.RunUntil([] { return bool(Scenes::Find<TokenPrintedZone>()); }, 3)) << "he drops the loot";
     ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Hidden; }, 8));
     EXPECT_TRUE(CurrentOffice().player->canControllByUser);
+}
+
+TEST(Thief, StartingHisRunAtTheGuardsPostHeIsStillKnockedDown) {
+    Play play{Store({"cashierCounterOff2", "scienceShelves", "sumoOff2"})};
+    StockOneShelf();
+    PassPlayTime(play, Manager().thiefSecondsInterval);
+    ASSERT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Sneak; }, 5));
+    play.Frames(2);
+    // What he stole lay by the post: the post is reached in the first frame of the run, while the change to it cools.
+    Thief().Self().SetPosition(Thief().sumoPoint->Position());
+    Thief().ChangeState(S::Run, true);
+    ASSERT_EQ(Thief().currentStateName, S::Run);
+    EXPECT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::HitBySumo; }, 2)) << "he stands at the post";
+    EXPECT_TRUE(play.RunUntil([] { return Thief().currentStateName == S::Hidden; }, 10));
 }
 
 TEST(Thief, TheWalkableFloorReachesEveryTargetAndHisWayOut) {

@@ -140,8 +140,10 @@ void ThiefTargets::FindTokenHolder() {
     const Vec3 probe = ProbePoint();
     if (sceneRoot) {
         for (const Ref<TokenHolder>& pile : sceneRoot->FindAllInChildren<TokenHolder>()) {
-            // What the player carries is his, not the store's.
-            if (!pile->HasToken() || pile->Self().FindInParents<Player>()) continue;
+            // What the player carries is his, not the store's; and what he dropped himself lies loose for the taking,
+            // where a theft would cost the player what the pile is worth.
+            if (!pile->HasToken() || pile->Self().FindInParents<Player>() || pile->Self().FindInParents<ThiefLoot>())
+                continue;
             if (std::ranges::find(foundTokenHolders, pile) == foundTokenHolders.end())
                 foundTokenHolders.push_back(pile);
         }
@@ -487,15 +489,19 @@ void ThiefState_Run::Enter() {
 void ThiefState_Run::ChangeState() {
     if (!reachedSumoPoint) {
         if (!brain->ReachedPoint(brain->sumoPoint->Position(), kReach)) return;
-        reachedSumoPoint = true;
         // A guard on duty knocks him down at his post.
         if (const Ref<SumoBrain> guard = Store().sumo) {
             brain->ChangeState(ThiefAiState::HitBySumo, true);
-            if (brain->currentStateName != ThiefAiState::HitBySumo) return;
-            brain->LookAtSumo(*guard);
-            guard->PlayHit();
-            return;
+            if (brain->currentStateName == ThiefAiState::HitBySumo) {
+                reachedSumoPoint = true;
+                brain->LookAtSumo(*guard);
+                guard->PlayHit();
+                return;
+            }
+            // Reached in the frame after his run began, while changes still wait: he is knocked down in the next.
+            if (brain->changeStateOnCooldown) return;
         }
+        reachedSumoPoint = true;
         brain->MoveToDestination(brain->exitPoint->Position());
         return;
     }
