@@ -160,6 +160,20 @@ TEST(JoyRoom, WorkersTakeTurnsOverThePacksAndSkipOnesWhoseFirstStepIsFull) {
     EXPECT_EQ(room.GetClip(JoyroomActionType::None), "");
 }
 
+// Nothing in the game calls these two yet.
+TEST(JoyRoom, ALaterPacksPriceDropsByWhatItsZoneHasTakenAndASlotCanBeUnlockedByItsType) {
+    JoyPlay play{{{"CurrentBarListID", std::string("bar")}, {"joypack3Paid", 2'500}}};
+    JoyRoomManager& room = Room();
+    room.SetNewPrice();
+    EXPECT_EQ(room.joyRoomSO->arcade.purchaseData.price, 6'000);
+    EXPECT_EQ(room.joyRoomSO->dance.purchaseData.price, 6'500);
+    EXPECT_EQ(room.joyRoomSO->spa.purchaseData.price, 12'000);
+    EXPECT_EQ(room.joyRoomSO->bar.purchaseData.price, 0);
+    room.SetunlockJoypack(JoypackType::Dance);
+    EXPECT_TRUE(room.currentJoyPackList[2].isUnlock);
+    EXPECT_FALSE(room.currentJoyPackList[1].isUnlock);
+}
+
 TEST(JoyRoom, AVisitTakesEveryWorkerToThePackAndBackAndEndsInAFeverAsLongAsTheVisit) {
     JoyPlay play;
     Heard<BackToWorkEvent> back;

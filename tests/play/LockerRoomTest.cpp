@@ -16,6 +16,7 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/ShopRecords.h"
 #include "game/missions/MissionCreator.h"
+#include "game/missions/MissionHandlerOffice1.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/shop/ShopPopup.h"
 #include "game/skins/LockerroomPopup.h"
@@ -318,7 +319,9 @@ TEST(LockerRoom, AnotherTabPutsAwayTheButtonOfTheSkinPickedOnTheLastOne) {
 
 TEST(LockerRoom, ItsMissionsEndLetsGoOfTheAdvertsHeldForIt) {
     Lockers play{{.cash = 100, .mission = "GetSkin"}};
-    CurrentOffice()._DontShowInterstatial = Simulation::GetModel<Office1Model>()._IsSkinTutorial = true;
+    MissionHandlerOffice1::Instance()->SkinTut();
+    ASSERT_TRUE(CurrentOffice()._DontShowInterstatial);
+    ASSERT_TRUE(Simulation::GetModel<Office1Model>()._IsSkinTutorial);
     play.Enter();
     play.Tap("tabManager");
     play.Wait(0.2);

@@ -315,14 +315,14 @@ void JoyRoomManager::GoToJoyroom() {
 Routine JoyRoomManager::Visit() {
     activeTimer = true;
     const bool firstVisit = Store::GetInt("JoyRoomTutorialChangeCamera") == 0;
-    if (firstVisit && camCallToJoy) {
-        camCallToJoy->Show();
+    if (firstVisit) {
+        if (camCallToJoy) camCallToJoy->Show();
         After(kCallCameraSeconds, [this] {
-            camCallToJoy->Hide();
+            if (camCallToJoy) camCallToJoy->Hide();
             Simulation::Schedule<PlayerMoveTowardTargetEvent>().targetIndex = 3;
         });
+        if (tutorialFlash) tutorialFlash->Hide();
     }
-    if (firstVisit && tutorialFlash) tutorialFlash->Hide();
     if (Store::GetInt("FirstSleepMode") == 1) {
         Store::SetInt("FirstSleepMode", 2);
         if (tutorialFlash) tutorialFlash->Hide();

@@ -89,6 +89,11 @@ void MissionHandlerOffice1::EnvironmentTut() {
     envNaraton->Show();
 }
 
+void MissionHandlerOffice1::SkinTut() {
+    Simulation::GetModel<Office1Model>()._IsSkinTutorial = CurrentOffice()._DontShowInterstatial = true;
+    if (skinNaraton) skinNaraton->Show();
+}
+
 void MissionHandlerOffice1::StartTransportStorage() {
     if (const auto storage = Simulation::GetModel<Office1Model>().storageManager) storage->TransportPermission();
 }

@@ -30,6 +30,9 @@ public:
     void ShopBtnTut() { shopNaration->Show(); }
     /// Starts the decor's introduction, which no advert may interrupt.
     void EnvironmentTut();
+    /// Starts the locker room's introduction in the same way. No mission runs it: the locker window leads the first
+    /// skin's purchase by itself.
+    void SkinTut();
     /// Lets the storage hand its boxes to the trucks.
     static void StartTransportStorage();
     void ToDoBtnTut() { toDoNaration->Show(); }
@@ -46,6 +49,7 @@ public:
     Ref<Object> shopNaration;         ///< Introduces the shop.
     Ref<Object> mapNaration;          ///< Introduces the map; the trip back from it ends the mission.
     Ref<Object> envNaraton;           ///< Introduces the decor.
+    Ref<Object> skinNaraton;          ///< Introduces the locker room; may be absent.
     int unlockJoyRoomRevenue = 11000; ///< The lifetime revenue at which the joy room opens.
 
 private:

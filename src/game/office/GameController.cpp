@@ -39,10 +39,10 @@ void GameController::OnFirstFrame() {
     DataManager::Record().lastPlayedOfficeIndex = model->officeInitData->officeData.officeIndex;
     DataManager::Save();
     Simulation::Schedule<PlayerSpawn>();
+    if (const Ref<JoyRoomManager> joyRoom = office1Model->joyRoomManager) joyRoom->Initialized();
     if (PlayerprefManager::GetDailyReward() == "true") {
         WindowController::ShowDialogAsync(WindowType::DailyRewardsPopup, WindowShowType::OVER_CURRENT);
     }
-    if (const Ref<JoyRoomManager> joyRoom = office1Model->joyRoomManager) joyRoom->Initialized();
     if (PlayerprefManager::GetFirstTime() == "true") PlayerprefManager::SetDate(Time::WallClock());
     if (const Ref<QuestManager>& quests = QuestManager::Instance()) quests->Initialized();
     LocalizationManager::Initialized();
