@@ -21,8 +21,10 @@
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionHandlerOffice3.h"
 #include "game/office/Office3Controller.h"
+#include "game/restoration/Pigman.h"
 #include "game/stacks/TokenHolder.h"
 #include "game/staff/LibraryWorker.h"
+#include "support/Heard.h"
 #include "support/Play.h"
 #include "support/Welcome.h"
 
@@ -157,6 +159,65 @@ TEST(Library, TheAncientBooksMissionLeadsThroughItsStagesAndEndsWithThePigmansMe
     EXPECT_TRUE(pointsAt(handler.WaitForPigPosition));
     Simulation::Schedule<PigEatBookEnd>();
     EXPECT_TRUE(play.RunUntil([&] { return missions.IsCurrent(End); }, 3));
+}
+
+/// The frames until `condition` holds, within `limitSeconds`; -1 if it never does.
+int FramesUntil(Play& play, double limitSeconds, const std::function<bool()>& condition) {
+    for (int frame = 0; frame <= int(limitSeconds * Driver::kFramesPerSecond); ++frame) {
+        if (condition()) return frame;
+        play.Frames();
+    }
+    return -1;
+}
+
+double InSeconds(int frames) {
+    return double(frames) / Driver::kFramesPerSecond;
+}
+
+// The pigman's round: he walks out first and is away 7.5 s, comes back where he vanished, waits for as long as no
+// restored book is on show, takes the first of two, eats it for 9.5 s, and 1.8 s later drops a coin that pays all it is
+// worth.
+TEST(Library, ThePigmanIsAwayAWhileWaitsForABookEatsTheFirstAndDropsACoinOfItsWholeWorth) {
+    Play play{{.cash = 0, .scene = "Office3"}};
+    PigmanBrain& pigman = play.Find("pigman").Get<PigmanBrain>();
+    const auto shown = [&] { return pigman.Self().IsActiveInHierarchy(); };
+    ASSERT_GE(FramesUntil(play, 20, [&] { return !shown(); }), 0);
+    const Vec3 vanished = pigman.Self().Position();
+    const int away = FramesUntil(play, 20, shown);
+    EXPECT_GE(InSeconds(away), PigmanAiStateExit::kAwaySeconds);
+    EXPECT_LE(InSeconds(away), PigmanAiStateExit::kAwaySeconds + 0.05);
+    EXPECT_LT(Distance(pigman.Self().Position(), vanished), 0.01f);
+
+    ASSERT_GE(FramesUntil(play, 20, [&] { return pigman.currentStateName == PigmanAiState::Wait; }), 0);
+    play.Wait(30);
+    EXPECT_EQ(pigman.currentStateName, PigmanAiState::Wait);
+
+    AncientBookDisplayDesk& desk = *AncientBooksMain::Instance()->ancientBookDisplayDesk;
+    for (int i = 0; i < 2; ++i)
+        desk.displayHolder->Push(
+            Instantiate({"ancient", [](Object& root) { BuildBook(root, BookTypeOffice1::AncientBook); }})
+                .Get<BookInstance>());
+    ASSERT_GE(FramesUntil(play, 3, [&] { return pigman.currentStateName == PigmanAiState::Sit; }), 0);
+    EXPECT_FALSE(desk.displayPoint[0].isReady);
+    EXPECT_TRUE(desk.displayPoint[1].isReady);
+
+    Heard<PigEatBookEnd> eaten;
+    ASSERT_GE(FramesUntil(play, 20, [&] { return pigman.foodBookObject->IsActiveInHierarchy(); }), 0);
+    const int meal = FramesUntil(play, 12, [&] { return !eaten.messages.empty(); });
+    EXPECT_NEAR(InSeconds(meal), PigmanBrain::kMealSeconds, 0.05);
+    const auto dropped = [] { return Scenes::Root().FindInChildren<PigmanCoin>(Hidden::Include); };
+    const int later = FramesUntil(play, 3, [&] { return dropped() != nullptr; });
+    EXPECT_NEAR(InSeconds(later), PigmanBrain::kCoinDelay, 0.05);
+    ASSERT_TRUE(dropped());
+    EXPECT_TRUE(desk.displayPoint[1].isReady);
+    EXPECT_EQ(eaten.messages.size(), 1u);
+
+    const int worth = dropped()->worth;
+    play.Wait(1);
+    play.WalkTo(dropped()->Self().Position());
+    EXPECT_TRUE(play.RunUntil([&] { return play.Cash() != 0; }, 5));
+    play.Wait(1);
+    EXPECT_EQ(play.Cash(), worth);
 }
 
 struct Tally {

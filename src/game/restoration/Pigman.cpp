@@ -114,7 +114,10 @@ void PigMissionTrigger::OnTriggerEnter(Collider& body) {
 void PigmanCoin::OnFirstFrame() {
     if (!pile) return;
     OfficeModel& office = CurrentOffice();
-    const int count = std::max(tokens, 1);
+    // The pile pays as many times the first token's worth as it holds tokens, so the coin is split into equal tokens:
+    // as many as asked for, or the nearest fewer that divide its worth, lest a remainder be lost.
+    int count = std::max(tokens, 1);
+    while (worth % count != 0) --count;
     for (int i = 0; i < count; ++i) {
         TokenInstance& token = office.tokenPool->Request();
         token.currency = Economy::CreateCurrencyInstance(office.normalCurrency.CurrenncyItem, worth / count);

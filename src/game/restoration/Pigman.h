@@ -91,8 +91,8 @@ private:
 class PigmanCoin final : public Component {
 public:
     Ref<TokenHolder> pile;
-    int tokens = 3;
-    int worth = 200; ///< Of the whole coin.
+    int tokens = 4;
+    int worth = 200; ///< Of the whole coin, paid whole.
 
 private:
     void OnFirstFrame() override;
