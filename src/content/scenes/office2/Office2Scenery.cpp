@@ -40,9 +40,12 @@ void AddGenreSigns(Object& scenery, const OfficeLayout& layout) {
 
 } // namespace
 
-void AddAreaName(Object& area, BookTypeOffice1 genre, const Vec3& sign) {
+void AddAreaName(Object& area, BookTypeOffice1 genre, const Vec3& sign, const Quat& areaTurn) {
     for (const Genre& each : kGenres) {
-        if (each.type == genre && !each.onTheWall) AddName(area, each, sign);
+        if (each.type != genre || each.onTheWall) continue;
+        // Turned back, so that it reads as the boards on the wall do.
+        Object& board = area.AddChild("nameBoard", sign).SetLocalRotation(glm::inverse(areaTurn));
+        AddName(board, each, kZero);
     }
 }
 

@@ -38,10 +38,12 @@ void BuildShelves(Office2Scene& scene) {
     Roster roster(scene);
     for (const AreaOffer& area : areas) {
         const BookTypeOffice1 genre = area.genre;
-        const AreaPlan plan = AreaPlan::Of(scene.layout.Station(area.offer.name));
-        (record.*area.factory).recipe = {std::string(area.offer.name), [genre, plan](Object& root) {
+        const StationLayout station = scene.layout.Station(area.offer.name);
+        const AreaPlan plan = AreaPlan::Of(station);
+        (record.*area.factory).recipe = {std::string(area.offer.name),
+                                         [genre, plan, turn = station.rotation](Object& root) {
                                              BuildShelfArea(root, genre, plan);
-                                             AddAreaName(root, genre, plan.sign);
+                                             AddAreaName(root, genre, plan.sign, turn);
                                          }};
         ShelfAreaUnlockzone& zone = genre == ScienceBook ? roster.Station<ScienceShelfAreaUnlockzone>(area.offer)
                                                          : roster.Station<ShelfAreaUnlockzone>(area.offer);
