@@ -118,5 +118,29 @@ TEST(BookCounter, AHiredCashierServesAndTheCashMachineEarnsAtTheStoresOwnLevel) 
     EXPECT_GT(machine._tokenHolder->TokensAmount, 0);
 }
 
+// Both lines run from the counter towards the door: nobody waits behind the counter, where the second cashier is
+// offered, nor on the pile of tokens in front of it.
+TEST(BookCounter, BothLinesRunFromTheCounterTowardsTheDoorClearOfItsOffersAndItsPile) {
+    Play play{{.owned = {"cashierCounterOff2", "cashierHelperOff2"}, .scene = "Office2"}};
+    play.Wait(1);
+    Cashier& till = *CurrentOffice().cashierList.at(0);
+    const Vec3 counter = till.Self().Position(), door = play.Find("supply/door").Position();
+    const Vec3 pile = till._tokenHolder->Self().Position();
+    const Vec3 offer = play.Find("cashierHelper2Off2/offer/zone").Position();
+    for (const CustomerQueue* line : {till.customerQueue.Get(), till.customerQueue2.Get()}) {
+        float last = line->GetQueuePos(0).z;
+        for (int slot = 0; slot < line->capacity; ++slot) {
+            SCOPED_TRACE(fmt::format("slot {}", slot));
+            const Vec3 at = line->GetQueuePos(slot);
+            EXPECT_LT(at.z, counter.z - 1) << "in front of the counter";
+            EXPECT_GT(at.z, door.z) << "inside the store";
+            EXPECT_LE(at.z, last) << "each a step nearer the door";
+            EXPECT_GT(Distance(Flat(at), Flat(offer)), 3.0f);
+            EXPECT_GT(std::abs(at.x - pile.x), 1.5f) << "beside the pile of tokens";
+            last = at.z;
+        }
+    }
+}
+
 } // namespace
 } // namespace Quillmont

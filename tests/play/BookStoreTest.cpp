@@ -92,6 +92,20 @@ TEST(BookStore, EachOfficeKeepsItsOwnMissionAndLevelsAndTheCashIsShared) {
 }
 
 /// The scenery with the body of every station in place.
+// The comic area stands in the open: its name board, hung over its front, comes with the area and would otherwise
+// float over its offer; it reads as the boards on the wall do.
+TEST(BookStore, TheComicAreasNameBoardComesWithTheAreaAndFacesAsTheWallsBoardsDo) {
+    Play play{{.cash = 200'000, .owned = {"cashierCounterOff2", "scienceShelves"}, .scene = "Office2"}};
+    play.Wait(1);
+    EXPECT_EQ(Scenes::Root().FindDescendant("nameBoard"), nullptr);
+    play.StandIn("comicShelves/offer/zone");
+    play.Wait(1);
+    const Ref<Object> board = Scenes::Root().FindDescendant("nameBoard");
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->IsActiveInHierarchy());
+    EXPECT_GT(glm::dot(board->Forward(), play.Find("signs/scienceArea").Forward()), 0.99f);
+}
+
 class BookStoreScenery : public testing::Test {
 protected:
     BookStoreScenery() {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "content/templates/Items.h"
+#include "game/bookstore/BookShelf.h"
+#include "game/customers/Cashier.h"
 #include "game/kernel/Office2Model.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/kernel/messages/StationMessages.h"
@@ -11,6 +13,8 @@
 #include "game/storage/BookStorage.h"
 #include "game/storage/BookTruck.h"
 #include "game/storage/StorageManagerOffice2.h"
+#include "packages/ads/AdsController.h"
+#include "packages/windows/WindowController.h"
 #include "support/Heard.h"
 #include "support/Play.h"
 #include "support/StackRig.h"
@@ -240,6 +244,37 @@ TEST(BookSupply, TheRacksKeepTheirBooksAcrossARestartAndAKill) {
     store.play.Wait(0.5);
     EXPECT_EQ(rack("science").Count(), science - 1);
     EXPECT_EQ(rack("comic").Count(), comic);
+}
+
+// Everything bought and hired, and nobody at the till but the cashiers: one truck's helper and a shelf helper for each
+// genre keep up with 48 customers, so most shelves have books on them at any moment and the sales go on.
+TEST(BookSupply, AFullyStaffedStoreLeftAloneKeepsMostShelvesStockedAndSelling) {
+    Engine::Store::Entries topLevels;
+    for (const char* area : {"ScienceBookShelfArea", "MagicBookShelfArea", "MusicBookShelfArea", "ComicBookShelfArea"})
+        topLevels[area] = 2;
+    Play play({.everythingBought = true, .store = topLevels, .scene = "Office2", .runtime = {.seed = 2}});
+    AdsController::RemoveAds(true);
+    play.Wait(1.5);
+    while (WindowController::IsDialogShowing()) play.Back();
+    // The first loads travel from the street to the back of the store.
+    play.Wait(90);
+
+    const Office2Model& office = Simulation::GetModel<Office2Model>();
+    ASSERT_EQ(office.shelfList.size(), 24u);
+    int payments = 0;
+    const Ref<Cashier> cashier = CurrentOffice().cashierList.at(0);
+    const ListenerId paid = cashier->OnPaid.Add(cashier->Self(), [&payments] { ++payments; });
+    int looks = 0, stocked = 0;
+    for (int second = 0; second < 240; second += 10) {
+        play.Wait(10);
+        for (const Ref<BookShelf>& shelf : office.shelfList) {
+            ++looks;
+            if (shelf->_bookHolder->HasBook()) ++stocked;
+        }
+    }
+    cashier->OnPaid.Remove(paid);
+    EXPECT_GE(stocked, looks * 2 / 3) << stocked << " of " << looks << " looks found books on the shelf";
+    EXPECT_GE(payments, 4 * 25) << "customers paid in four minutes";
 }
 
 } // namespace

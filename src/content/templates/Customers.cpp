@@ -190,6 +190,7 @@ CustomerQueue& AddCustomerLine(Object& parent, std::string name, const Vec3& hea
     auto& line = parent.AddChild(std::move(name), head).Add<CustomerQueue>();
     line.capacity = places;
     line.firstItemPosition = line.Self();
+    line.towardsTail = tail - head;
     line.customerSize = ModelBounds(fmt::format("people/{}", kTemplateLook)).Size();
     line.organizer._row = 0;
     line.organizer._offset.z = Distance(head, tail) / float(places - 1) - line.customerSize.z;

@@ -256,13 +256,13 @@ void AddDailyStatus(Object& sceneRoot, MainPanel& hud, const Place& place) {
     auto& status = button.Self().Add<DailyRewardsStatus>();
     button.onClickAuthored.Add(status, &DailyRewardsStatus::DailyRewardButton);
 
-    // Beside the button, on the world's side, where the column leaves room.
-    Image& day = AddShape(button, "dayPill", Place::Left(-84, 14, 80, 28), theme.counter);
+    // Across the button's top and bottom edges, within the column: beside it they would cover the world there.
+    Image& day = AddShape(button, "dayPill", Place::Top(0, -4, 64, 22), theme.counter);
     day.blocksPointer = false;
-    status.dayNumtxt = AddText(day, "day", Place::Fill(4, 1, 4, 1), "", theme.tag.Sized(18).Fitted());
-    Image& ready = AddShape(button, "ready", Place::Left(-84, -16, 80, 28), theme.counter);
+    status.dayNumtxt = AddText(day, "day", Place::Fill(4, 1, 4, 1), "", theme.tag.Sized(15).Fitted());
+    Image& ready = AddShape(button, "ready", Place::Bottom(0, -4, 64, 22), theme.counter);
     ready.blocksPointer = false;
-    status.timerText = AddText(ready, "text", Place::Fill(4, 1, 4, 1), "", theme.price.Sized(18).Fitted());
+    status.timerText = AddText(ready, "text", Place::Fill(4, 1, 4, 1), "", theme.price.Sized(15).Fitted());
     status.timerPill = ready.Self().Hide();
 
     Object& lead = sceneRoot.AddChild("dailyIntroduction");

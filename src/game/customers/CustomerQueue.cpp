@@ -1,6 +1,7 @@
 #include "game/customers/CustomerQueue.h"
 
 #include "game/customers/CustomerBase.h"
+#include "game/kernel/Extensions.h"
 
 namespace Quillmont {
 
@@ -10,6 +11,14 @@ void CustomerQueue::Push(CustomerBase& newcomer) {
 
 void CustomerQueue::Pop() {
     if (!customer.empty()) customer.erase(customer.begin());
+}
+
+Vec3 CustomerQueue::GetQueuePos(int index) const {
+    const Vec3 step = organizer.Get3DGridPositionAtIndex(customerSize, kZero, index);
+    const Ref<Object> frame = firstItemPosition->Parent();
+    const Vec3 way = RemoveY(frame ? frame->Rotation() * towardsTail : towardsTail);
+    if (Distance(way, kZero) < 1e-4f) return GetFirstPos() + step;
+    return GetFirstPos() + LookRotation(way) * step;
 }
 
 int CustomerQueue::GetCustomerIndex(const CustomerBase& wanted) const {

@@ -22,12 +22,15 @@ public:
     int GetCustomerIndex(const CustomerBase& wanted) const;
 
     Vec3 GetFirstPos() const { return firstItemPosition->Position(); }
-    Vec3 GetQueuePos(int index) const { return organizer.Get3DGridPositionAtIndex(customerSize, GetFirstPos(), index); }
+    /// Slot `index`, counted from the head towards the tail.
+    Vec3 GetQueuePos(int index) const;
     /// The slot of the last one.
     Vec3 GetQueuePos() const { return GetQueuePos(Count() - 1); }
 
     int capacity = 0; ///< From here on a newcomer prefers the other line.
     Ref<Object> firstItemPosition;
+    /// The way that the line runs from its head, in the space of the head's parent; zero for the world's +z.
+    Vec3 towardsTail = kZero;
     CharacterOrganizer organizer;
     Vec3 customerSize = kZero;
 

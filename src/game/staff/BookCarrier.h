@@ -1,6 +1,8 @@
 // What the book store's carriers of books have in common.
 #pragma once
 
+#include <algorithm>
+
 #include "game/staff/BookRounds.h"
 #include "game/staff/HelperBase.h"
 #include "game/staff/StaffGraph.h"
@@ -21,9 +23,10 @@ public:
 
     Ref<BookHolder> _bookHolder;
     BookRoundsSource rounds; ///< The store's own, unless set.
+    int leastCapacity = 0;   ///< He carries at least this many, whatever the upgrades give.
 
 private:
-    void SetCapacity(int capacity) override { _bookHolder->capacity = capacity; }
+    void SetCapacity(int capacity) override { _bookHolder->capacity = std::max(capacity, leastCapacity); }
 };
 
 /// Waits for work, with nothing to hand over.

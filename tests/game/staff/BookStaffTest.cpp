@@ -178,7 +178,7 @@ TEST_F(BookStaff, WithoutATrashAHelperKeepsWhatNoStorageTakesUntilOneHasRoom) {
     auto& helper = HireTruckHelper();
     BookHolder& magic = *rounds.storages[0].stock;
     ASSERT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckToStorageHelper_IdleState"); }, 30));
-    EXPECT_EQ(helper._bookHolder->Count(), 2);
+    EXPECT_EQ(helper._bookHolder->Count(), 4) << "he takes the whole load, and the storage two of it";
     magic.PopDestroyWithEffect();
     magic.PopDestroyWithEffect(); // Sold, say.
     EXPECT_TRUE(run.RunUntil([&] { return magic.Room() == 0 && IsIn(helper, "TruckToStorageHelper_IdleState"); }, 30));

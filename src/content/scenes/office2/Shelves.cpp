@@ -2,6 +2,7 @@
 
 #include "content/scenes/office/Roster.h"
 #include "content/scenes/office2/Office2Scene.h"
+#include "content/scenes/office2/Office2Scenery.h"
 #include "content/templates/ShelfAreas.h"
 #include "game/bookstore/ShelfAreaUnlockzones.h"
 #include "game/bookstore/ShelfAreaUpgradeSo.h"
@@ -37,9 +38,13 @@ void BuildShelves(Office2Scene& scene) {
     Roster roster(scene);
     for (const AreaOffer& area : areas) {
         const BookTypeOffice1 genre = area.genre;
-        const AreaPlan plan = AreaPlan::Of(scene.layout.Station(area.offer.name));
+        const StationLayout station = scene.layout.Station(area.offer.name);
+        const AreaPlan plan = AreaPlan::Of(station);
         (record.*area.factory).recipe = {std::string(area.offer.name),
-                                         [genre, plan](Object& root) { BuildShelfArea(root, genre, plan); }};
+                                         [genre, plan, turn = station.rotation](Object& root) {
+                                             BuildShelfArea(root, genre, plan);
+                                             AddAreaName(root, genre, plan.sign, turn);
+                                         }};
         ShelfAreaUnlockzone& zone = genre == ScienceBook ? roster.Station<ScienceShelfAreaUnlockzone>(area.offer)
                                                          : roster.Station<ShelfAreaUnlockzone>(area.offer);
         zone.shelfBookType = genre;
