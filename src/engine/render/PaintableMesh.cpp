@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kRimShare = 0.5f;   ///< Of the full strength, reached at the brush's rim.
 constexpr float kWiped = 1 - 1e-4f; ///< A corner's paint, when every texel around it is wiped.
+/// How much of its paint a texel shows until it is fully painted, and so counted: what is left to do stays plain.
+constexpr float kShownUntilDone = 0.4f;
 
 /// Möller and Trumbore: the distance along the ray to the triangle, seen from either side.
 std::optional<float> Intersect(const Ray& ray, const std::array<Vec3, 3>& corners) {
@@ -35,6 +37,15 @@ std::optional<float> Intersect(const Ray& ray, const std::array<Vec3, 3>& corner
 float Falloff(float away, float radius) {
     const float outer = std::clamp((away / std::max(radius, 1e-6f) - 0.5f) * 2, 0.f, 1.f);
     return 1 - (1 - kRimShare) * outer;
+}
+
+/// A number from -1 to 1 that looks random from one texel to the next.
+float Grain(uint32_t index) {
+    uint32_t state = index * 0x9E3779B9u;
+    state ^= state >> 16;
+    state *= 0x85EBCA6Bu;
+    state ^= state >> 13;
+    return float(state & 0xFFFF) / 32767.5f - 1;
 }
 
 Bytes4 Mix(const Bytes4& from, const Bytes4& to, float share) {
@@ -89,6 +100,7 @@ void PaintableMesh::SetSurface(const Mesh& mesh, float texelSize) {
                             .normal = normal,
                             .middle = (p.position + q.position + r.position) / 3.f};
                 texel.light = v[0]->light;
+                texel.grain = Grain(uint32_t(_texels.size()));
                 texel.area = glm::length(glm::cross(q.position - p.position, r.position - p.position)) / 2;
                 texel.layer = kind;
                 _area += texel.area;
@@ -138,8 +150,9 @@ std::optional<Vec3> PaintableMesh::PaintAlongRay(const Ray& ray, float distance,
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
     for (Texel& texel : _texels) {
         const float away = Distance(Vec3(toWorld * Vec4(texel.middle, 1)), *point);
-        if (away > radius || glm::dot(normalAxes * texel.normal, ray.direction) >= 0) continue;
-        AddPaint(texel, int(channel), strength * Falloff(away, radius));
+        const float reach = radius * (1 + raggedRim * texel.grain);
+        if (away > reach || glm::dot(normalAxes * texel.normal, ray.direction) >= 0) continue;
+        AddPaint(texel, int(channel), strength * Falloff(away, reach));
     }
     return point;
 }
@@ -148,7 +161,8 @@ void PaintableMesh::PaintAround(const Vec3& point, PaintChannel channel, float r
     const Mat4& toWorld = Self().WorldMatrix();
     for (Texel& texel : _texels) {
         const float away = Distance(Vec3(toWorld * Vec4(texel.middle, 1)), point);
-        if (away <= radius) AddPaint(texel, int(channel), strength * Falloff(away, radius));
+        const float reach = radius * (1 + raggedRim * texel.grain);
+        if (away <= reach) AddPaint(texel, int(channel), strength * Falloff(away, reach));
     }
 }
 
@@ -192,7 +206,9 @@ void PaintableMesh::Rebuild() {
     for (const Texel& texel : _texels)
         for (const uint32_t corner : texel.shared)
             for (size_t channel = 0; channel < kPaintChannels; ++channel)
-                _cornerPaint[corner][channel] += texel.paint[channel] / float(_cornerTexels[corner]);
+                _cornerPaint[corner][channel] +=
+                    (texel.paint[channel] >= 1 ? 1 : kShownUntilDone * texel.paint[channel]) /
+                    float(_cornerTexels[corner]);
     Mesh::Layers layers;
     for (const Texel& texel : _texels) {
         std::array<Bytes4, 3> colours = texel.colours;

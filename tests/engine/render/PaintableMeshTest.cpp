@@ -109,6 +109,23 @@ TEST_F(PaintableMeshTest, ShowsThePaintAndLeavesOutWhatIsWipedAway) {
     EXPECT_EQ(DrawnTriangles(sheet), whole);
 }
 
+TEST_F(PaintableMeshTest, ARaggedRimReachesFartherAndShorterButAlikeEachTime) {
+    const auto dab = [](PaintableMesh& sheet, Vec3 at) {
+        for (int i = 0; i < 2; ++i) sheet.PaintAlongRay(Toward(at), 10, PaintChannel::kRed, 1, 1);
+        return sheet.Coverage(PaintChannel::kRed) * sheet.Area();
+    };
+    PaintableMesh& clean = AddSheet("clean", {10, 0, 0}, 4);
+    PaintableMesh& ragged = AddSheet("ragged", {20, 0, 0}, 4);
+    PaintableMesh& again = AddSheet("again", {30, 0, 0}, 4);
+    ragged.raggedRim = again.raggedRim = 0.35f;
+    const float round = dab(clean, {10, 0, 0}), rough = dab(ragged, {20, 0, 0});
+    EXPECT_NEAR(round, 3.1416f, 0.1f);
+    EXPECT_GT(std::abs(rough - round), 0.05f) << "the rim strays from the circle";
+    EXPECT_GT(rough, 3.1416f * 0.65f * 0.65f);
+    EXPECT_LT(rough, 3.1416f * 1.35f * 1.35f);
+    EXPECT_FLOAT_EQ(dab(again, {30, 0, 0}), rough) << "a surface is ragged the same way every time";
+}
+
 TEST_F(PaintableMeshTest, ShadesAStrokeSoftlyOverTheMeshsOwnColours) {
     sheet.SetLook(PaintChannel::kRed, {.colour = Color::Hex(0xF4E9D0), .erases = true});
     sheet.PaintAlongRay(Toward(kZero), 10, PaintChannel::kRed, 0.3f, 1);

@@ -28,6 +28,7 @@ constexpr float kTableTop = 1.5f;
 constexpr float kBookTop = 0.5f; ///< Of the work-table book, above the table.
 constexpr Vec2 kCover{2.0f, 2.6f};
 constexpr float kTexel = 0.09f;
+constexpr float kRaggedRim = 0.35f;   ///< Of the brush's and the spray's reach, as bristles and droplets leave it.
 constexpr int kCameraPriority = -100; ///< Until a restoration raises it.
 
 /// Smooth noise over the cover, from 0 to 1: lumps of a few sizes and a fine grain, as dust settles.
@@ -95,6 +96,7 @@ Template LayerTemplate(std::string name, LayerLook look, float lift, PaintChanne
                 auto& paintable = root.Add<PaintableMesh>();
                 paintable.SetSurface(mesh, kTexel);
                 paintable.SetLook(channel, paint);
+                paintable.raggedRim = kRaggedRim;
             }};
 }
 
