@@ -3,13 +3,16 @@
 
 #include <span>
 
+#include "content/templates/Items.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Store.h"
 #include "game/bookstore/Thief.h"
 #include "game/kernel/OfficeManager.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/library/Desks.h"
 #include "game/missions/MissionCreator.h"
+#include "game/player/Player.h"
 #include "game/restoration/AncientBooks.h"
 #include "play/Monkey.h"
 #include "play/bot/Bot.h"
@@ -251,6 +254,39 @@ TEST(Bot, StocksTheFirstShelvesFromTheTruck) {
     ASSERT_TRUE(bot.PlayUntil(FreeXIncom, 2 * kMinute)) << Whereabouts();
     ASSERT_EQ(Survey::BookStorages().size(), 1u);
     EXPECT_EQ(Survey::BookStorages()[0].genre, BookTypeOffice1::ScienceBook);
+}
+
+// In the library, with nothing else to do and no worker hired, it takes a book that a reader left on a desk back to
+// its genre's shelf.
+TEST(Bot, CarriesAReadBookFromTheDeskBackToItsShelf) {
+    Play play{{.owned = {"libraryCashier1", "libraryScienceShelves", "libraryDeskScience1"}, .scene = "Office3"}};
+    play.Wait(1);
+    const Ref<DeskModel> place = Scenes::Find<DeskModel>();
+    ASSERT_TRUE(place);
+    BookInstance& read =
+        Instantiate({"read", [](Object& root) { BuildBook(root, BookTypeOffice1::ScienceBook); }}).Get<BookInstance>();
+    place->bookHolder->Push(read);
+    place->bookHolder->cantPush = false;
+    const Racks before = Survey::Shelves();
+    ASSERT_FALSE(before.empty());
+    int shelved = 0;
+    for (const Rack& shelf : before) shelved += shelf.amount;
+
+    Legs legs(play);
+    Chores chores(legs);
+    for (int errand = 0; errand < 4 && place->bookHolder->HasBook(); ++errand) {
+        legs.SetOut(Time::WallClock() + 30);
+        chores.StockShelves();
+    }
+    EXPECT_FALSE(place->bookHolder->HasBook()) << "taken from the desk";
+    for (int errand = 0; errand < 4 && !Survey::Manager()._bookHolder->IsEmpty(); ++errand) {
+        legs.SetOut(Time::WallClock() + 30);
+        chores.StockShelves();
+    }
+    EXPECT_TRUE(Survey::Manager()._bookHolder->IsEmpty()) << "and put down";
+    int now = 0;
+    for (const Rack& shelf : Survey::Shelves()) now += shelf.amount;
+    EXPECT_GE(now, shelved + 1) << "on a shelf, which may meanwhile have handed others to readers";
 }
 
 // Past the last mission it earns the way's price, buys it and rides.

@@ -93,6 +93,13 @@ def goat_eating_book():
     return mix(*bites, (0.76, 0.35, enveloped(voice, 0.04, release=0.2)))
 
 
+def morph():
+    """A soft poof, and a run of bells rising out of it as the reader springs up."""
+    poof = enveloped(noise(0.32, 700, 260, 1.2, 7), 0.012, release=0.2)
+    sparkle = run(lambda frequency: bell(frequency, 0.4), "G5 C6 E6 G6 C7", 0.045, 0.08, 0.42)
+    return with_room(mix((0, 0.8, poof), (0.02, 0.5, blip(240, 620, 0.16)), *sparkle), 0.2)
+
+
 def hacker():
     beeps = run(lambda frequency: blip(frequency, frequency, 0.07), "E6 C6 G6", 0.08, 0.5, 0.4)
     return mix(*[(0.075 * i + 0.02 * (i % 3), 1, tick(1900 + 250 * (i % 4), seed=i)) for i in range(6)], *beeps)
@@ -179,6 +186,7 @@ EFFECTS = {
     "window_open": (lambda: mix((0, 0.3, swish(600, 2200, 0.16)), *run(marimba, "G4 D5", 0.06, 0.02)), -12),
     "window_close": (lambda: mix((0, 0.3, swish(2000, 600, 0.14)), *run(marimba, "D5 G4", 0.055)), -14),
     "pop": (lambda: blip(300, 980, 0.09), -9),
+    "morph": (morph, -13),
     "error": (lambda: mix((0, 1, blip(311, 294, 0.14, (1, 0.4, 0.2))), (0.13, 1, blip(247, 220, 0.22, (1, 0.4, 0.2)))), -9),
     "zone_bubbles": (bubbles_loop, -17),
     "zone_birds": (birds_loop, -20),

@@ -168,7 +168,11 @@ void BuildLibraryReader(Object& root) {
     reader.holderBase = reader.bookHolder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", 1);
     reader.bookHolder->cantPush = true;
     reader.SittingTime = kReadingSeconds;
-    reader.particle = {"morph", [](Object& puff) { AddEffect(puff, "morph_puff"); }};
+    reader.particle = {"morph", [](Object& puff) {
+                           AddEffect(puff, "morph_puff");
+                           AddEffect(puff.AddChild("sparkle"), "morph_sparkle");
+                       }};
+    reader.morphSound = AudioClip("morph");
     reader.particleSpawnPosition = root.AddChild("morph", kMorphHeight);
     root.Add<LibraryEmptyPlaceChecker>()._customer = reader;
     AddPayTimer(reader);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
@@ -9,7 +10,10 @@
 namespace Engine {
 namespace {
 
-constexpr float kRimShare = 0.5f; ///< Of the full strength, reached at the brush's rim.
+constexpr float kRimShare = 0.5f;   ///< Of the full strength, reached at the brush's rim.
+constexpr float kWiped = 1 - 1e-4f; ///< A corner's paint, when every texel around it is wiped.
+/// How much of its paint a texel shows until it is fully painted, and so counted: what is left to do stays plain.
+constexpr float kShownUntilDone = 0.4f;
 
 /// Möller and Trumbore: the distance along the ray to the triangle, seen from either side.
 std::optional<float> Intersect(const Ray& ray, const std::array<Vec3, 3>& corners) {
@@ -35,6 +39,15 @@ float Falloff(float away, float radius) {
     return 1 - (1 - kRimShare) * outer;
 }
 
+/// A number from -1 to 1 that looks random from one texel to the next.
+float Grain(uint32_t index) {
+    uint32_t state = index * 0x9E3779B9u;
+    state ^= state >> 16;
+    state *= 0x85EBCA6Bu;
+    state ^= state >> 13;
+    return float(state & 0xFFFF) / 32767.5f - 1;
+}
+
 Bytes4 Mix(const Bytes4& from, const Bytes4& to, float share) {
     Bytes4 mixed{};
     for (size_t i = 0; i < mixed.size(); ++i) mixed[i] = uint8_t(std::lround(from[i] + (to[i] - from[i]) * share));
@@ -45,8 +58,19 @@ Bytes4 Mix(const Bytes4& from, const Bytes4& to, float share) {
 
 void PaintableMesh::SetSurface(const Mesh& mesh, float texelSize) {
     _texels.clear();
+    _cornerTexels.clear();
     _area = 0;
     const float size = std::max(texelSize, 1e-4f);
+    // Corners that lie at one point, within a hundredth of a texel, are one corner of the surface.
+    std::map<std::array<int64_t, 3>, uint32_t> corners;
+    const auto share = [&](const Vec3& point) {
+        const Vec3 scaled = point * (100 / size);
+        const std::array<int64_t, 3> key{std::llround(scaled.x), std::llround(scaled.y), std::llround(scaled.z)};
+        const auto [found, added] = corners.try_emplace(key, uint32_t(corners.size()));
+        if (added) _cornerTexels.push_back(0);
+        ++_cornerTexels[found->second];
+        return found->second;
+    };
     for (int kind = 0; kind < Mesh::kLayerCount; ++kind) {
         const Mesh::Layer& layer = mesh.GetLayer(kind);
         for (size_t i = 0; i + 2 < layer.indices.size(); i += 3) {
@@ -57,14 +81,27 @@ void PaintableMesh::SetSurface(const Mesh& mesh, float texelSize) {
             const int cuts = std::max(1, int(std::ceil(longest / size)));
             const Vec3 normal = glm::normalize(v[0]->normal + v[1]->normal + v[2]->normal + Vec3(0, 1e-6f, 0));
             // A grid of cuts x cuts small triangles, each with the winding of the large one.
-            const auto at = [&](int row, int column) {
-                return a + (b - a) * (float(column) / cuts) + (c - a) * (float(row) / cuts);
+            struct Point {
+                Vec3 position;
+                Bytes4 colour;
             };
-            const auto add = [&](Vec3 p, Vec3 q, Vec3 r) {
-                Texel texel{.corners = {p, q, r}, .normal = normal, .middle = (p + q + r) / 3.f};
-                texel.colour = v[0]->color;
+            const auto at = [&](int row, int column) {
+                const float u = float(column) / cuts, w = float(row) / cuts;
+                Bytes4 colour{};
+                for (size_t k = 0; k < colour.size(); ++k)
+                    colour[k] =
+                        uint8_t(std::lround(v[0]->color[k] * (1 - u - w) + v[1]->color[k] * u + v[2]->color[k] * w));
+                return Point{a + (b - a) * u + (c - a) * w, colour};
+            };
+            const auto add = [&](const Point& p, const Point& q, const Point& r) {
+                Texel texel{.corners = {p.position, q.position, r.position},
+                            .shared = {share(p.position), share(q.position), share(r.position)},
+                            .colours = {p.colour, q.colour, r.colour},
+                            .normal = normal,
+                            .middle = (p.position + q.position + r.position) / 3.f};
                 texel.light = v[0]->light;
-                texel.area = glm::length(glm::cross(q - p, r - p)) / 2;
+                texel.grain = Grain(uint32_t(_texels.size()));
+                texel.area = glm::length(glm::cross(q.position - p.position, r.position - p.position)) / 2;
                 texel.layer = kind;
                 _area += texel.area;
                 _texels.push_back(texel);
@@ -76,6 +113,7 @@ void PaintableMesh::SetSurface(const Mesh& mesh, float texelSize) {
                 }
         }
     }
+    _cornerPaint.assign(_cornerTexels.size(), {});
     _paintedArea = {};
     _changed = true;
 }
@@ -112,8 +150,9 @@ std::optional<Vec3> PaintableMesh::PaintAlongRay(const Ray& ray, float distance,
     const glm::mat3 normalAxes = glm::transpose(glm::inverse(axes));
     for (Texel& texel : _texels) {
         const float away = Distance(Vec3(toWorld * Vec4(texel.middle, 1)), *point);
-        if (away > radius || glm::dot(normalAxes * texel.normal, ray.direction) >= 0) continue;
-        AddPaint(texel, int(channel), strength * Falloff(away, radius));
+        const float reach = radius * (1 + raggedRim * texel.grain);
+        if (away > reach || glm::dot(normalAxes * texel.normal, ray.direction) >= 0) continue;
+        AddPaint(texel, int(channel), strength * Falloff(away, reach));
     }
     return point;
 }
@@ -122,7 +161,8 @@ void PaintableMesh::PaintAround(const Vec3& point, PaintChannel channel, float r
     const Mat4& toWorld = Self().WorldMatrix();
     for (Texel& texel : _texels) {
         const float away = Distance(Vec3(toWorld * Vec4(texel.middle, 1)), point);
-        if (away <= radius) AddPaint(texel, int(channel), strength * Falloff(away, radius));
+        const float reach = radius * (1 + raggedRim * texel.grain);
+        if (away <= reach) AddPaint(texel, int(channel), strength * Falloff(away, reach));
     }
 }
 
@@ -162,22 +202,38 @@ void PaintableMesh::Rebuild() {
     const Ref<MeshRenderer> renderer = Self().Find<MeshRenderer>();
     if (!renderer) return;
     _changed = false;
+    std::ranges::fill(_cornerPaint, std::array<float, kPaintChannels>{});
+    for (const Texel& texel : _texels)
+        for (const uint32_t corner : texel.shared)
+            for (size_t channel = 0; channel < kPaintChannels; ++channel)
+                _cornerPaint[corner][channel] +=
+                    (texel.paint[channel] >= 1 ? 1 : kShownUntilDone * texel.paint[channel]) /
+                    float(_cornerTexels[corner]);
     Mesh::Layers layers;
     for (const Texel& texel : _texels) {
-        Bytes4 colour = texel.colour;
+        std::array<Bytes4, 3> colours = texel.colours;
         bool gone = false;
         for (int channel = 0; channel < kPaintChannels; ++channel) {
-            const float paint = texel.paint[size_t(channel)];
-            if (paint <= 0) continue;
             const PaintLook& look = _looks[size_t(channel)];
-            if (look.erases && paint >= 1) gone = true;
-            colour = Mix(colour, ToBytes(look.colour), paint);
+            const auto paintAt = [&](int corner) { return _cornerPaint[texel.shared[corner]][size_t(channel)]; };
+            if (look.erases && paintAt(0) >= kWiped && paintAt(1) >= kWiped && paintAt(2) >= kWiped) gone = true;
+            for (int corner = 0; corner < 3; ++corner) {
+                const float paint = std::min(paintAt(corner), 1.f);
+                if (paint <= 0) continue;
+                Bytes4& colour = colours[size_t(corner)];
+                colour = Mix(colour, ToBytes(look.colour), paint);
+                // Wiping thins what is left towards the rim of the wiped patch, down to nothing.
+                if (look.erases) colour[3] = uint8_t(std::lround(colour[3] * (1 - paint)));
+            }
         }
         if (gone) continue;
-        const int kind = colour[3] < 255 ? int(Mesh::kTranslucent) : texel.layer;
+        const bool seeThrough = std::ranges::any_of(colours, [](const Bytes4& colour) { return colour[3] < 255; });
+        const int kind = seeThrough ? int(Mesh::kTranslucent) : texel.layer;
         Mesh::Layer& layer = layers[size_t(kind)];
         const auto first = uint32_t(layer.vertices.size());
-        for (const Vec3& corner : texel.corners) layer.vertices.push_back({corner, texel.normal, colour, texel.light});
+        for (int corner = 0; corner < 3; ++corner)
+            layer.vertices.push_back(
+                {texel.corners[size_t(corner)], texel.normal, colours[size_t(corner)], texel.light});
         layer.indices.insert(layer.indices.end(), {first, first + 1, first + 2});
     }
     renderer->SetMesh(std::make_shared<const Mesh>(std::move(layers)));

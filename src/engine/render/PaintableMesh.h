@@ -27,7 +27,10 @@ struct PaintLook {
 /// A mesh that pointer rays paint on, which counts the share of its surface painted in each channel. The surface
 /// is cut into texels of about `texelSize`; each holds an amount of paint per channel from 0 to 1 and counts as painted
 /// once it holds 1. Only the sides facing a ray take its paint. Shown by the `MeshRenderer` on the same object, whose
-/// mesh it replaces whenever the paint has changed.
+/// mesh it replaces whenever the paint has changed: the texels keep the colours of the mesh's vertices, and the paint
+/// is shaded smoothly across them, each corner taking the mean of the texels around it, so that a stroke has a soft
+/// rim rather than the texels' steps. A texel shows only a little of its paint until it holds 1, so that what is not
+/// yet counted still looks undone. A wiped texel is left out once every corner of it is wiped.
 class PaintableMesh final : public Component {
 public:
     /// Takes the surface of `mesh` (its opaque and its see-through triangles, in the object's axes), unpainted.
@@ -35,7 +38,7 @@ public:
     void SetLook(PaintChannel channel, PaintLook look);
 
     /// Paints where the ray first meets the surface within `distance`: every texel whose middle lies within `radius`
-    /// of that point and that faces the ray gains `strength` within half the radius and
+    /// of that point (see `raggedRim`) and that faces the ray gains `strength` within half the radius and
     /// down to half as much at the rim. Returns
     /// the point, or nothing when the ray misses.
     std::optional<Vec3> PaintAlongRay(const Ray& ray, float distance, PaintChannel channel, float radius,
@@ -55,11 +58,18 @@ public:
     /// Takes all paint off.
     void Clear();
 
+    /// Each texel takes the brush's radius as up to this share larger or smaller, always the same for it, so that
+    /// strokes have ragged edges and what they miss lies in irregular specks.
+    float raggedRim = 0;
+
 private:
     struct Texel {
-        std::array<Vec3, 3> corners; ///< In the object's axes.
+        std::array<Vec3, 3> corners;      ///< In the object's axes.
+        std::array<uint32_t, 3> shared{}; ///< The corners' places in `_cornerPaint`, one for each point of the surface.
+        std::array<Bytes4, 3> colours{};  ///< At the corners, from the mesh's vertices.
         Vec3 normal, middle;
-        Bytes4 colour{}, light{};
+        float grain = 0; ///< From -1 to 1, drawn once for the ragged rim.
+        Bytes4 light{};
         float area = 0;
         std::array<float, kPaintChannels> paint{};
         int layer = Mesh::kCasting;
@@ -70,6 +80,8 @@ private:
     void Rebuild();
 
     std::vector<Texel> _texels;
+    std::vector<std::array<float, kPaintChannels>> _cornerPaint; ///< Worked out afresh for each picture.
+    std::vector<int> _cornerTexels;                              ///< How many texels meet at each corner.
     std::array<PaintLook, kPaintChannels> _looks{};
     std::array<float, kPaintChannels> _paintedArea{};
     float _area = 0;

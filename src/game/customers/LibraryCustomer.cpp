@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Ui.h"
@@ -16,6 +17,7 @@
 #include "game/kernel/messages/StackMessages.h"
 #include "game/library/LibraryStations.h"
 #include "game/office/Office3Controller.h"
+#include "game/sound/AudioManager.h"
 
 namespace Quillmont {
 namespace {
@@ -27,10 +29,13 @@ constexpr float kExitRadius = 1;
 constexpr float kSitDelay = 0.2f;
 constexpr float kReadingFrom = -5;
 constexpr float kReadingTo = 12;
-constexpr float kEffectSeconds = 2;
-constexpr float kShrink = 0.55f;        ///< Of the reader's size, as the puff hides it.
-constexpr float kShrinkSeconds = 0.18f; ///< Before the new look comes.
-constexpr float kGrowSeconds = 0.45f;
+constexpr float kEffectSeconds = 2.5f;
+constexpr float kShrink = 0.5f;         ///< Of the reader's size, as the puff hides it.
+constexpr float kShrinkSeconds = 0.22f; ///< Before the new look comes, hopping up into the puff.
+constexpr float kHop = 0.9f;
+constexpr float kGrowSeconds = 0.55f; ///< The person springs up out of the puff, turning once round.
+constexpr float kLandSeconds = 0.22f;
+constexpr float kSeenWithin = 60; ///< Pixels beyond the screen's edge where the change is still heard.
 
 const std::vector<Ref<BookShelf>>& Shelves() {
     return Simulation::GetModel<Office2Model>().shelfList;
@@ -100,16 +105,32 @@ void LibraryCustomer::MorphToHuman() {
     Tween::Sequence().AppendInterval(kEffectSeconds).AppendCallback([effect = Ref<Object>(effect)] {
         if (effect) effect->Destroy();
     });
-    // The puff hides the animal as it shrinks, and the person springs up out of it.
+    if (morphSound && InView(particleSpawnPosition->Position())) AudioManager::PlaySoundEffect(*morphSound);
+    // The animal hops up into the puff as it shrinks, and the person springs out of it turning once round, lands and
+    // settles.
     Object& body = meshRenderer->Self();
     const Vec3 size = body.LocalScale();
+    const Vec3 ground = body.LocalPosition();
     Tween::KillAll(body);
     Tween::Sequence()
         .Append(Tween::Scale(body, size * kShrink, kShrinkSeconds).Ease(Ease::InBack))
+        .Join(Tween::LocalMove(body, ground + kUp * kHop, kShrinkSeconds).Ease(Ease::OutQuad))
         .AppendCallback([renderer = meshRenderer, human] {
             if (renderer) renderer->SetModel(human);
         })
-        .Append(Tween::Scale(body, size, kGrowSeconds).Ease(Ease::OutBack));
+        .Append(Tween::Scale(body, size, kGrowSeconds).Ease(Ease::OutBack))
+        .Join(Tween::Spin(body, {0, 360, 0}, kGrowSeconds).Ease(Ease::OutCubic))
+        .Append(Tween::LocalMove(body, ground, kLandSeconds).Ease(Ease::InQuad))
+        .Append(Tween::PunchScale(body, size * Vec3(0.12f, -0.14f, 0.12f), 0.3f, 6, 0.4f));
+}
+
+bool LibraryCustomer::InView(const Vec3& point) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    const Vec3 screen = camera->WorldToScreen(point);
+    const Vec2 pixels = Display::Size();
+    return screen.z > 0 && screen.x > -kSeenWithin && screen.y > -kSeenWithin && screen.x < pixels.x + kSeenWithin &&
+           screen.y < pixels.y + kSeenWithin;
 }
 
 void CustomerMoveToLibraryDoorState::Enter() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/scene/Template.h"
 #include "game/customers/CustomerManagerBase.h"
 #include "game/customers/CustomerStateMachineBase.h"
@@ -48,7 +49,7 @@ public:
     void Transport(BookHolder& newHolder) override;
     BookHolder& HolderOf(Kind<BookHolder>) override { return *bookHolder; }
     BookCarrierKind CarrierKind() const override { return BookCarrierKind::Customer; }
-    /// Once only: the animal becomes its person, with a puff.
+    /// Once only: the animal becomes its person, with a puff, a hop and a turn, and a sound where it is seen.
     void MorphToHuman();
 
     std::optional<DeskControllerData> deskData;
@@ -56,10 +57,15 @@ public:
     Ref<CashierDoubleSide> cashierDoubleSide;
     Template particle;
     Ref<Object> particleSpawnPosition;
+    std::optional<AudioClip> morphSound;
     bool spawnedParticle = false;
     Ref<BookHolder> bookHolder;
     Ref<IOffice3Customer> Office3Customer;
     float distanceFromBookShelf = 2.5f;
+
+private:
+    /// On the screen, or just beyond its edge.
+    static bool InView(const Vec3& point);
 };
 
 /// One of a reader's states, which all act on the reader.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "engine/render/MeshRenderer.h"
 #include "support/TestRuntime.h"
 
@@ -104,6 +107,58 @@ TEST_F(PaintableMeshTest, ShowsThePaintAndLeavesOutWhatIsWipedAway) {
     EXPECT_EQ(DrawnTriangles(sheet), 0);
     sheet.Clear();
     EXPECT_EQ(DrawnTriangles(sheet), whole);
+}
+
+TEST_F(PaintableMeshTest, ARaggedRimReachesFartherAndShorterButAlikeEachTime) {
+    const auto dab = [](PaintableMesh& sheet, Vec3 at) {
+        for (int i = 0; i < 2; ++i) sheet.PaintAlongRay(Toward(at), 10, PaintChannel::kRed, 1, 1);
+        return sheet.Coverage(PaintChannel::kRed) * sheet.Area();
+    };
+    PaintableMesh& clean = AddSheet("clean", {10, 0, 0}, 4);
+    PaintableMesh& ragged = AddSheet("ragged", {20, 0, 0}, 4);
+    PaintableMesh& again = AddSheet("again", {30, 0, 0}, 4);
+    ragged.raggedRim = again.raggedRim = 0.35f;
+    const float round = dab(clean, {10, 0, 0}), rough = dab(ragged, {20, 0, 0});
+    EXPECT_NEAR(round, 3.1416f, 0.1f);
+    EXPECT_GT(std::abs(rough - round), 0.05f) << "the rim strays from the circle";
+    EXPECT_GT(rough, 3.1416f * 0.65f * 0.65f);
+    EXPECT_LT(rough, 3.1416f * 1.35f * 1.35f);
+    EXPECT_FLOAT_EQ(dab(again, {30, 0, 0}), rough) << "a surface is ragged the same way every time";
+}
+
+TEST_F(PaintableMeshTest, ShadesAStrokeSoftlyOverTheMeshsOwnColours) {
+    sheet.SetLook(PaintChannel::kRed, {.colour = Color::Hex(0xF4E9D0), .erases = true});
+    sheet.PaintAlongRay(Toward(kZero), 10, PaintChannel::kRed, 0.3f, 1);
+    DrawnTriangles(sheet);
+    const Mesh& shown = *sheet.Self().Get<MeshRenderer>().GetMesh();
+    // Around the wiped middle the dust thins corner by corner rather than stopping at a texel's edge.
+    std::set<int> alphas;
+    for (const Mesh::Vertex& vertex : shown.GetLayer(Mesh::kTranslucent).vertices) alphas.insert(vertex.color[3]);
+    EXPECT_GE(std::ranges::count_if(alphas, [](int alpha) { return alpha > 0 && alpha < 255; }), 3);
+    EXPECT_FALSE(shown.GetLayer(Mesh::kShadowless).vertices.empty() && shown.GetLayer(Mesh::kCasting).vertices.empty())
+        << "the untouched dust stays whole";
+
+    // A triangle coloured red, green and blue at its corners keeps the blend across its texels.
+    Mesh::Layers layers;
+    const Bytes4 light{255, 255, 0, 0};
+    layers[Mesh::kShadowless] = {.vertices = {{{0, 0, 0}, kForward, {255, 0, 0, 255}, light},
+                                              {{1, 0, 0}, kForward, {0, 255, 0, 255}, light},
+                                              {{0, 1, 0}, kForward, {0, 0, 255, 255}, light}},
+                                 .indices = {0, 1, 2}};
+    Object& blend = Scenes::Root().AddChild("blend", {5, 0, 0});
+    const Mesh triangle(std::move(layers));
+    AddMesh(blend, triangle);
+    auto& paintable = blend.Add<PaintableMesh>();
+    paintable.SetSurface(triangle, 0.25f);
+    runtime.Frames();
+    bool middling = false;
+    for (const Mesh::Vertex& vertex : blend.Get<MeshRenderer>().GetMesh()->GetLayer(Mesh::kShadowless).vertices) {
+        const Vec3 at = vertex.position;
+        const Vec3 expected = 255.f * Vec3(1 - at.x - at.y, at.x, at.y);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(vertex.color[channel], expected[channel], 1);
+        middling |= vertex.color[0] > 20 && vertex.color[1] > 20 && vertex.color[2] > 20;
+    }
+    EXPECT_TRUE(middling) << "inner corners mix all three";
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "game/minigame/FindItems.h"
 #include "game/minigame/MinigameBar.h"
 #include "game/missions/MissionCreator.h"
+#include "game/player/Player.h"
 #include "game/player/PlayerMovementController.h"
 #include "game/restoration/AncientBooks.h"
 #include "game/storage/StorageManager.h"
@@ -343,6 +344,8 @@ void Bot::RestoreABook() {
             _legs.Stand(kLongestStandSeconds, [&main] { return !main->lastAncientBook; });
         return;
     }
+    // Read books that it was carrying back go onto their shelves first, so that the ancient book is alone in hand.
+    if (!main->playerHasBook && !Survey::Manager()._bookHolder->IsEmpty()) return _chores.StockShelves();
     if (main->playerHasBook) {
         if (const Ref<Object> spot = zone("editSpot"); spot && _legs.Enter(*spot))
             _legs.Stand(2, [&main] { return main->activeEditing; });

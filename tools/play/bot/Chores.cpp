@@ -136,6 +136,8 @@ void Chores::StockShelves() {
     Spots sources = Zones(Survey::BookStorages(), &Rack::out, wantedOnTheStreet);
     if (sources.empty()) sources = Zones(Survey::BookStorages(), &Rack::out, wanted);
     if (sources.empty()) sources = Survey::Truck();
+    // In the library the books to shelve are those that readers have left on the desks.
+    if (sources.empty()) sources = Survey::ReadBooks();
     Load(sources, books);
 }
 

@@ -17,7 +17,8 @@ public:
     void CarryPaperTo(const Spots& stations);
     /// Moves goods along the way from printer to binder to author to storage, until that many more boxes arrive.
     void MakeBooks(int wanted);
-    /// Carries books from the truck into the storages and onto the shelves of their genre, wherever they are short.
+    /// Carries books from the truck into the storages and onto the shelves of their genre, wherever they are short; in
+    /// the library, the read books from the desks back to their genre's shelves.
     void StockShelves();
 
 private:

@@ -14,6 +14,7 @@
 #include "game/joyroom/Mood.h"
 #include "game/kernel/Office1Model.h"
 #include "game/kernel/OfficeModel.h"
+#include "game/library/Desks.h"
 #include "game/library/LibraryStations.h"
 #include "game/minigame/FindItems.h"
 #include "game/missions/MissionCreator.h"
@@ -157,6 +158,17 @@ Spots Survey::Truck() {
     const Ref<Truck_Office2> truck = Scenes::Find<Truck_Office2>();
     if (!truck || !truck->canTransport || truck->bookHolder->IsEmpty()) return {};
     return {{truck->sendZone->Self(), truck->bookHolder->Count()}};
+}
+
+Spots Survey::ReadBooks() {
+    Spots places;
+    for (const Ref<DeskModel>& place : Scenes::FindAll<DeskModel>()) {
+        const BookHolder& books = *place->bookHolder;
+        if (!books.HasBook() || books.cantPush || place->OfficeWorker) continue;
+        if (!place->_tableZoneSend->Self().IsActiveInHierarchy()) continue;
+        places.push_back({place->_tableZoneSend->Self(), books.Count()});
+    }
+    return places;
 }
 
 Spots Survey::IdleCounters() {

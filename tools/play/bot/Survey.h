@@ -64,6 +64,9 @@ public:
     static Racks BookStorages();
     /// The truck's zone while it is parked with books; else none.
     static Spots Truck();
+    /// The library's reading places whose reader has left a book that may be taken back, and that no worker is
+    /// coming for.
+    static Spots ReadBooks();
     /// The places behind the counters, the library's cashiers' too, where a customer waits and nobody serves.
     static Spots IdleCounters();
     /// The street orders' piles, each with room for what the vehicle at the order point still lacks of its genre

@@ -28,33 +28,75 @@ constexpr float kTableTop = 1.5f;
 constexpr float kBookTop = 0.5f; ///< Of the work-table book, above the table.
 constexpr Vec2 kCover{2.0f, 2.6f};
 constexpr float kTexel = 0.09f;
+constexpr float kRaggedRim = 0.35f;   ///< Of the brush's and the spray's reach, as bristles and droplets leave it.
 constexpr int kCameraPriority = -100; ///< Until a restoration raises it.
 
-/// A flat layer over the cover, facing up, `lift` above it: small patches of `shades`, mottled as old dust or worn
-/// leather is.
-Mesh Layer(std::span<const Color> shades, float lift, uint32_t seed) {
-    Mesh mesh;
-    constexpr int kColumns = 9, kRows = 12;
-    const Vec2 patch{kCover.x / kColumns, kCover.y / kRows};
-    uint32_t state = seed;
+/// Smooth noise over the cover, from 0 to 1: lumps of a few sizes and a fine grain, as dust settles.
+class Mottle {
+public:
+    explicit Mottle(uint32_t seed) : _seed(seed) {}
+
+    float At(Vec2 point) const {
+        const float lumps = Smooth(point * 1.6f, 0) * 0.55f + Smooth(point * 3.7f, 1) * 0.3f;
+        return std::clamp(lumps + Hash(point * 41.f, 2) * 0.15f, 0.f, 1.f);
+    }
+
+private:
+    float Hash(Vec2 cell, uint32_t octave) const {
+        uint32_t state = uint32_t(int32_t(std::floor(cell.x))) * 73856093u ^
+                         uint32_t(int32_t(std::floor(cell.y))) * 19349663u ^ (_seed + octave * 83492791u);
+        state ^= state >> 13;
+        state *= 0x5bd1e995u;
+        state ^= state >> 15;
+        return float(state & 0xFFFF) / 65535.f;
+    }
+    float Smooth(Vec2 point, uint32_t octave) const {
+        const Vec2 cell = glm::floor(point), within = point - cell;
+        const Vec2 ease = within * within * (3.f - 2.f * within);
+        const float bottom = Lerp(Hash(cell, octave), Hash(cell + Vec2(1, 0), octave), ease.x);
+        const float top = Lerp(Hash(cell + Vec2(0, 1), octave), Hash(cell + Vec2(1, 1), octave), ease.x);
+        return Lerp(bottom, top, ease.y);
+    }
+
+    uint32_t _seed;
+};
+
+struct LayerLook {
+    Color thin, thick; ///< Where the mottle is lowest and highest; a thin place may show the cover through.
+    uint32_t seed = 1;
+};
+
+/// A flat layer over the cover, facing up, `lift` above it, mottled from corner to corner as old dust or worn leather
+/// is: a fine grid whose corners carry the colours, so that the painting shades smoothly over it.
+Mesh Layer(const LayerLook& look, float lift) {
+    constexpr int kColumns = 18, kRows = 24;
+    const Mottle mottle(look.seed);
+    Mesh::Layers layers;
+    Mesh::Layer& layer = layers[look.thin.a < 1 || look.thick.a < 1 ? Mesh::kTranslucent : Mesh::kShadowless];
+    for (int row = 0; row <= kRows; ++row)
+        for (int column = 0; column <= kColumns; ++column) {
+            const Vec2 at{kCover.x * (float(column) / kColumns - 0.5f), kCover.y * (float(row) / kRows - 0.5f)};
+            const Color colour = Lerp(look.thin, look.thick, mottle.At(at));
+            layer.vertices.push_back({Vec3(at, 0), kForward, ToBytes(colour), {255, 255, 0, 0}});
+        }
+    const auto corner = [](int column, int row) { return uint32_t(row * (kColumns + 1) + column); };
     for (int row = 0; row < kRows; ++row)
         for (int column = 0; column < kColumns; ++column) {
-            state = state * 1664525u + 1013904223u;
-            const Vec3 at{-kCover.x / 2 + patch.x * (float(column) + 0.5f), lift,
-                          -kCover.y / 2 + patch.y * (float(row) + 0.5f)};
-            mesh.Add(Shape::Rectangle(patch), shades[(state >> 16) % shades.size()], Placement(at, {-90, 0, 0}),
-                     {.castsShadow = false});
+            const uint32_t a = corner(column, row), b = corner(column + 1, row), c = corner(column + 1, row + 1),
+                           d = corner(column, row + 1);
+            layer.indices.insert(layer.indices.end(), {a, b, c, a, c, d});
         }
-    return mesh;
+    return Mesh().Add(Mesh(std::move(layers)), Placement({0, lift, 0}, {-90, 0, 0}));
 }
 
-Template LayerTemplate(std::string name, std::vector<Color> shades, float lift, PaintChannel channel, PaintLook look) {
-    return {std::move(name), [shades, lift, channel, look](Object& root) {
-                const Mesh mesh = Layer(shades, lift, uint32_t(shades.size() * 7919 + int(lift * 1000)));
+Template LayerTemplate(std::string name, LayerLook look, float lift, PaintChannel channel, PaintLook paint) {
+    return {std::move(name), [look, lift, channel, paint](Object& root) {
+                const Mesh mesh = Layer(look, lift);
                 AddMesh(root, mesh);
-                auto& paint = root.Add<PaintableMesh>();
-                paint.SetSurface(mesh, kTexel);
-                paint.SetLook(channel, look);
+                auto& paintable = root.Add<PaintableMesh>();
+                paintable.SetSurface(mesh, kTexel);
+                paintable.SetLook(channel, paint);
+                paintable.raggedRim = kRaggedRim;
             }};
 }
 
@@ -155,12 +197,12 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     main.playerOnEditStartedPoint->SetLocalEuler({0, 90, 0});
 
     // The view over the table, shown only while a restoration runs.
-    // A little right of and beyond the book, and far enough back, that the whole cover lies clear of the HUD's
-    // buttons down the right and of the step's panel at the top.
-    Object& aim = table.AddChild("aim", {0.3f, kTableTop + kBookTop, 0.45f});
+    // Steeply down on the book, which fills the width left of the HUD's buttons down the right, between the step's
+    // panel at the top and the markers along the bottom edge: a little right of the book's middle.
+    Object& aim = table.AddChild("aim", {0.13f, kTableTop + kBookTop, 0.31f});
     auto& rig = aim.AddChild("rig").Add<CameraRig>();
     rig.follow = rig.lookAt = aim;
-    rig.offset = {0, 5.4f, -2.45f};
+    rig.offset = {0, 4.96f, -1.83f};
     rig.aimOffset = kZero;
     rig.fieldOfView = 52;
     rig.priority = kCameraPriority;
@@ -196,9 +238,9 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     auto& brushing = steps.Self().AddChild("brush").Add<AncientBookStepBrush>();
     brushing.explain = "RestoreBrush";
     brushing.channel = PaintChannel::kRed;
-    brushing.dust =
-        LayerTemplate("dust", {Color::Hex(0x9C8F7A), Color::Hex(0xADA08A), Color::Hex(0x8E8270), Color::Hex(0xB8AC96)},
-                      0.012f, PaintChannel::kRed, {.colour = Color::Hex(0x6E4A33), .erases = true});
+    brushing.dust = LayerTemplate(
+        "dust", {.thin = Color::Hex(0x8A7F6C).WithAlpha(0.88f), .thick = Color::Hex(0xC2B8A2), .seed = 17}, 0.012f,
+        PaintChannel::kRed, {.colour = Color::Hex(0x6E4A33), .erases = true});
     setUp(brushing, brushTool);
     steps.AddStep(brushing, "Brush");
 
@@ -222,8 +264,8 @@ AncientBooksMain& BuildRestorationRoom(Office3Scene& scene) {
     auto& spraying = steps.Self().AddChild("spray").Add<AncientBookStepSpray>();
     spraying.explain = "RestoreSpray";
     spraying.channel = PaintChannel::kGreen;
-    spraying.dust = LayerTemplate("varnish", {Color::Hex(0x6E5446), Color::Hex(0x7A5E4C), Color::Hex(0x655045)}, 0.006f,
-                                  PaintChannel::kGreen, {.colour = Color::Hex(0xB5473A)});
+    spraying.dust = LayerTemplate("varnish", {.thin = Color::Hex(0x5E4638), .thick = Color::Hex(0x82654F), .seed = 29},
+                                  0.006f, PaintChannel::kGreen, {.colour = Color::Hex(0xB5473A)});
     setUp(spraying, sprayTool);
     steps.AddStep(spraying, "Spray");
 
