@@ -27,7 +27,8 @@ void main() {
 /// along the edge: a software rasteriser runs every read for every pixel, flat or not, and two more reads further out
 /// cost a third of the pass while smoothing long, shallow edges only a little more.
 /// SCALED: the picture was drawn smaller than the target. Each pixel looks at the drawn pixel it lies in, brings a
-/// flat area up by a filtered read and an edge by the blend, and takes that pixel's depth.
+/// flat area up by filtered reads where it lies and an edge by the blend, the same two reads, and takes that pixel's
+/// depth.
 constexpr std::string_view kEdgeBlurFragment = R"(
 uniform sampler2D picture;
 uniform vec2 texel;
@@ -62,17 +63,20 @@ void main() {
     float sw = Brightness(texelFetch(picture, low, 0)), se = Brightness(texelFetch(picture, ivec2(high.x, low.y), 0));
     float darkest = min(m, min(min(nw, ne), min(sw, se)));
     float brightest = max(m, max(max(nw, ne), max(sw, se)));
-    if (brightest - darkest < max(kFlattest, brightest * kFlatShare)) {
-#ifdef SCALED
-        result = texture(picture, here);
-#else
+    bool even = brightest - darkest < max(kFlattest, brightest * kFlatShare);
+#ifndef SCALED
+    if (even) {
         result = centre;
-#endif
         return;
     }
+#endif
     vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
     float damping = max((nw + ne + sw + se) * 0.25 * 0.125, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongestReach, kLongestReach);
+#ifdef SCALED
+    // A flat area is only brought up: both reads fall where the pixel lies.
+    if (even) along = vec2(0.0);
+#endif
     result = 0.5 * (At(here, along * (1.0 / 3.0 - 0.5)) + At(here, along * (2.0 / 3.0 - 0.5)));
 }
 )";
