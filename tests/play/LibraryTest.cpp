@@ -23,17 +23,13 @@
 #include "game/office/Office3Controller.h"
 #include "game/stacks/TokenHolder.h"
 #include "game/staff/LibraryWorker.h"
-#include "packages/windows/WindowController.h"
 #include "support/Play.h"
+#include "support/Welcome.h"
 
 namespace Quillmont {
 namespace {
 
 using enum MissionID;
-
-bool WelcomeShows() {
-    return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp);
-}
 
 /// Whether the zone that sells `id` is offered now.
 bool Offered(const Play& play, std::string_view id) {
@@ -44,12 +40,7 @@ TEST(Library, TheWelcomePaysItsGiftOnceHoweverOftenItIsTapped) {
     Play play{{.mission = "GetStartRewardOff3", .scene = "Office3"}};
     ASSERT_TRUE(play.RunUntil(WelcomeShows, 3));
     EXPECT_TRUE(play.Sees("Welcome to London!"));
-    play.Wait(0.5);
-    play.Tap("Office2WelcomePopUp/claim");
-    play.Tap("Office2WelcomePopUp/claim");
-    play.Wait(0.3);
-    play.Tap("Office2WelcomePopUp/claim");
-    EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
+    EXPECT_TRUE(ClaimWelcomeEagerly(play));
     EXPECT_EQ(play.Cash(), 45000);
     EXPECT_EQ(play.Tickets(), 2);
     const MissionCreator& missions = *MissionHandlerOffice3::Instance()->missionCreator;

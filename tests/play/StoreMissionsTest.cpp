@@ -13,6 +13,7 @@
 #include "game/storage/StorageManagerOffice2.h"
 #include "packages/windows/WindowController.h"
 #include "support/Play.h"
+#include "support/Welcome.h"
 
 namespace Quillmont {
 namespace {
@@ -21,10 +22,6 @@ using enum MissionID;
 
 MissionCreator& Missions() {
     return *MissionHandlerOffice2::Instance()->missionCreator;
-}
-
-bool WelcomeShows() {
-    return WindowController::IsDialogShowing(WindowType::Office2WelcomePopUp);
 }
 
 TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHoweverOftenItIsTapped) {
@@ -38,12 +35,7 @@ TEST(StoreMissions, TheWelcomeOpensOverRateUsAndPaysItsCashAndTicketsOnceHowever
         EXPECT_TRUE(button->IsActiveInHierarchy()) << button->name << " is there from the start";
     }
 
-    play.Wait(0.5);
-    play.Tap("Office2WelcomePopUp/claim");
-    play.Tap("Office2WelcomePopUp/claim");
-    play.Wait(0.3);
-    play.Tap("Office2WelcomePopUp/claim");
-    EXPECT_TRUE(play.RunUntil([] { return !WelcomeShows(); }, 8));
+    EXPECT_TRUE(ClaimWelcomeEagerly(play));
     EXPECT_EQ(play.Cash(), 7200);
     EXPECT_EQ(play.Tickets(), 2);
     EXPECT_EQ(play.Gems(), 0) << "its gems are shown, not paid";

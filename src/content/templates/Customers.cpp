@@ -3,6 +3,7 @@
 #include "content/layout/Scenery.h"
 #include "content/scenes/office/OfficeScene.h"
 #include "content/templates/Figure.h"
+#include "content/templates/ProgressRing.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
@@ -102,17 +103,7 @@ void AddSadFace(Customer& customer) {
 void AddPayTimer(CustomerBase& customer) {
     Object& timer = customer.Self().AddChild("timer", kTimerHeight).Hide();
     const Canvas& canvas = AddWorldCanvas(timer, "canvas", kZero, Vec2(kTimerPixels));
-    const Theme& theme = Theme::Get();
-    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face,
-                   .radius = ShapeStyle::kRound,
-                   .outline = Color{},
-                   .outlineWidth = 9};
-    AddShape(canvas, "ground", Place::Fill(), rim);
-    rim.face = kTransparent;
-    rim.outline = theme.ButtonShape(Tone::Green).face;
-    customer.progressBar = AddShape(canvas, "fill", Place::Fill(), rim);
-    customer.progressBar->fillMethod = FillMethod::Clockwise;
-    AddImage(canvas, "icon", Place::Fill(16), Sprite("cash"));
+    customer.progressBar = AddProgressRing(canvas, Sprite("cash"));
     customer.progressObj = timer;
 }
 
@@ -125,6 +116,18 @@ void BuildPackBox(Object& root) {
     auto& box = root.Add<OutdoorPackObject>();
     box.openObject = AddModel(root.AddChild("open"), "items/pack_open").Self();
     box.closedObject = AddModel(root.AddChild("closed").Hide(), "items/pack_closed").Self();
+}
+
+/// A store customer, with a sad face and a pay timer. `goods` names its stack and how many it buys.
+template <class Customer, class Graph, class Stack>
+void BuildShopper(Object& root, const char* goods, const char* column) {
+    auto& customer = root.Add<Customer>();
+    Object& figure = AddCustomerBody<Customer, Graph>(root, customer, kShopperLook);
+    const int count = Data::Load("data/offices/Office2Customers.json").Get<int>(goods);
+    customer.holderBase = customer.holder = AddStack<Stack>(figure, goods, kFigureHands, column, count);
+    customer.holder->cantPush = true;
+    AddSadFace(customer);
+    AddPayTimer(customer);
 }
 
 } // namespace
@@ -152,24 +155,11 @@ void BuildPaperCustomer(Object& root) {
 }
 
 void BuildBookCustomer(Object& root) {
-    auto& customer = root.Add<CustomerOffice2>();
-    Object& figure = AddCustomerBody<CustomerOffice2, CustomerStateMachineOffice2>(root, customer, kShopperLook);
-    const int books = Data::Load("data/offices/Office2Customers.json").Get<int>("books");
-    customer.holderBase = customer.holder = AddStack<BookHolder>(figure, "books", kFigureHands, "book_column", books);
-    customer.holder->cantPush = true;
-    AddSadFace(customer);
-    AddPayTimer(customer);
+    BuildShopper<CustomerOffice2, CustomerStateMachineOffice2, BookHolder>(root, "books", "book_column");
 }
 
 void BuildToyCustomer(Object& root) {
-    auto& customer = root.Add<CustomerOffice2_Toy>();
-    Object& figure =
-        AddCustomerBody<CustomerOffice2_Toy, CustomerStateMachineOffice2_Toy>(root, customer, kShopperLook);
-    const int toys = Data::Load("data/offices/Office2Customers.json").Get<int>("toys");
-    customer.holderBase = customer.holder = AddStack<ToyHolder>(figure, "toys", kFigureHands, "toy_column", toys);
-    customer.holder->cantPush = true;
-    AddSadFace(customer);
-    AddPayTimer(customer);
+    BuildShopper<CustomerOffice2_Toy, CustomerStateMachineOffice2_Toy, ToyHolder>(root, "toys", "toy_column");
 }
 
 void BuildLibraryReader(Object& root) {

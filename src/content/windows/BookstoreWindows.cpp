@@ -11,13 +11,11 @@ constexpr float kHeight = 470;
 constexpr float kStageHeight = 200;
 
 void BuildShelfAreaUpgrade(Object& root) {
-    const Theme& theme = Theme::Get();
     auto& popup = root.Add<ShelfAreaUpgradePopup>();
     const RectTransform& body = AddPopupFrame(popup, "ShelfAreaUpgradeTitle", kHeight).body;
-    const Image& stage = Kit::AddStage(body, "stage", Place::TopBand(4, kStageHeight));
+    const Image& stage = AddStageAndHint(body, kStageHeight, "ShelfAreaUpgradeHint", 70);
     popup.icon = AddImage(stage, "icon", Place::Center(0, 0, 180, 180));
     popup.capacityTxt = Kit::AddPill(stage, "capacity", Place::TopRight(12, 12, 120, 44), "% 100").label;
-    AddLocalizedText(body, "hint", Place::TopBand(kStageHeight + 14, 70, 8), "ShelfAreaUpgradeHint", theme.body);
 
     constexpr float kButtonWidth = 200, kButtonHeight = 72;
     MyButton& cash = AddCashButton(body, "cash", Place::Bottom(-110, 4, kButtonWidth, kButtonHeight));
@@ -25,14 +23,8 @@ void BuildShelfAreaUpgrade(Object& root) {
     popup.cashBtn = cash.button;
     popup.cashTxt = cash._text;
     popup.buttonHighlighter = cash.Self().Add<ButtonHighlighter>();
-    const Place other = Place::Bottom(110, 4, kButtonWidth, kButtonHeight);
-    MyButton& advert = AddAdButton(body, "advert", other);
-    advert.button->onClickAuthored.Add(popup, &ShelfAreaUpgradePopup::AdBtn);
-    MyButton& ticket = AddTicketButton(body, "ticket", other);
-    ticket.button->onClickAuthored.Add(popup, &ShelfAreaUpgradePopup::TicketBtn);
-    ticket._text->SetText("1");
-    popup.adBtn = advert.Self();
-    popup.ticketBtn = ticket.Self();
+    AddAdvertOrTicket(popup, body, Place::Bottom(110, 4, kButtonWidth, kButtonHeight), &ShelfAreaUpgradePopup::AdBtn,
+                      &ShelfAreaUpgradePopup::TicketBtn);
 }
 
 } // namespace

@@ -95,4 +95,10 @@ MyButton& AddPlainButton(UiParent parent, std::string name, const Place& place, 
                                std::move(icon)));
 }
 
+const Image& AddStageAndHint(UiParent body, float stageHeight, TextId hint, float hintHeight) {
+    const Image& stage = Kit::AddStage(body, "stage", Place::TopBand(4, stageHeight));
+    AddLocalizedText(body, "hint", Place::TopBand(stageHeight + 14, hintHeight, 8), std::move(hint), Theme::Get().body);
+    return stage;
+}
+
 } // namespace Quillmont

@@ -45,4 +45,21 @@ MyButton& AddAdButton(UiParent parent, std::string name, const Place& place);
 MyButton& AddPlainButton(UiParent parent, std::string name, const Place& place, TextId label, Tone tone = Tone::Green,
                          Sprite icon = {});
 
+/// The stage for a popup's picture along the top of its body, `stageHeight` high, and its hint under it. Returns the
+/// stage.
+const Image& AddStageAndHint(UiParent body, float stageHeight, TextId hint, float hintHeight);
+
+/// The advert button and, in its place, the ticket button that the popup shows instead while the player has tickets.
+/// They are the popup's `adBtn` and `ticketBtn`.
+template <class P>
+void AddAdvertOrTicket(P& popup, UiParent parent, const Place& place, void (P::*advert)(), void (P::*ticket)()) {
+    MyButton& advertButton = AddAdButton(parent, "advert", place);
+    advertButton.button->onClickAuthored.Add(popup, advert);
+    MyButton& ticketButton = AddTicketButton(parent, "ticket", place);
+    ticketButton.button->onClickAuthored.Add(popup, ticket);
+    ticketButton._text->SetText("1");
+    popup.adBtn = advertButton.Self();
+    popup.ticketBtn = ticketButton.Self();
+}
+
 } // namespace Quillmont

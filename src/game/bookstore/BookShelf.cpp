@@ -29,7 +29,9 @@ void BookShelf::Transport(BookHolder& newHolder) {
     handed.box = _bookHolder->Top();
     handed.fromHolder = *_bookHolder;
     handed.toHolder = newHolder;
-    newHolder.Push(*_bookHolder->Pop());
+    const Ref<BookInstance> book = _bookHolder->Pop();
+    Handing(*book);
+    newHolder.Push(*book);
 }
 
 void ShelfBooksView::OnEnabled() {

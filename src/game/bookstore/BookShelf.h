@@ -25,6 +25,10 @@ public:
     Ref<BookHolderZoneSend> _tableZoneSend;
     int customerPosCount = 0; ///< Counted when initialized.
 
+protected:
+    /// As the book leaves, before the other stack takes it.
+    virtual void Handing(BookInstance&) {}
+
 private:
     void OnCreated() override { ShutZones(!_initialized); }
     void ShutZones(bool shut);

@@ -18,7 +18,6 @@
 namespace Quillmont {
 namespace {
 
-constexpr float kFirstLookSeconds = 0.5f;
 constexpr float kLookSeconds = 1;
 constexpr float kCounterRadius = 5;
 constexpr float kShelfDrawSeconds = 0.5f;
@@ -72,6 +71,11 @@ Routine CustomerMoveToBookShelfZoneStateOffice2::Execute() {
     co_await NextFrame();
 }
 
+void CustomerMoveToBookShelfZoneStateOffice2::ReachedTarget() {
+    Log::Info("Entered selected zone");
+    reachedTarget = true;
+}
+
 void CustomerMoveToBookShelfZoneStateOffice2::LookForFullerShelf() {
     const auto& shelves = Shelves();
     const auto current = std::ranges::find(shelves, _customer->GetShelf());
@@ -85,34 +89,12 @@ void CustomerMoveToBookShelfZoneStateOffice2::LookForFullerShelf() {
     WalkToShelf();
 }
 
-void CustomerRecieveBookStateOffice2::Enter() {
-    _customer->holder->cantPush = false;
-    _customer->StopMoving();
-    _customer->SetAnimation(CustomerAnimationType::Idle);
-    timer = 0;
+void CustomerRecieveBookStateOffice2::Look() {
+    if (_customer->holder->HasBook()) _customer->SetAnimation(CustomerAnimationType::Collect);
 }
 
-Routine CustomerRecieveBookStateOffice2::Execute() {
-    co_await Seconds(kFirstLookSeconds);
-    while (true) {
-        if (_customer->holder->HasBook()) _customer->SetAnimation(CustomerAnimationType::Collect);
-        if (_customer->holder->ReachMaximumCapacity()) {
-            _customer->stateMachine->Shopping();
-            _customer->emojiObj->HideEmoji();
-            co_return;
-        }
-        ++timer;
-        co_await Seconds(kLookSeconds);
-        if (timer == exitTime) {
-            _customer->stateMachine->ExitFromShop();
-            co_return;
-        }
-        if (timer == showEmojiTime) _customer->emojiObj->ShowEmoji();
-    }
-}
-
-void CustomerRecieveBookStateOffice2::Exit() {
-    _customer->holder->cantPush = true;
+EmojiObject& CustomerRecieveBookStateOffice2::Emoji() const {
+    return *_customer->emojiObj;
 }
 
 void CustomerMoveToCashierZoneStateOffice2::Enter() {
@@ -124,33 +106,10 @@ Routine CustomerMoveToCashierZoneStateOffice2::Execute() {
     return ArriveWithin(kCounterRadius, destination);
 }
 
-void CustomerStateMachineOffice2::OnTriggerEnter(Collider& other) {
-    const Ref<Zone> zone = other.Self().Find<Zone>();
-    if (!zone || !_customerMoveToBookShelfZoneState || !_customerMoveToBookShelfZoneState->IsSelectedZone(*zone))
-        return;
-    Log::Info("Entered selected zone");
-    _customerMoveToBookShelfZoneState->ReachedTarget();
-    _enterToPaperReciveZoneMachinEvent.Execute();
-}
-
 AbstractState& CustomerStateMachineOffice2::ConfigureStateMachine() {
-    auto& customer = Self().Get<CustomerOffice2>();
-    auto& idle = AddState<CustomerIdleState>(customer);
-    auto& toShelf = AddState<CustomerMoveToBookShelfZoneStateOffice2>(customer);
-    auto& receive = AddState<CustomerRecieveBookStateOffice2>(customer);
-    auto& toCounter = AddState<CustomerMoveToCashierZoneStateOffice2>(customer);
-    auto& queue = AddState<CustomerQueueState>(customer);
-    auto& pay = AddState<CustomerWaitToPlayStateOffice2>(customer);
-    auto& exit = AddState<CustomerExitFromShopState>(customer);
-    _customerMoveToBookShelfZoneState = &toShelf;
-    idle.AddLink(toShelf);
-    toShelf.AddLink(_enterToPaperReciveZoneMachinEvent, receive);
-    receive.AddLink(_shopping, toCounter);
-    receive.AddLink(_exitFromShop, exit);
-    toCounter.AddLink(queue);
-    queue.AddLink(pay);
-    pay.AddLink(exit);
-    return idle;
+    return AddShelfCourse<CustomerMoveToBookShelfZoneStateOffice2, CustomerRecieveBookStateOffice2,
+                          CustomerMoveToCashierZoneStateOffice2, CustomerWaitToPlayStateOffice2>(
+        Self().Get<CustomerOffice2>());
 }
 
 bool CustomerManagerOffice2::CanMove() const {

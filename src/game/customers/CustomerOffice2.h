@@ -2,9 +2,8 @@
 // its graph and its spawner.
 #pragma once
 
-#include "engine/physics/Collider.h"
 #include "game/customers/CustomerManagerBase.h"
-#include "game/customers/CustomerStateMachineBase.h"
+#include "game/customers/ShelfCustomerStateMachine.h"
 #include "game/stacks/BookHolder.h"
 #include "packages/economy/EconomyItems.h"
 
@@ -30,46 +29,36 @@ public:
 };
 
 /// Walks to its place at its shelf, and on the way moves to any shelf of the same genre that holds more books.
-class CustomerMoveToBookShelfZoneStateOffice2 final : public CustomerState {
+class CustomerMoveToBookShelfZoneStateOffice2 final : public CustomerMoveToShelfState {
 public:
     explicit CustomerMoveToBookShelfZoneStateOffice2(CustomerOffice2& customer)
-        : CustomerState(customer), _customer(customer) {}
+        : CustomerMoveToShelfState(customer), _customer(customer) {}
 
     void Enter() override;
     Routine Execute() override;
     void Exit() override { Log::Info("Exiting state"); }
-
-    /// Whether entering the zone means arriving.
-    bool IsSelectedZone(const Zone& zone) const { return selectedZone.Get() == &zone; }
-    void ReachedTarget() { reachedTarget = true; }
+    void ReachedTarget() override;
 
 private:
     void WalkToShelf();
     void LookForFullerShelf();
 
     Ref<CustomerOffice2> _customer;
-    Ref<Zone> selectedZone;
     Vec3 _target = kZero;
     bool reachedTarget = false;
 };
 
-/// Holds out its arms at the shelf until its stack is full. Sad after ten seconds, it gives up after eighteen and
-/// leaves with whatever it has been given.
-class CustomerRecieveBookStateOffice2 final : public CustomerState {
+/// Takes books at the shelf, and shows it collects them once it has one.
+class CustomerRecieveBookStateOffice2 final : public CustomerReceiveAtShelfState {
 public:
     explicit CustomerRecieveBookStateOffice2(CustomerOffice2& customer)
-        : CustomerState(customer), _customer(customer) {}
-
-    void Enter() override;
-    Routine Execute() override;
-    void Exit() override;
-
-    int showEmojiTime = 10; ///< Seconds.
-    int exitTime = 18;      ///< Seconds.
+        : CustomerReceiveAtShelfState(customer), _customer(customer) {}
 
 private:
+    void Look() override;
+    EmojiObject& Emoji() const override;
+
     Ref<CustomerOffice2> _customer;
-    int timer = 0;
 };
 
 /// Joins a line at the counter, and gives its place at the shelf to the next customer.
@@ -81,15 +70,9 @@ public:
 };
 
 /// Waits until it may move, takes books at a shelf, then queues and pays, or gives up and leaves.
-class CustomerStateMachineOffice2 final : public CustomerStateMachineBase, public ContactListener {
-public:
-    void OnTriggerEnter(Collider& other) override;
-
+class CustomerStateMachineOffice2 final : public ShelfCustomerStateMachine {
 private:
     AbstractState& ConfigureStateMachine() override;
-
-    CustomerMoveToBookShelfZoneStateOffice2* _customerMoveToBookShelfZoneState = nullptr; ///< One of the graph's.
-    StateMachineStateEvent _enterToPaperReciveZoneMachinEvent;
 };
 
 /// Sends customers to shelves with a free place: six for each shelf area the player owns, or twelve once the counter

@@ -14,13 +14,6 @@
 #include "game/stations/ToyShelf.h"
 
 namespace Quillmont {
-namespace {
-
-constexpr float kFirstLookSeconds = 0.5f;
-constexpr float kLookSeconds = 1;
-
-} // namespace
-
 void CustomerOffice2_Toy::Initialized(Cashier& cashier) {
     CustomerBase::Initialized(cashier);
     emojiObj->HideEmoji();
@@ -52,60 +45,14 @@ Routine CustomerMoveToBookShelfZoneStateOffice2_Toy::Execute() {
     co_await NextFrame();
 }
 
-void CustomerRecieveBookStateOffice2_Toy::Enter() {
-    _customer->holderBase->cantPush = false;
-    _customer->StopMoving();
-    _customer->SetAnimation(CustomerAnimationType::Idle);
-    timer = 0;
-}
-
-Routine CustomerRecieveBookStateOffice2_Toy::Execute() {
-    co_await Seconds(kFirstLookSeconds);
-    while (true) {
-        if (_customer->holderBase->ReachMaximumCapacity()) {
-            _customer->stateMachine->Shopping();
-            _customer->emojiObj->HideEmoji();
-            co_return;
-        }
-        ++timer;
-        co_await Seconds(kLookSeconds);
-        if (timer == exitTime) {
-            _customer->stateMachine->ExitFromShop();
-            co_return;
-        }
-        if (timer == showEmojiTime) _customer->emojiObj->ShowEmoji();
-    }
-}
-
-void CustomerRecieveBookStateOffice2_Toy::Exit() {
-    _customer->holderBase->cantPush = true;
-}
-
-void CustomerStateMachineOffice2_Toy::OnTriggerEnter(Collider& other) {
-    const Ref<Zone> zone = other.Self().Find<Zone>();
-    if (!zone || !_customerMoveToBookShelfZoneState || !_customerMoveToBookShelfZoneState->IsSelectedZone(*zone))
-        return;
-    _enterToPaperReciveZoneMachinEvent.Execute();
+EmojiObject& CustomerRecieveBookStateOffice2_Toy::Emoji() const {
+    return *_customer->emojiObj;
 }
 
 AbstractState& CustomerStateMachineOffice2_Toy::ConfigureStateMachine() {
-    auto& customer = Self().Get<CustomerOffice2_Toy>();
-    auto& idle = AddState<CustomerIdleState>(customer);
-    auto& toShelf = AddState<CustomerMoveToBookShelfZoneStateOffice2_Toy>(customer);
-    auto& receive = AddState<CustomerRecieveBookStateOffice2_Toy>(customer);
-    auto& toCounter = AddState<CustomerMoveToCashierZoneStateOffice2>(customer);
-    auto& queue = AddState<CustomerQueueState>(customer);
-    auto& pay = AddState<CustomerWaitToPlayStateOffice2_Toy>(customer);
-    auto& exit = AddState<CustomerExitFromShopState>(customer);
-    _customerMoveToBookShelfZoneState = &toShelf;
-    idle.AddLink(toShelf);
-    toShelf.AddLink(_enterToPaperReciveZoneMachinEvent, receive);
-    receive.AddLink(_shopping, toCounter);
-    receive.AddLink(_exitFromShop, exit);
-    toCounter.AddLink(queue);
-    queue.AddLink(pay);
-    pay.AddLink(exit);
-    return idle;
+    return AddShelfCourse<CustomerMoveToBookShelfZoneStateOffice2_Toy, CustomerRecieveBookStateOffice2_Toy,
+                          CustomerMoveToCashierZoneStateOffice2, CustomerWaitToPlayStateOffice2_Toy>(
+        Self().Get<CustomerOffice2_Toy>());
 }
 
 bool CustomerManagerOffice2_Toy::CanMove() const {

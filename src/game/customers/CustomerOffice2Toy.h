@@ -4,10 +4,9 @@
 
 #include <vector>
 
-#include "engine/physics/Collider.h"
 #include "game/customers/CustomerManagerBase.h"
-#include "game/customers/CustomerStateMachineBase.h"
 #include "game/customers/CustomerStates.h"
+#include "game/customers/ShelfCustomerStateMachine.h"
 #include "game/kernel/Factories.h"
 
 namespace Quillmont {
@@ -35,49 +34,35 @@ public:
 };
 
 /// Walks to its place at its toy shelf.
-class CustomerMoveToBookShelfZoneStateOffice2_Toy final : public CustomerState {
+class CustomerMoveToBookShelfZoneStateOffice2_Toy final : public CustomerMoveToShelfState {
 public:
     explicit CustomerMoveToBookShelfZoneStateOffice2_Toy(CustomerOffice2_Toy& customer)
-        : CustomerState(customer), _customer(customer) {}
+        : CustomerMoveToShelfState(customer), _customer(customer) {}
 
     void Enter() override;
     Routine Execute() override;
-    bool IsSelectedZone(const Zone& zone) const { return selectedZone.Get() == &zone; }
 
 private:
     Ref<CustomerOffice2_Toy> _customer;
-    Ref<Zone> selectedZone;
     Vec3 _target = kZero;
 };
 
-/// Stands at the shelf until its stack is full. Sad after ten seconds, it gives up after eighteen.
-class CustomerRecieveBookStateOffice2_Toy final : public CustomerState {
+/// Takes toys at the shelf.
+class CustomerRecieveBookStateOffice2_Toy final : public CustomerReceiveAtShelfState {
 public:
     explicit CustomerRecieveBookStateOffice2_Toy(CustomerOffice2_Toy& customer)
-        : CustomerState(customer), _customer(customer) {}
-
-    void Enter() override;
-    Routine Execute() override;
-    void Exit() override;
-
-    int showEmojiTime = 10; ///< Seconds.
-    int exitTime = 18;      ///< Seconds.
+        : CustomerReceiveAtShelfState(customer), _customer(customer) {}
 
 private:
+    EmojiObject& Emoji() const override;
+
     Ref<CustomerOffice2_Toy> _customer;
-    int timer = 0;
 };
 
 /// The book customer's course, with toys.
-class CustomerStateMachineOffice2_Toy final : public CustomerStateMachineBase, public ContactListener {
-public:
-    void OnTriggerEnter(Collider& other) override;
-
+class CustomerStateMachineOffice2_Toy final : public ShelfCustomerStateMachine {
 private:
     AbstractState& ConfigureStateMachine() override;
-
-    CustomerMoveToBookShelfZoneStateOffice2_Toy* _customerMoveToBookShelfZoneState = nullptr;
-    StateMachineStateEvent _enterToPaperReciveZoneMachinEvent;
 };
 
 /// Sends up to six toy customers, and never more than there are toys on display.

@@ -62,22 +62,30 @@ public:
     float distanceFromBookShelf = 2.5f;
 };
 
-/// Joins its cashier's line and walks up to its end.
-class CustomerMoveToLibraryDoorState final : public CustomerState {
+/// One of a reader's states, which all act on the reader.
+class LibraryCustomerState : public CustomerState {
 public:
-    explicit CustomerMoveToLibraryDoorState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    explicit LibraryCustomerState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+
+protected:
+    Ref<LibraryCustomer> _reader;
+};
+
+/// Joins its cashier's line and walks up to its end.
+class CustomerMoveToLibraryDoorState final : public LibraryCustomerState {
+public:
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
 
 private:
-    Ref<LibraryCustomer> _reader;
     Vec3 destination = kZero;
 };
 
 /// Moves up slot by slot, and ends at the head of the line.
-class CustomerLibraryQueueState final : public CustomerState {
+class CustomerLibraryQueueState final : public LibraryCustomerState {
 public:
-    explicit CustomerLibraryQueueState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
 
@@ -85,76 +93,63 @@ private:
     void WalkToSlot();
     void FaceCashier();
 
-    Ref<LibraryCustomer> _reader;
     int indexinQueue = -1;
     Vec3 firstPos = kZero;
 };
 
 /// At the head of the line, waits until a shelf is drawn and a reading place is free, and reserves the place.
-class CustomerCheckEmptyPlaceState final : public CustomerState {
+class CustomerCheckEmptyPlaceState final : public LibraryCustomerState {
 public:
-    explicit CustomerCheckEmptyPlaceState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
-
-private:
-    Ref<LibraryCustomer> _reader;
 };
 
 /// Waits for somebody to serve, pays over the payment time, and lets the line move up.
-class CustomerLibraryWaitState final : public CustomerState {
+class CustomerLibraryWaitState final : public LibraryCustomerState {
 public:
-    explicit CustomerLibraryWaitState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
     void Exit() override;
-
-private:
-    Ref<LibraryCustomer> _reader;
 };
 
 /// Walks to the shelf drawn for it, and arrives within its reach of the shelf's receiving zone.
-class CustomerMoveToBookShelfZoneStateOffice3 final : public CustomerState {
+class CustomerMoveToBookShelfZoneStateOffice3 final : public LibraryCustomerState {
 public:
-    explicit CustomerMoveToBookShelfZoneStateOffice3(LibraryCustomer& customer)
-        : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
     bool IsReceivedToTarget() const;
 
 private:
-    Ref<LibraryCustomer> _reader;
     Vec3 _target = kZero;
 };
 
 /// Holds out its arms until the shelf has handed it its book; its place at the shelf is free at once.
-class CustomerRecieveBookStateOffice3 final : public CustomerState {
+class CustomerRecieveBookStateOffice3 final : public LibraryCustomerState {
 public:
-    explicit CustomerRecieveBookStateOffice3(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
     void Exit() override;
-
-private:
-    Ref<LibraryCustomer> _reader;
 };
 
 /// Carries the book to the reserved reading place.
-class CustomerMoveToEmptyPlace final : public CustomerState {
+class CustomerMoveToEmptyPlace final : public LibraryCustomerState {
 public:
-    explicit CustomerMoveToEmptyPlace(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
 
 private:
-    Ref<LibraryCustomer> _reader;
     Vec3 destination = kZero;
 };
 
 /// Sits at the place, lays the book down, and reads for its time.
-class LibraryCustomerSitState final : public CustomerState {
+class LibraryCustomerSitState final : public LibraryCustomerState {
 public:
-    explicit LibraryCustomerSitState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
     void Exit() override;
@@ -162,33 +157,26 @@ public:
     float sitOffset = 0.55f;
     float timer = 0;
     float sitTransitionDuration = 0.2f;
-
-private:
-    Ref<LibraryCustomer> _reader;
 };
 
 /// Waits until the book is off its hands, and becomes a person.
-class CustomerSendBookState final : public CustomerState {
+class CustomerSendBookState final : public LibraryCustomerState {
 public:
-    explicit CustomerSendBookState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     /// Leaves the reader's stack open: a book that has not reached the desk yet may still go there.
     void Enter() override {}
     Routine Execute() override;
     void Exit() override { _reader->MorphToHuman(); }
-
-private:
-    Ref<LibraryCustomer> _reader;
 };
 
 /// Walks out and is gone.
-class CustomerExitLibraryState final : public CustomerState {
+class CustomerExitLibraryState final : public LibraryCustomerState {
 public:
-    explicit CustomerExitLibraryState(LibraryCustomer& customer) : CustomerState(customer), _reader(customer) {}
+    using LibraryCustomerState::LibraryCustomerState;
     void Enter() override;
     Routine Execute() override;
 
 private:
-    Ref<LibraryCustomer> _reader;
     Vec3 destination = kZero;
 };
 

@@ -37,16 +37,8 @@ void Office3Door::OnTriggerExit(Collider& other) {
     firstPerson.clear();
 }
 
-void Office3BookShelf::Transport(BookHolder& newHolder) {
-    if (!_bookHolder->HasBook() || newHolder.cantPush || !newHolder.Accepts()) return;
-    OnStartConverting();
-    auto& handed = Simulation::Schedule<BookTransportToHolderFinish>();
-    handed.box = _bookHolder->Top();
-    handed.fromHolder = *_bookHolder;
-    handed.toHolder = newHolder;
-    const Ref<BookInstance> book = _bookHolder->Pop();
-    book->ControlRenderer(false);
-    newHolder.Push(*book);
+void Office3BookShelf::Handing(BookInstance& book) {
+    book.ControlRenderer(false);
 }
 
 void ShelfOffice3Controller::Initialized(BookTypeOffice1 type) {

@@ -39,8 +39,8 @@ private:
 
 /// A library shelf: it hands its top book to readers, and shows none of the books it holds.
 class Office3BookShelf final : public BookShelf {
-public:
-    void Transport(BookHolder& newHolder) override;
+private:
+    void Handing(BookInstance& book) override;
 };
 
 /// A group of library shelves, bought together, all of one genre.

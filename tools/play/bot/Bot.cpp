@@ -40,14 +40,21 @@ bool HasReached(MissionID goal) {
     return current && std::ranges::find(list, current) >= std::ranges::find(list, missions->GetMissionModel(goal));
 }
 
-/// Whether a tap at the middle of the object reaches it, and not something drawn over it.
-bool Reaches(const Object& target) {
-    const std::optional<Area> place = UiSystem::ScreenRectOf(target);
-    const Ref<Control> top = place ? UiSystem::ControlAt(place->Center()) : nullptr;
+/// Whether a tap at the pixel reaches the target, and not something drawn over it: on a canvas, the control there is
+/// the target or within it; in the world, with no target, nothing on a canvas takes the tap.
+bool Reaches(Vec2 pixel, const Object* target = nullptr) {
+    if (!target) return !UiSystem::Blocks(pixel);
+    const Ref<Control> top = UiSystem::ControlAt(pixel);
     for (Ref<Object> at = top ? Ref<Object>(top->Self()) : nullptr; at; at = at->Parent()) {
-        if (&*at == &target) return true;
+        if (&*at == target) return true;
     }
     return false;
+}
+
+/// At the middle of the object, on its canvas.
+bool Reaches(const Object& target) {
+    const std::optional<Area> place = UiSystem::ScreenRectOf(target);
+    return place && Reaches(place->Center(), &target);
 }
 
 } // namespace
@@ -287,7 +294,7 @@ bool Bot::PlayRestoration() {
     const Ref<Camera> camera = Camera::Main();
     const auto screen = [&camera](const Vec3& point) { return Vec2(camera->WorldToScreen(point)); };
     // A window over the work, such as the day's reward, or the rest at the day's end, is answered as any other.
-    if (WindowController::IsDialogShowing() || UiSystem::Blocks(screen(main->dustGlassPoint->Position()))) return false;
+    if (WindowController::IsDialogShowing() || !Reaches(screen(main->dustGlassPoint->Position()))) return false;
     if (camera->IsBlending()) {
         _driver.Frames();
         return true;

@@ -4,6 +4,7 @@
 #include "content/templates/Guides.h"
 #include "engine/physics/Collider.h"
 #include "game/hud/MainPanel.h"
+#include "game/missions/GuideActions.h"
 #include "game/missions/MissionBar.h"
 #include "game/missions/MissionCreator.h"
 #include "game/missions/MissionMarks.h"
@@ -116,6 +117,14 @@ Object& AddMissionViews(OfficeScene& scene, MissionCreator& missions) {
     scene.model.mainPanel->missionBar = missions.missionBar->Self();
     AddGuideLine(root, scene.model);
     return root.AddChild("points");
+}
+
+void ShowLaterOfficeButtons() {
+    GuideActions::MissionBtnState(true);
+    GuideActions::InitBtnState(true);
+    GuideActions::MapBtnState(true);
+    GuideActions::ShopBtnState(true);
+    GuideActions::LeaderboardBtnState(true);
 }
 
 void AddMissions(const OfficeScene& scene, MissionCreator& missions, Object& points, std::string_view office) {

@@ -5,10 +5,10 @@
 
 #include "content/scenes/office/OfficeScene.h"
 #include "game/kernel/MissionID.h"
+#include "game/missions/MissionCreator.h"
 
 namespace Quillmont {
 
-class MissionCreator;
 struct MissionModel;
 
 /// The entries of assets/data/missions/<office>.json, in their order.
@@ -26,8 +26,18 @@ void EndOnArrival(MissionModel& mission, const Area& area);
 
 /// Comes before every station, so that each can ask the sequencer from its first callback on.
 MissionCreator& AddMissionCreator(Object& root);
+/// The sequencer with the office's handler of missions, which comes with it.
+template <class Handler>
+Handler& AddOfficeMissionHandler(Object& root) {
+    MissionCreator& missions = AddMissionCreator(root);
+    auto& handler = missions.Self().Add<Handler>();
+    handler.missionCreator = missions;
+    return handler;
+}
 /// The views of the list and the bar on the HUD. Returns the object that holds the missions' points.
 Object& AddMissionViews(OfficeScene& scene, MissionCreator& missions);
+/// A later office has the buttons from the start that the earlier offices' missions have revealed by now.
+void ShowLaterOfficeButtons();
 /// The office's list, with its points. Comes after all that it reveals.
 void AddMissions(const OfficeScene& scene, MissionCreator& missions, Object& points, std::string_view office);
 

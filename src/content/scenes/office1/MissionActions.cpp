@@ -112,9 +112,7 @@ void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
 }
 
 MissionHandlerOffice1& AddMissionHandler(Object& root) {
-    MissionCreator& missions = AddMissionCreator(root);
-    auto& handler = missions.Self().Add<MissionHandlerOffice1>();
-    handler.missionCreator = missions;
+    auto& handler = AddOfficeMissionHandler<MissionHandlerOffice1>(root);
     Configuration& items = Configuration::Load();
     handler.printerInventoryItem = items.GetPlayerInventoryItem("printer_100");
     handler.deskInventoryItem = items.GetPlayerInventoryItem("desk1");

@@ -1,8 +1,6 @@
 #include "content/scenes/office2/Office2Scene.h"
 
-#include "content/scenes/office/Hud.h"
-#include "content/scenes/office/LeaderBoard.h"
-#include "content/scenes/office/Theme.h"
+#include "content/scenes/office/LaterOffice.h"
 #include "content/scenes/office2/BookCustomers.h"
 #include "content/scenes/office2/Counter.h"
 #include "content/scenes/office2/Office2Scenery.h"
@@ -14,12 +12,6 @@
 #include "content/scenes/office2/Supply.h"
 #include "content/scenes/office2/ThiefAndGuard.h"
 #include "content/scenes/office2/ToyCorner.h"
-#include "content/templates/BoosterTemplates.h"
-#include "content/templates/Items.h"
-#include "content/templates/PlayerTemplate.h"
-#include "content/templates/SoundTemplates.h"
-#include "content/windows/AdBreak.h"
-#include "content/windows/PopupFrame.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/TuningRecords.h"
 #include "game/missions/MissionHandlerOffice2.h"
@@ -57,15 +49,7 @@ void BuildOffice2(Object& root) {
                        controller,
                        *missions.missionCreator};
 
-    AddSound(root, scene.layout.Key());
-    AddUnderlay(root);
-    BuildHud(scene);
-    AddCollectFeedback(scene);
-    BuildOffice2Scenery(root);
-    AddTheme(*root.FindChild("scenery"), "store");
-    AddPlayer(root, scene.layout.Point("spawn"), scene.model);
-    BuildDeviceChecks(scene);
-    ProvideTokens(scene.model);
+    BuildLaterOfficeStart(scene, BuildOffice2Scenery, "store");
     BuildSupply(scene);
     BuildShelves(scene);
     BuildCounter(scene);
@@ -75,9 +59,7 @@ void BuildOffice2(Object& root) {
     BuildBookCustomers(scene);
     BuildToyCorner(scene);
     BuildThiefAndGuard(scene);
-    BuildLeaderBoard(scene);
-    AddAdBreak(root, scene.model);
-    AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Zone("vip", "window").center, scene.model);
+    BuildLaterOfficeEnd(scene);
     BuildStoreMissions(scene, missions);
 }
 

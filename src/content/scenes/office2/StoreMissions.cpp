@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::string_view kStoreMissions = "Office2";
 
-/// The store has the buttons from the start that the first office's missions have revealed by now.
-void ShowButtons() {
-    GuideActions::MissionBtnState(true);
-    GuideActions::InitBtnState(true);
-    GuideActions::MapBtnState(true);
-    GuideActions::ShopBtnState(true);
-    GuideActions::LeaderboardBtnState(true);
-}
-
 void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     using enum MissionID;
     MissionCreator& missions = *handler.missionCreator;
@@ -30,8 +21,8 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     const auto justIn = [&](MissionID id, auto action) { mission(id).actionJustInTut.emplace_back(action); };
     const auto lasting = [&](MissionID id, auto action) { mission(id).actionAfterArriveTut.emplace_back(action); };
 
-    mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowButtons);
-    lasting(GetStartRewardOff2, ShowButtons);
+    mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
+    lasting(GetStartRewardOff2, ShowLaterOfficeButtons);
     justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
     justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
     lasting(FreeXIncom, GuideActions::ShowBoosetr);
@@ -44,10 +35,7 @@ void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
 } // namespace
 
 MissionHandlerOffice2& AddStoreMissionHandler(Object& root) {
-    MissionCreator& missions = AddMissionCreator(root);
-    auto& handler = missions.Self().Add<MissionHandlerOffice2>();
-    handler.missionCreator = missions;
-    return handler;
+    return AddOfficeMissionHandler<MissionHandlerOffice2>(root);
 }
 
 void BuildStoreMissions(Office2Scene& scene, MissionHandlerOffice2& handler) {

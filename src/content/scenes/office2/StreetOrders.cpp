@@ -5,6 +5,7 @@
 #include "content/scenes/office2/Office2Scene.h"
 #include "content/templates/Customers.h"
 #include "content/templates/Figure.h"
+#include "content/templates/ProgressRing.h"
 #include "content/templates/SoundTemplates.h"
 #include "content/templates/Stacks.h"
 #include "content/templates/TokenPiles.h"
@@ -130,17 +131,7 @@ void AddPackRing(OutdoorWorkerAnimation& packer, const Vec3& at) {
     Canvas& canvas = AddWorldCanvas(packer.Self(), "ring", at, Vec2(kRingPixels));
     packer.canvasGroup = canvas.Self().Add<CanvasGroup>();
     packer.canvasTransform = canvas.Self();
-    const Theme& theme = Theme::Get();
-    ShapeStyle rim{.face = theme.ButtonShape(Tone::Violet).face,
-                   .radius = ShapeStyle::kRound,
-                   .outline = Color{},
-                   .outlineWidth = 9};
-    AddShape(canvas, "ground", Place::Fill(), rim);
-    rim.face = kTransparent;
-    rim.outline = theme.ButtonShape(Tone::Green).face;
-    packer.packFillImg = AddShape(canvas, "fill", Place::Fill(), rim);
-    packer.packFillImg->fillMethod = FillMethod::Clockwise;
-    AddImage(canvas, "icon", Place::Fill(16), Sprite("box"));
+    packer.packFillImg = AddProgressRing(canvas, Sprite("box"));
 }
 
 void BuildStreetOrders(Object& root, const StationLayout& station) {

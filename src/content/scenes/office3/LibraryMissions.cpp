@@ -9,21 +9,12 @@ namespace {
 
 constexpr std::string_view kLibraryMissions = "Office3";
 
-/// The library has the buttons from the start that the earlier offices' missions have revealed by now.
-void ShowButtons() {
-    GuideActions::MissionBtnState(true);
-    GuideActions::InitBtnState(true);
-    GuideActions::MapBtnState(true);
-    GuideActions::ShopBtnState(true);
-    GuideActions::LeaderboardBtnState(true);
-}
-
 void WireMissionActions(MissionHandlerOffice3& handler) {
     using enum MissionID;
     MissionCreator& missions = *handler.missionCreator;
     const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
-    mission(GetStartRewardOff3).actionBeforeArraiveTut.emplace_back(ShowButtons);
-    mission(GetStartRewardOff3).actionAfterArriveTut.emplace_back(ShowButtons);
+    mission(GetStartRewardOff3).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
+    mission(GetStartRewardOff3).actionAfterArriveTut.emplace_back(ShowLaterOfficeButtons);
     mission(GetStartRewardOff3).actionJustInTut.emplace_back([handler = Ref<MissionHandlerOffice3>(handler)] {
         handler->ShowStartReward();
     });
@@ -32,10 +23,7 @@ void WireMissionActions(MissionHandlerOffice3& handler) {
 } // namespace
 
 MissionHandlerOffice3& AddLibraryMissionHandler(Object& root) {
-    MissionCreator& missions = AddMissionCreator(root);
-    auto& handler = missions.Self().Add<MissionHandlerOffice3>();
-    handler.missionCreator = missions;
-    return handler;
+    return AddOfficeMissionHandler<MissionHandlerOffice3>(root);
 }
 
 void BuildLibraryMissions(Office3Scene& scene, MissionHandlerOffice3& handler) {

@@ -1,8 +1,6 @@
 #include "content/scenes/office3/Office3Scene.h"
 
-#include "content/scenes/office/Hud.h"
-#include "content/scenes/office/LeaderBoard.h"
-#include "content/scenes/office/Theme.h"
+#include "content/scenes/office/LaterOffice.h"
 #include "content/scenes/office3/LibraryCashiers.h"
 #include "content/scenes/office3/LibraryEntrance.h"
 #include "content/scenes/office3/LibraryMissions.h"
@@ -11,12 +9,7 @@
 #include "content/scenes/office3/LibraryShelves.h"
 #include "content/scenes/office3/LibraryStaff.h"
 #include "content/scenes/office3/Restoration.h"
-#include "content/templates/BoosterTemplates.h"
 #include "content/templates/Items.h"
-#include "content/templates/PlayerTemplate.h"
-#include "content/templates/SoundTemplates.h"
-#include "content/windows/AdBreak.h"
-#include "content/windows/PopupFrame.h"
 #include "game/kernel/Revenue.h"
 #include "game/kernel/TuningRecords.h"
 #include "game/library/Desks.h"
@@ -64,15 +57,7 @@ void BuildOffice3(Object& root) {
     Office3Scene scene{{root, layout, *controller.model}, *controller.office2Model, controller, library, unlockOrder,
                        *missions.missionCreator};
 
-    AddSound(root, scene.layout.Key());
-    AddUnderlay(root);
-    BuildHud(scene);
-    AddCollectFeedback(scene);
-    BuildLibraryScenery(root);
-    AddTheme(*root.FindChild("scenery"), "hall");
-    AddPlayer(root, scene.layout.Point("spawn"), scene.model);
-    BuildDeviceChecks(scene);
-    ProvideTokens(scene.model);
+    BuildLaterOfficeStart(scene, BuildLibraryScenery, "hall");
     ProvideBooks(scene.office2);
     BuildEntrance(scene);
     BuildLibraryShelves(scene);
@@ -80,9 +65,7 @@ void BuildOffice3(Object& root) {
     BuildRestoration(scene);
     BuildLibraryStaff(scene);
     BuildReaders(scene);
-    BuildLeaderBoard(scene);
-    AddAdBreak(root, scene.model);
-    AddBoosters(root, scene.layout.Points("boosters"), scene.layout.Zone("vip", "window").center, scene.model);
+    BuildLaterOfficeEnd(scene);
     BuildLibraryMissions(scene, missions);
 }
 
