@@ -238,8 +238,10 @@ private:
     std::vector<DrawList::Stretch> _stretches;
 };
 
-/// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, smoothed as the game chooses, or
-/// in another way given by the argument, for comparing them. The time is that of one frame, drawn and finished; the CPU
+/// The floor for `FullOffice`: the same picture's triangles, with bare instanced GL, smoothed as the game chooses (on a
+/// software rasteriser, drawn at three quarters of the size and brought up by the edge blur), or in another way given
+/// by the argument, at the whole size, for comparing them. It draws no text or controls: the HUD, which the office
+/// draws over its world, is about a tenth of its work. The time is that of one frame, drawn and finished; the CPU
 /// time is that of every thread, the rasteriser's among them.
 void BareOffice(benchmark::State& state, const char* station) {
     Play play{{.everythingBought = true}};

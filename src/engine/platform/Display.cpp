@@ -50,14 +50,23 @@ void KeepFreedMemoryForTheNextFrame() {
 #endif
 }
 
+bool IsSoftware(std::string_view renderer) {
+    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
+    return std::ranges::any_of(kSoftware, [&](auto name) { return renderer.find(name) != renderer.npos; });
+}
+
 } // namespace
 
 AntiAliasing AntiAliasingFor(std::string_view renderer) {
     // Multisampling multiplies a software rasteriser's whole work, where an edge blur costs one pass over the pixels.
-    constexpr std::string_view kSoftware[] = {"llvmpipe", "softpipe", "swrast", "SwiftShader"};
-    const bool software =
-        std::ranges::any_of(kSoftware, [&](auto name) { return renderer.find(name) != renderer.npos; });
-    return software ? AntiAliasing::EdgeBlur : AntiAliasing::Multisample;
+    return IsSoftware(renderer) ? AntiAliasing::EdgeBlur : AntiAliasing::Multisample;
+}
+
+float WorldScaleFor(std::string_view renderer) {
+    // Three quarters each way fills 56 % of the pixels. Text and controls are drawn after, at the whole size, and the
+    // blend that smooths the world's edges also brings them up, so that they stay smooth.
+    constexpr float kSoftwareScale = 0.75f;
+    return IsSoftware(renderer) ? kSoftwareScale : 1;
 }
 
 Display::Display() : _size(SizeSetting()), _antiAliased(Settings::Get("antiAliasing", true)) {}
@@ -134,7 +143,7 @@ void Display::Present() {
 
 FrameTarget& Display::Target() {
     NeedGl();
-    if (!_target) _target = std::make_unique<FrameTarget>(_size, *_antiAliasing);
+    if (!_target) _target = std::make_unique<FrameTarget>(_size, *_antiAliasing, _worldScale);
     return *_target;
 }
 
@@ -143,12 +152,20 @@ AntiAliasing Display::ChosenAntiAliasing() {
     return *Self()._antiAliasing;
 }
 
+float Display::ChosenWorldScale() {
+    NeedGl();
+    return Self()._worldScale;
+}
+
 void Display::ChooseAntiAliasing() {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "an unnamed renderer";
     _antiAliasing = _antiAliased ? AntiAliasingFor(name) : AntiAliasing::None;
+    _worldScale = *_antiAliasing == AntiAliasing::EdgeBlur ? WorldScaleFor(name) : 1;
     constexpr const char* kNames[] = {"none", "4x multisampling", "an edge blur"};
-    Log::Info(fmt::format("anti-aliasing: {}, drawing with {}", kNames[int(*_antiAliasing)], name));
+    const std::string scaled =
+        _worldScale < 1 ? fmt::format(" that brings the world up from {:g} of the size", _worldScale) : "";
+    Log::Info(fmt::format("anti-aliasing: {}{}, drawing with {}", kNames[int(*_antiAliasing)], scaled, name));
 }
 
 } // namespace Engine

@@ -15,6 +15,9 @@ class GlWindow;
 
 /// What suits a renderer, by the name that GL gives it.
 AntiAliasing AntiAliasingFor(std::string_view renderer);
+/// The share of the screen's size, in each direction, that the world is drawn at before its edges are smoothed up to
+/// the whole screen: less than one on a software rasteriser, whose time grows with the pixels it fills.
+float WorldScaleFor(std::string_view renderer);
 
 /// The screen: its size, and the target that frames are drawn into. Without a window it draws offscreen, and a run
 /// that never draws never starts GL.
@@ -42,6 +45,9 @@ public:
     /// Multisampling on a graphics card, an edge blur on a software rasteriser, unless the setting turns it off;
     /// decided as GL starts, and said in the log.
     static AntiAliasing ChosenAntiAliasing();
+    /// With the edge blur, the share of the size that the world is drawn at (see `WorldScaleFor`); decided and said
+    /// with it.
+    static float ChosenWorldScale();
     /// Finishes the picture, and waits until the graphics device has done all it was asked to, for measuring.
     static void Finish();
     /// What was drawn last.
@@ -62,6 +68,7 @@ private:
     int _barWidth = 0;
     bool _antiAliased;
     std::optional<AntiAliasing> _antiAliasing;
+    float _worldScale = 1;
     std::unique_ptr<GlWindow> _window;
     std::unique_ptr<FrameTarget> _target;
 };

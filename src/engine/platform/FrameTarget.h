@@ -18,7 +18,9 @@ class FrameTarget {
 public:
     enum class Alpha { Opaque, Kept };
 
-    FrameTarget(glm::ivec2 size, AntiAliasing antiAliasing);
+    /// With an edge blur, the world may be drawn smaller, at `worldScale` of the size in each direction: smoothing its
+    /// edges then brings it up to the whole size, its depths too, and what follows is drawn at the whole size.
+    FrameTarget(glm::ivec2 size, AntiAliasing antiAliasing, float worldScale = 1);
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
     ~FrameTarget();
@@ -38,18 +40,21 @@ public:
 
 private:
     enum Framebuffer { kDrawn, kResolved, kFramebufferCount };
-    enum Renderbuffer { kDrawnColor, kDrawnDepth, kResolvedColor, kRenderbufferCount };
+    enum Renderbuffer { kDrawnColor, kDrawnDepth, kResolvedColor, kResolvedDepth, kRenderbufferCount };
 
     void DrawEdgeBlur() const;
 
-    void Attach(Renderbuffer buffer, unsigned attachment, unsigned format, int samples) const;
+    void Attach(Renderbuffer buffer, unsigned attachment, unsigned format, int samples, glm::ivec2 size) const;
     void BindFinishedPicture() const;
+    bool IsScaled() const { return _drawnSize != _size; }
 
     glm::ivec2 _size;
+    glm::ivec2 _drawnSize; ///< Where it differs from `_size`, the world is drawn smaller.
     AntiAliasing _antiAliasing;
     unsigned _framebuffers[kFramebufferCount]{};
     unsigned _renderbuffers[kRenderbufferCount]{};
     unsigned _drawnPicture = 0; ///< With an edge blur, the drawn colours are a texture that it reads.
+    unsigned _drawnDepths = 0;  ///< And, drawn smaller, the depths.
     bool _smoothed = false;
     std::unique_ptr<Shader> _edgeBlur;
 };
