@@ -23,7 +23,7 @@ void InternetConnectionChecker::OnEnabled() {
     WhileEnabled(RewardedAdsEventListener::Instance().OnRequestToShow, &InternetConnectionChecker::CheckInternet);
     WhileEnabled(RewardedInterstitialEventListener::Instance().OnRequestToShow,
                  &InternetConnectionChecker::CheckInternet);
-    WhileEnabled(ReconnectInternetEvent::OnExecute(), &InternetConnectionChecker::CheckReconnectInternet);
+    WhileEnabled(ReconnectInternetEvent::OnExecute(), &InternetConnectionChecker::CheckReconnection);
     WhileEnabled(WindowController::Events().OnScreenClear, &InternetConnectionChecker::RestoreNotice);
 }
 
@@ -47,7 +47,7 @@ void InternetConnectionChecker::RestoreNotice() {
     });
 }
 
-void InternetConnectionChecker::CheckReconnectInternet() {
+void InternetConnectionChecker::CheckReconnection() {
     _offline = false;
     dirLight->color = kDaylight;
     joyStick->Show();

@@ -22,7 +22,7 @@ public:
 
     void CheckInternet();
     /// Restores the office and loads adverts, without asking whether the network is back.
-    void CheckReconnectInternet();
+    void CheckReconnection();
 
     Ref<Light> dirLight;
     Ref<Object> joyStick;
