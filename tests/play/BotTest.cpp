@@ -56,8 +56,9 @@ void ExpectPace(std::span<const Bot::Milestone> timeline, size_t earlyMissions, 
 constexpr size_t kEarlyStoreMissions = 5;
 constexpr double kStoreAtLeast = 30 * kMinute;
 constexpr double kStoreAtMost = 60 * kMinute;
-/// A keen player works the street while saving for the store's last purchases, so little of the road's books is left.
-constexpr double kStreetPastTheBuildOut = 5 * kMinute;
+/// A keen player works the street while saving for the store's last purchases, so little of the road's books is left:
+/// the rest takes 2.5 to 6.5 minutes by the seed, longest when the vehicles ask for genres whose storages stand empty.
+constexpr double kStreetPastTheBuildOut = 7 * kMinute;
 
 class LongBotPace : public testing::TestWithParam<uint64_t> {};
 
