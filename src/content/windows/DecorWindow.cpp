@@ -37,11 +37,12 @@ EnvironmentItem& AddCell(UiParent parent, size_t index) {
     cell.bgColours = {Color::Hex(0xEAF6FF), theme.row.face, Color::Hex(0xFFF0B8)};
     cell.selectBtn = Kit::MakeButton(face);
     cell.selectBtn->onClickAuthored.Add(cell, &EnvironmentItem::ClickPack);
-    cell.icon = AddImage(face, "icon", Place::Top(0, 8, 92, 92));
+    // Icon, name and two lines of description stand above the pill at the foot, with a gap before it.
+    cell.icon = AddImage(face, "icon", Place::Top(0, 6, 86, 86));
     cell.tutPoint = AddRect(*cell.icon, "tutPoint").Self();
-    cell.title = AddLocalizedText(face, "title", Place::TopBand(98, 30, 8), {}, theme.name.Sized(21).Fitted());
+    cell.title = AddLocalizedText(face, "title", Place::TopBand(90, 30, 8), {}, theme.name.Sized(21).Fitted());
     cell.description =
-        AddLocalizedText(face, "description", Place::TopBand(126, 40, 10), {}, theme.note.Sized(15).Wrapped());
+        AddLocalizedText(face, "description", Place::TopBand(118, 40, 10), {}, theme.note.Sized(15).Wrapped());
     Image& price = AddShape(face, "price", Place::Bottom(0, 10, 140, 40), theme.counter);
     cell.amountBack = price;
     cell.amountIcon = AddImage(price, "icon", Place::Left(-8, 0, 40, 40), Sprite("cash"));

@@ -5,6 +5,7 @@
 #include "engine/core/Data.h"
 #include "engine/motion/Animator.h"
 #include "game/hud/ButtonHighlighter.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
 #include "game/upgrades/TableItemsUpgradePopup.h"
@@ -206,7 +207,8 @@ void RegisterUpgradeWindows() {
     RegisterWindow<TableItemsUpgradePopup>(WindowType::SupplyUpgrade, BuildSupplyPopup,
                                            &TableItemsUpgradePopup::FillUpgradeItem);
     RegisterWindow<UpgradePlayerPopup>(WindowType::UpgradePlayer, BuildChooser, [](UpgradePlayerPopup& popup) {
-        popup.FullFill("Upgrade", "Choose What You Want To Upgrade");
+        popup.FullFill(LocalizationManager::GetTranslatedText("UpgradeChooser"),
+                       LocalizationManager::GetTranslatedText("UpgradeChooserMessage"));
     });
 }
 

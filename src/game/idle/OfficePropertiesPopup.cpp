@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/idle/OfficeUpgradeView.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/map/Idlemoney.h"
 #include "game/map/MapController.h"
 #include "game/windows/WindowHelper.h"
@@ -17,7 +18,8 @@ void OfficePropertiesPopup::OnCreated() {
 }
 
 void OfficePropertiesPopup::InitData(OfficeBuildingProperties& properties, Ref<Idlemoney> idleButton) {
-    title->SetText(properties.officeName);
+    // The heading is the building's own title in the player's language; its map name is a key.
+    title->SetText(LocalizationManager::GetTranslatedText(properties.title));
     icon->sprite = Sprite(properties.icon);
     nextScene = properties.officeScene;
     upgrade->building = properties;

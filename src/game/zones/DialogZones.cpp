@@ -1,5 +1,6 @@
 #include "game/zones/DialogZones.h"
 
+#include "game/localization/LocalizationManager.h"
 #include "game/player/Player.h"
 #include "game/upgrades/HelperUpgradePopup.h"
 #include "game/upgrades/ManagerUpgradePopup.h"
@@ -32,7 +33,8 @@ void DialogZone::OnTriggerExit(Collider& other) {
 }
 
 void UpgradeZone::ShowDialog() {
-    WindowHelper::ShowPlayerUpgradeDialog("Upgrade", kContent, {}, kRule);
+    WindowHelper::ShowPlayerUpgradeDialog(LocalizationManager::GetTranslatedText("UpgradeChooser"),
+                                          LocalizationManager::GetTranslatedText("UpgradeChooserMessage"), {}, kRule);
 }
 
 void HelperUpgradeZone::ShowDialog() {
