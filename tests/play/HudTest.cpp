@@ -91,17 +91,23 @@ TEST(Hud, EachBarFollowsItsOwnBalance) {
     EXPECT_EQ(play.TextOf("ticketBar"), "12");
 }
 
+// Also the longest amounts, of seven characters, keep a clear gap before the "+".
 TEST(Hud, ABarsAmountStaysClearOfItsPlusInEitherLanguage) {
+    const PlayOptions balances[]{{.cash = 188'000, .gems = 1'040, .tickets = 12},
+                                 {.cash = 549'700, .gems = 119'700, .tickets = 999'990}};
     for (const char* language : {"English", "Persian"}) {
-        SCOPED_TRACE(language);
-        PlayOptions options{.cash = 188'000, .gems = 1'040, .tickets = 12};
-        options.settings["language"] = language;
-        Play play{options};
-        MainPanel::ActiveShopBtn()(true);
-        play.Frames(2);
-        for (const std::string bar : {"cashBar", "gemBar", "ticketBar"}) {
-            const Area ink = InkOf(play.Find(bar + "/amount").Get<Text>());
-            EXPECT_FALSE(ink.Overlaps(*UiSystem::ScreenRectOf(play.Find(bar + "/plus")))) << bar;
+        for (PlayOptions options : balances) {
+            SCOPED_TRACE(fmt::format("{} {}", language, *options.cash));
+            options.settings["language"] = language;
+            Play play{options};
+            MainPanel::ActiveShopBtn()(true);
+            play.Frames(2);
+            for (const std::string bar : {"cashBar", "gemBar", "ticketBar"}) {
+                const Area ink = InkOf(play.Find(bar + "/amount").Get<Text>());
+                const Area plus = *UiSystem::ScreenRectOf(play.Find(bar + "/plus"));
+                EXPECT_FALSE(ink.Overlaps(plus)) << bar;
+                EXPECT_GE(plus.min.x - ink.max.x, 4 * UiSystem::Scale()) << bar;
+            }
         }
     }
 }

@@ -1,10 +1,15 @@
 // The street orders: the queue of vehicles in front of the book store, the packing table and its pay.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "content/templates/Items.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/bookstore/OutdoorPackingSystem.h"
 #include "game/bookstore/OutdoorVehicles.h"
 #include "game/customers/PackingBox.h"
@@ -146,6 +151,36 @@ TEST(StreetOrders, AnOrderIsPackedBookByBookPaidOnceAndTheQueueMovesUp) {
     EXPECT_EQ(Street::Made(), OutdoorVehiclePool::kVehicles) << "vehicles are reused, never made anew";
     play.WalkTo(play.Find("outdoorOrders/cash").Position());
     EXPECT_TRUE(play.RunUntil([&] { return play.Cash() == pay; }, 5));
+}
+
+// At the game's camera, a card of one to four genres ends above the middle of its vehicle's top, the rider's head on
+// a motorcycle, so the vehicle shows under it.
+TEST(StreetOrders, AnOrderPanelStandsAboveItsVehicleHoweverManyGenresItLists) {
+    Street play({"scienceShelves", "magicShelves", "musicShelves", "comicShelves", "outdoorOrderOff2"});
+    ASSERT_TRUE(play.Arrived());
+    play.WalkTo(Vec3{-9, 0, -15}); // by the packing table, where the camera shows the street
+    play.Wait(1);
+    const Camera& camera = *Camera::Main();
+    std::set<std::string> kinds;
+    for (const Ref<OutdoorVehicle>& vehicle : Scenes::FindAll<OutdoorVehicle>()) {
+        Bounds body;
+        for (const Ref<MeshRenderer>& part : vehicle->Self().FindAllInChildren<MeshRenderer>()) {
+            body.Include(part->WorldBounds());
+        }
+        const Vec3 centre = body.Center();
+        const float top = camera.WorldToScreen({centre.x, body.max.y, centre.z}).y;
+        const OutdoorVehicleOrderCanvas& panel = *vehicle->GetOrder().orderCanvas;
+        for (int rows = 1; rows <= 4; ++rows) {
+            panel.bgRect->SetSize(panel.ordersBgSize.at(size_t(rows - 1)));
+            EXPECT_LT(UiSystem::ScreenRectOf(panel.bgRect->Self())->max.y, top)
+                << vehicle->Self().name << " with " << rows << " rows " << body.min.y << " " << body.max.y << " "
+                << camera.WorldToScreen(vehicle->Self().Position()).y << " "
+                << UiSystem::ScreenRectOf(panel.bgRect->Self())->min.y << " "
+                << camera.WorldToScreen(vehicle->GetOrder().orderBox->Position()).y;
+        }
+        kinds.insert(vehicle->Self().name);
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"streetCar", "streetMotorcycle"}));
 }
 
 TEST(StreetOrders, FeverSpeedsUpOnlyThePackingsThatStartAfterIt) {

@@ -28,6 +28,7 @@ constexpr Vec2 kButtonSize{57, 60};
 constexpr float kButtonGap = 6;
 constexpr float kFirstButtonY = 68;
 constexpr float kPlusSize = 44;
+constexpr float kAmountGap = 8; ///< Between the amount and the "+", wider than the text's outline.
 
 /// The places down the right side, from the top. Buttons without one, which come and go, are lined up below them
 /// with no gap.
@@ -46,8 +47,10 @@ Object& AddBar(CurrencyBarsCanvas& canvas, RevenueType type, const std::string& 
         AddShape(canvas.bgBars, name + "Bar", Place::Top(x, kMargin, kBarSize.x, kBarSize.y), Theme::Get().counter);
     auto& view = face.Self().Add<RevenueItemView>();
     view.type = type;
-    // The amount ends where the "+" begins, so that neither language writes under it.
-    view.currentTxt = AddText(face, "amount", Place::Fill(38, 2, kPlusSize - 6, 5), "", Theme::Get().price.Sized(26));
+    // The amount ends a gap before the "+" begins, and long amounts shrink into it, so that neither language writes
+    // under it.
+    view.currentTxt =
+        AddText(face, "amount", Place::Fill(38, 2, kPlusSize - 6 + kAmountGap, 5), "", Theme::Get().price.Sized(26));
     canvas.bars.emplace_back(view);
     Button& plus =
         Kit::AddIconButton(face, "plus", Place::Right(-6, 0, kPlusSize, kPlusSize), Sprite("plus"), Tone::Green);

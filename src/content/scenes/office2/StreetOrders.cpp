@@ -55,7 +55,8 @@ void AddOrderPanel(OutdoorVehicle& vehicle, const Vec3& at) {
     auto& order = root.Add<OutdoorVehicleOrder>();
     Object& box = root.AddChild("order", at);
     Canvas& canvas = AddWorldCanvas(box, "panel", kZero, PanelSize(4), CanvasSpace::FacingCamera, kPanelScale);
-    Image& card = Kit::AddPanel(canvas, "card", Place::Bottom(0, 0, kPanelWidth, PanelSize(4).y));
+    // The card grows upwards from its bottom edge, so that a longer order never covers more of the vehicle.
+    Image& card = Kit::AddPanel(canvas, "card", Place::Bottom(0, 0, kPanelWidth, PanelSize(4).y).Pivot(0.5f, 0));
     auto& panel = canvas.Self().Add<OutdoorVehicleOrderCanvas>();
     panel.bgRect = card.Self().Get<RectTransform>();
     for (int rows = 1; rows <= 4; ++rows) panel.ordersBgSize.at(size_t(rows - 1)) = PanelSize(rows);
