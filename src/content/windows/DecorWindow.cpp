@@ -68,6 +68,7 @@ void BuildCustomPopup(Object& root) {
     for (size_t index = 0; index < cells; ++index) popup.environmentList.emplace_back(AddCell(tab, index));
 
     const Place foot = Place::Bottom(0, 2, 240, kButtonHeight);
+    ButtonSlot& slot = AddButtonSlot(tab, foot, "DecorPick");
     MyButton& buy = AddCashButton(tab, "buy", foot);
     buy.button->onClickAuthored.Add(popup, &CustomePopup::BuyEnvironmentBtnClick);
     popup.buyEnvironmentBtn = buy.button;
@@ -77,6 +78,7 @@ void BuildCustomPopup(Object& root) {
     MyButton& use = AddPlainButton(tab, "use", foot, "DecorUse", Tone::Blue);
     use.button->onClickAuthored.Add(popup, &CustomePopup::ChangeEnvironment);
     popup.selectEnvironmentBtn = use.button;
+    slot.buttons = {buy.button->Self(), use.button->Self()};
 
     // The introduction's hands rest on the lower edges, below the words.
     constexpr int kHandOrder = 13;

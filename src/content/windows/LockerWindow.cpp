@@ -154,6 +154,7 @@ void BuildLockerroomPopup(Object& root) {
     popup.skinName = AddLocalizedText(name, "text", Place::Fill(12, 2, 12, 2), "Empty", theme.tag.Sized(22).Fitted());
 
     const Place foot = Place::Bottom(0, 2, 240, kButtonHeight);
+    ButtonSlot& slot = AddButtonSlot(frame.body, foot, "LockerPick");
     MyButton& cash = AddCashButton(frame.body, "buyCash", foot);
     MyButton& gem = AddGemButton(frame.body, "buyGem", foot);
     MyButton& ticket = AddTicketButton(frame.body, "buyTicket", foot);
@@ -162,6 +163,7 @@ void BuildLockerroomPopup(Object& root) {
     for (MyButton* buy : {&cash, &gem, &ticket, &advert})
         buy->button->onClickAuthored.Add(popup, &LockerroomPopup::BuySkinBtnClick);
     wear.button->onClickAuthored.Add(popup, &LockerroomPopup::ChangeSkin);
+    for (MyButton* button : {&cash, &gem, &ticket, &advert, &wear}) slot.buttons.emplace_back(button->button->Self());
     popup.buySkinWithCashBtn = cash.button;
     popup.buySkinWithGemBtn = gem.button;
     popup.buySkinWithTicketBtn = ticket.button;

@@ -1,5 +1,7 @@
 #include "content/windows/PopupFrame.h"
 
+#include <algorithm>
+
 #include "engine/motion/Animator.h"
 #include "packages/windows/WindowUnderlay.h"
 
@@ -93,6 +95,22 @@ MyButton& AddAdButton(UiParent parent, std::string name, const Place& place) {
 MyButton& AddPlainButton(UiParent parent, std::string name, const Place& place, TextId label, Tone tone, Sprite icon) {
     return Wrap(Kit::AddButton(parent, std::move(name), place, LocalizationManager::GetTranslatedText(label), tone,
                                std::move(icon)));
+}
+
+void ButtonSlot::OnLateUpdate() {
+    const bool covered =
+        std::ranges::any_of(buttons, [](const Ref<Object>& button) { return button && button->IsActive(); });
+    if (face) face->SetActive(!covered);
+}
+
+ButtonSlot& AddButtonSlot(UiParent parent, const Place& place, TextId hint) {
+    const Theme& theme = Theme::Get();
+    const RectTransform& area = AddRect(parent, "buttonSlot", place);
+    const Image& face = AddShape(area, "face", Place::Fill(), theme.well);
+    AddLocalizedText(face, "hint", Place::Fill(12, 4, 12, 4), std::move(hint), theme.note.Sized(20).Fitted());
+    auto& slot = area.Self().Add<ButtonSlot>();
+    slot.face = face.Self();
+    return slot;
 }
 
 const Image& AddStageAndHint(UiParent body, float stageHeight, TextId hint, float hintHeight) {

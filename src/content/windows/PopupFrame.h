@@ -44,6 +44,19 @@ MyButton& AddTicketButton(UiParent parent, std::string name, const Place& place)
 MyButton& AddAdButton(UiParent parent, std::string name, const Place& place);
 MyButton& AddPlainButton(UiParent parent, std::string name, const Place& place, TextId label, Tone tone = Tone::Green,
                          Sprite icon = {});
+/// A muted slot where a window's buy or use buttons stand. It keeps the button's row in view, telling what to do,
+/// while none of `buttons` shows (nothing picked yet, or the pick is already in use), and steps aside when one does.
+class ButtonSlot final : public Component {
+public:
+    std::vector<Ref<Object>> buttons;
+    Ref<Object> face;
+
+private:
+    void OnLateUpdate() override;
+};
+
+/// Add it before the buttons, then list them in its `buttons`.
+ButtonSlot& AddButtonSlot(UiParent parent, const Place& place, TextId hint);
 
 /// The stage for a popup's picture along the top of its body, `stageHeight` high, and its hint under it. Returns the
 /// stage.
