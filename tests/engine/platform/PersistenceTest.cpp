@@ -538,8 +538,10 @@ void KillWhileFolding(int lives, uint64_t seed, bool diskFills, FoldTrial& trial
         const int frame = Store::GetInt("0");
         SCOPED_TRACE(fmt::format("life {}: frame {} found, {} committed, {} before the disk refused one", life, frame,
                                  committed, kept));
-        ASSERT_GE(frame, diskFills ? kept : std::max(committed, lastFrame));
-        ASSERT_LE(frame, committed + 1);
+        // A life killed before its first commit has told nothing, and leaves what the last one did.
+        const int32_t newest = diskFills ? committed : std::max(committed, lastFrame);
+        ASSERT_GE(frame, diskFills ? kept : newest);
+        ASSERT_LE(frame, newest + 1);
         for (int key = 0; key < kKeysPerFrame; ++key) ASSERT_EQ(Store::GetInt(std::to_string(key)), frame);
         ASSERT_TRUE(Store::Has(fmt::format("page {}", frame)) || frame == 0);
         ASSERT_FALSE(Store::Has(fmt::format("page {}", frame + 1)));
