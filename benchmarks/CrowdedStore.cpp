@@ -128,7 +128,8 @@ void CrowdedStore(benchmark::State& state) {
         state.counters[step] = frame[step]["mean"].get<double>();
         state.counters[step + "P99"] = frame[step]["p99"].get<double>();
     }
-    for (const char* figure : {"drawThreadMs", "drawCpuMs", "triangles", "drawCalls", "residentMb"}) {
+    for (const char* figure :
+         {"drawThreadMs", "drawCpuMs", "triangles", "shadowTriangles", "drawCalls", "residentMb"}) {
         state.counters[figure] = frame[figure].get<double>();
     }
     for (auto _ : state) {
