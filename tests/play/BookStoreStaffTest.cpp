@@ -3,12 +3,16 @@
 
 #include "game/bookstore/BookShelf.h"
 #include "game/kernel/Office2Model.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/MissionMessages.h"
 #include "game/kernel/messages/UnlockMessages.h"
 #include "game/quests/QuestManager.h"
 #include "game/staff/BookStorageToShelfHelper.h"
 #include "game/staff/TruckToStorageHelper.h"
 #include "game/storage/BookStorage.h"
+#include "game/storage/BookTruck.h"
+#include "game/storage/StorageManagerOffice2.h"
+#include "game/upgrades/UpgradeSystem.h"
 #include "packages/windows/WindowController.h"
 #include "support/Heard.h"
 #include "support/Play.h"
@@ -110,6 +114,38 @@ TEST(BookStoreStaff, TheHelpersBringTheTrucksBooksToTheStoragesAndTheirOwnGenreT
     EXPECT_EQ(OnShelves(MagicBook), 0) << "nobody stocks the magic shelves";
     for (const auto& helper : Scenes::FindAll<BookStorageToShelfHelper>()) {
         EXPECT_EQ(BooksIn({helper->_bookHolder}, MagicBook), 0);
+    }
+}
+
+// The truck's helper takes a whole round off the truck in one trip, and each capacity level bought adds a book to both.
+TEST(BookStoreStaff, EveryCapacityLevelBoughtAddsABookToTheTrucksRoundAndToWhatItsHelperTakes) {
+    Play play{{.owned = {"scienceShelves", "storageHelperOff2"}, .scene = "Office2"}};
+    play.Wait(1);
+    UpgradeSystem& upgrades = *CurrentOffice().upgradeSystem;
+    const Truck_Office2& truck = *Simulation::GetModel<Office2Model>().storageManager->truck;
+    const TruckToStorageHelper& helper = *Scenes::Find<TruckToStorageHelper>();
+    const struct {
+        int level, books;
+    } cases[] = {{1, 24}, {2, 25}, {10, 33}, {21, 44}};
+    for (const auto& [level, books] : cases) {
+        while (upgrades.GetHelperCapacityLvl() < level)
+            upgrades.Buy(OfficeDataName::HelperCapacityLevel, UpgradeSystem::Payment::Ad);
+        play.Frames(2);
+        EXPECT_EQ(helper._bookHolder->capacity, books) << "at level " << level;
+        // Sold, say: a full storage would keep him from the truck.
+        for (const Ref<BookStorage>& storage : Simulation::GetModel<Office2Model>().bookStorageList)
+            while (storage->_holder->PopDestroyWithEffect()) {
+            }
+        // The truck loads at the end of the road, so its most books on the way back are its round.
+        ASSERT_TRUE(play.RunUntil([&] { return !truck.canTransport; }, 60));
+        int most = 0;
+        ASSERT_TRUE(play.RunUntil(
+            [&] {
+                most = std::max(most, truck.bookHolder->Count());
+                return truck.canTransport;
+            },
+            30));
+        EXPECT_EQ(most, books) << "at level " << level;
     }
 }
 

@@ -201,7 +201,7 @@ void BuildTruckToStorageHelper(Object& root) {
     auto& helper = root.Add<TruckToStorageHelper>();
     helper._bookHolder = AddBooks(Equip<TruckToStorageHelper_StateMachine>(helper, "book_truck_helper"));
     // One trip takes a whole load off the truck: he alone supplies the store.
-    helper.leastCapacity = Data::Load("data/Storage.json")["bookTruck"].Get<int>("load");
+    helper.leastLoad = Data::Load("data/Storage.json")["bookTruck"].Get<int>("load");
 }
 
 void BuildLibraryWorker(Object& root) {

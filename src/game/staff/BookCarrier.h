@@ -23,10 +23,9 @@ public:
 
     Ref<BookHolder> _bookHolder;
     BookRoundsSource rounds; ///< The store's own, unless set.
-    int leastCapacity = 0;   ///< He carries at least this many, whatever the upgrades give.
 
 private:
-    void SetCapacity(int capacity) override { _bookHolder->capacity = std::max(capacity, leastCapacity); }
+    void SetCapacity(int capacity) override { _bookHolder->capacity = capacity; }
 };
 
 /// Waits for work, with nothing to hand over.

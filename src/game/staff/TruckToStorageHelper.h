@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/staff/BookCarrier.h"
+#include "game/storage/BookTruck.h"
 
 namespace Quillmont {
 
@@ -16,6 +17,11 @@ public:
     BookCarrierKind CarrierKind() const override { return BookCarrierKind::TruckHelper; }
 
     Ref<TruckToStorageHelper_StateMachine> stateMachine;
+    int leastLoad = 0; ///< The truck's load at the first capacity level.
+
+private:
+    /// He takes a whole round of the truck in one trip, at every capacity level.
+    void SetCapacity(int capacity) override { _bookHolder->capacity = TruckRoundLoad(leastLoad, capacity); }
 };
 
 /// Each decision moves only this helper: colleagues who are choosing at the same moment choose for themselves.

@@ -3,8 +3,10 @@
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "game/kernel/Office2Model.h"
+#include "game/kernel/OfficeModel.h"
 #include "game/kernel/messages/StackMessages.h"
 #include "game/storage/StorageManagerOffice2.h"
+#include "game/upgrades/UpgradeSystem.h"
 
 namespace Quillmont {
 namespace {
@@ -12,6 +14,11 @@ namespace {
 constexpr float kOwnershipPollSeconds = 0.5f;
 
 } // namespace
+
+int TruckRoundLoad(int leastLoad, int helperCapacity) {
+    const int first = CurrentOffice().upgradeSystem->helperModelSO.helperCapacityModelSO.GetModel(1).Value;
+    return leastLoad + std::max(helperCapacity - first, 0);
+}
 
 void Truck_Office2::Initialize() {
     sendZone->SetTransporter(*this);
@@ -44,7 +51,8 @@ void Truck_Office2::FillTruck() {
     // Built anew at every load, so that a genre bought since then comes with it.
     SetFactories();
     if (unlockedBookFactory.empty()) return;
-    while (bookHolder->Count() < truckBookCount) {
+    const int load = TruckRoundLoad(truckBookCount, CurrentOffice().upgradeSystem->helperData.capacity);
+    while (bookHolder->Count() < load) {
         SelectFactory();
         bookHolder->Push(_factory->Create(Self().Position()));
     }

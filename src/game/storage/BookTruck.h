@@ -8,6 +8,10 @@
 
 namespace Quillmont {
 
+/// The books of one round of the truck, which its helper carries off in one trip: `leastLoad` at the helpers' first
+/// capacity level, and one more for each book that the levels bought since then add to a helper's stack.
+int TruckRoundLoad(int leastLoad, int helperCapacity);
+
 /// The book truck of the shop. It drives in from the road loaded with books of the genres whose shelf area is owned,
 /// parks at the storage and hands its books one by one to the player and the truck helpers; empty, it drives off and
 /// comes back full. While no genre is owned it waits, empty, at its start point.
@@ -30,7 +34,7 @@ public:
     float delayToStartMove = 1; ///< Seconds before each drive.
     float durationToArrive = 3; ///< Seconds that each drive lasts.
     bool isFull = true;         ///< Loads itself whenever it is reset.
-    int truckBookCount = 20;
+    int truckBookCount = 20;    ///< The load at the helpers' first capacity level; their upgrades add to it.
     Ref<BookHolderZoneSend> sendZone;
     const BookFactory* _factory = nullptr; ///< The genre drawn last.
     std::function<void()> _afterCompleteMoveAction;
