@@ -133,4 +133,16 @@ void AddMissions(const OfficeScene& scene, MissionCreator& missions, Object& poi
     }
 }
 
+MissionModel& MissionWiring::Mission(MissionID id) const {
+    return *_missions.GetMissionModel(id);
+}
+
+void MissionWiring::JustIn(MissionID id, std::function<void()> action) const {
+    Mission(id).actionJustInTut.push_back(std::move(action));
+}
+
+void MissionWiring::Lasting(MissionID id, std::function<void()> action) const {
+    Mission(id).actionAfterArriveTut.push_back(std::move(action));
+}
+
 } // namespace Quillmont

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,21 @@
 namespace Quillmont {
 
 struct MissionModel;
+
+/// Hangs the office's own actions on its missions, found by their ids.
+class MissionWiring {
+public:
+    explicit MissionWiring(const MissionCreator& missions) : _missions(missions) {}
+
+    MissionModel& Mission(MissionID id) const;
+    /// Runs again at a restart only while its mission is current.
+    void JustIn(MissionID id, std::function<void()> action) const;
+    /// Runs at every restart once its mission has started.
+    void Lasting(MissionID id, std::function<void()> action) const;
+
+private:
+    const MissionCreator& _missions;
+};
 
 /// The entries of assets/data/missions/<office>.json, in their order.
 std::vector<Data> MissionEntries(std::string_view office);

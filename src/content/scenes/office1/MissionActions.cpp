@@ -55,59 +55,55 @@ void StartBreakageWith(Object& root, std::string_view itemId) {
 void WireMissionActions(Office1Scene& scene, MissionHandlerOffice1& handler) {
     using enum MissionID;
     MissionCreator& missions = *handler.missionCreator;
-    const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
-    // Just-in actions run again at a restart only while their mission is current; lasting ones, at every restart.
-    const auto justIn = [&](MissionID id, auto action) { mission(id).actionJustInTut.emplace_back(action); };
-    const auto lasting = [&](MissionID id, auto action) { mission(id).actionAfterArriveTut.emplace_back(action); };
-
-    justIn(ChooseOfficeName, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ProfileTutorial(); });
-    HoldBackButton(mission(GetStartReward), scene.model.mainPanel->settingBtn->Get<Button>());
-    justIn(GetStartReward, GuideActions::GetStartedReward);
-    justIn(GetRewardAfterUnlockHr, GuideActions::GetRewardAfterUnlockHr);
-    justIn(GetRewardAfterUnlockDesk2, GuideActions::GetRewardAfterUnlockDesk2);
-    justIn(ComeBossJoyroom, GuideActions::ComeBossForJoyroom);
-    justIn(GetJoyroomReward, GuideActions::GiveJoyRoomRewardTut);
-    justIn(ComeBossBookzone, GuideActions::ComeBossForBookZone);
-    justIn(FreeSkate, GuideActions::ShowSkateBooster);
-    lasting(FreeSkate, GuideActions::ShowBoosetr);
-    justIn(FreeFeverMode, GuideActions::ShowFeverBooster);
-    PointAtOffer(mission(FreeSkate), scene.model.boosterController->scooterZone->Self());
-    PointAtOffer(mission(FreeFeverMode), scene.model.boosterController->feverModeZone->Self());
-    justIn(UnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(true); });
-    justIn(GetRewardAfterUnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(false); });
-    lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
-    lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
-    lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
-    lasting(FirstChanceWheel, [ring = scene.root.FindChild("prizeWheel/ring")] {
+    const MissionWiring on(missions);
+    on.JustIn(ChooseOfficeName, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ProfileTutorial(); });
+    HoldBackButton(on.Mission(GetStartReward), scene.model.mainPanel->settingBtn->Get<Button>());
+    on.JustIn(GetStartReward, GuideActions::GetStartedReward);
+    on.JustIn(GetRewardAfterUnlockHr, GuideActions::GetRewardAfterUnlockHr);
+    on.JustIn(GetRewardAfterUnlockDesk2, GuideActions::GetRewardAfterUnlockDesk2);
+    on.JustIn(ComeBossJoyroom, GuideActions::ComeBossForJoyroom);
+    on.JustIn(GetJoyroomReward, GuideActions::GiveJoyRoomRewardTut);
+    on.JustIn(ComeBossBookzone, GuideActions::ComeBossForBookZone);
+    on.JustIn(FreeSkate, GuideActions::ShowSkateBooster);
+    on.Lasting(FreeSkate, GuideActions::ShowBoosetr);
+    on.JustIn(FreeFeverMode, GuideActions::ShowFeverBooster);
+    PointAtOffer(on.Mission(FreeSkate), scene.model.boosterController->scooterZone->Self());
+    PointAtOffer(on.Mission(FreeFeverMode), scene.model.boosterController->feverModeZone->Self());
+    on.JustIn(UnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(true); });
+    on.JustIn(GetRewardAfterUnlockDesk2, [bar = missions.missionBar] { bar->OnBoardmissionPanelState(false); });
+    on.Lasting(UpgradePrinter1, GuideActions::ShowPrinterUpgradeZone);
+    on.Lasting(UpgradeDesk, GuideActions::ShowDeskUpgradeZone);
+    on.Lasting(OnBoardFillTruck, MissionHandlerOffice1::StartTransportStorage);
+    on.Lasting(FirstChanceWheel, [ring = scene.root.FindChild("prizeWheel/ring")] {
         ring->Show();
         WheelPrize::EndIfSpun(FirstChanceWheel);
     });
     // The ring opens the wheel once per visit, which the first spin has used.
-    justIn(SecendChanceWheel, [] {
+    on.JustIn(SecendChanceWheel, [] {
         if (!WheelPrize::EndIfSpun(SecendChanceWheel)) OfferManager::ShowChanceWheel();
     });
-    RevealButton(mission(ShopBtnShowing), GuideActions::ShopBtnState);
-    justIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
-    RevealButton(mission(GetEnvironment), GuideActions::CustomBtnState);
-    justIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
-    lasting(GetEnvironment, [zone = scene.root.FindChild("decorZone")] { zone->Show(); });
-    lasting(UnlockOffice2, [zone = scene.root.FindChild("nextOffice")] { zone->Show(); });
-    lasting(GetSkin, [room = scene.root.FindChild("lockerRoom")] {
+    RevealButton(on.Mission(ShopBtnShowing), GuideActions::ShopBtnState);
+    on.JustIn(ShopBtnShowing, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ShopBtnTut(); });
+    RevealButton(on.Mission(GetEnvironment), GuideActions::CustomBtnState);
+    on.JustIn(GetEnvironment, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->EnvironmentTut(); });
+    on.Lasting(GetEnvironment, [zone = scene.root.FindChild("decorZone")] { zone->Show(); });
+    on.Lasting(UnlockOffice2, [zone = scene.root.FindChild("nextOffice")] { zone->Show(); });
+    on.Lasting(GetSkin, [room = scene.root.FindChild("lockerRoom")] {
         room->FindChild("shut")->Hide();
         room->FindChild("swing_door")->Show();
         room->FindChild("zone")->Show();
     });
-    RevealButton(mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
-    mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
-    mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
-    RevealButton(mission(OnBoardMap), GuideActions::MapBtnState);
-    justIn(OnBoardMap, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->MapBtnTut(); });
-    justIn(OnBoardMood, [panel = scene.model.mainPanel] {
+    RevealButton(on.Mission(LeaderBoardOnBoarding), GuideActions::LeaderboardBtnState);
+    on.Mission(LeaderBoardOnBoarding).ShowAfterThisTutorial.push_back(scene.root.FindChild("leaderboard"));
+    on.Mission(LeaderBoardOnBoarding).ShowJustInThisTutorialObj.push_back(scene.root.FindChild("leaderboardOnBoard"));
+    RevealButton(on.Mission(OnBoardMap), GuideActions::MapBtnState);
+    on.JustIn(OnBoardMap, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->MapBtnTut(); });
+    on.JustIn(OnBoardMood, [panel = scene.model.mainPanel] {
         if (panel->moodStatus) panel->moodStatus->ShowBossOnBoardPop();
     });
-    RevealButton(mission(OnBoardToDo), GuideActions::InitBtnState);
-    justIn(OnBoardToDo, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ToDoBtnTut(); });
-    EndOnArrival(mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
+    RevealButton(on.Mission(OnBoardToDo), GuideActions::InitBtnState);
+    on.JustIn(OnBoardToDo, [handler = Ref<MissionHandlerOffice1>(handler)] { handler->ToDoBtnTut(); });
+    EndOnArrival(on.Mission(UpgradeManager), scene.layout.Station("manager").Zone("window"));
     StartBreakageWith(scene.root.AddChild("breakageTutorial"), "desk3");
 }
 

@@ -15,21 +15,16 @@ constexpr std::string_view kStoreMissions = "Office2";
 
 void WireMissionActions(Office2Scene& scene, MissionHandlerOffice2& handler) {
     using enum MissionID;
-    MissionCreator& missions = *handler.missionCreator;
-    const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
-    // Just-in actions run again at a restart only while their mission is current; lasting ones, at every restart.
-    const auto justIn = [&](MissionID id, auto action) { mission(id).actionJustInTut.emplace_back(action); };
-    const auto lasting = [&](MissionID id, auto action) { mission(id).actionAfterArriveTut.emplace_back(action); };
-
-    mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
-    lasting(GetStartRewardOff2, ShowLaterOfficeButtons);
-    justIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
-    justIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
-    lasting(FreeXIncom, GuideActions::ShowBoosetr);
-    mission(HireStorageHelperOff2).ShowAfterThisTutorial.emplace_back(scene.office2.storageManager->Self());
-    PointAtOffer(mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
-    EndOnArrival(mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
-    lasting(UnlockOutDoorOff2, [store = Ref<Office2Controller>(scene.controller)] { store->ShowBookOrderZone(); });
+    const MissionWiring on(*handler.missionCreator);
+    on.Mission(GetStartRewardOff2).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
+    on.Lasting(GetStartRewardOff2, ShowLaterOfficeButtons);
+    on.JustIn(GetStartRewardOff2, [handler = Ref<MissionHandlerOffice2>(handler)] { handler->ShowStartReward(); });
+    on.JustIn(FreeXIncom, MissionHandlerOffice2::Show2XIncomBooster);
+    on.Lasting(FreeXIncom, GuideActions::ShowBoosetr);
+    on.Mission(HireStorageHelperOff2).ShowAfterThisTutorial.emplace_back(scene.office2.storageManager->Self());
+    PointAtOffer(on.Mission(FreeXIncom), scene.model.boosterController->xIncomeZone->Self());
+    EndOnArrival(on.Mission(CheckOnTheCustomersOff2), scene.layout.Station("counter").Zone("cash"));
+    on.Lasting(UnlockOutDoorOff2, [store = Ref<Office2Controller>(scene.controller)] { store->ShowBookOrderZone(); });
 }
 
 } // namespace

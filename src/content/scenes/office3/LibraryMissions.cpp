@@ -11,13 +11,10 @@ constexpr std::string_view kLibraryMissions = "Office3";
 
 void WireMissionActions(MissionHandlerOffice3& handler) {
     using enum MissionID;
-    MissionCreator& missions = *handler.missionCreator;
-    const auto mission = [&](MissionID id) -> MissionModel& { return *missions.GetMissionModel(id); };
-    mission(GetStartRewardOff3).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
-    mission(GetStartRewardOff3).actionAfterArriveTut.emplace_back(ShowLaterOfficeButtons);
-    mission(GetStartRewardOff3).actionJustInTut.emplace_back([handler = Ref<MissionHandlerOffice3>(handler)] {
-        handler->ShowStartReward();
-    });
+    const MissionWiring on(*handler.missionCreator);
+    on.Mission(GetStartRewardOff3).actionBeforeArraiveTut.emplace_back(ShowLaterOfficeButtons);
+    on.Lasting(GetStartRewardOff3, ShowLaterOfficeButtons);
+    on.JustIn(GetStartRewardOff3, [handler = Ref<MissionHandlerOffice3>(handler)] { handler->ShowStartReward(); });
 }
 
 } // namespace
