@@ -7,20 +7,12 @@ namespace Quillmont {
 namespace {
 
 void BuildGate(Object& root) {
-    const Theme& theme = Theme::Get();
     auto& popup = root.Add<JoyroomShowADPopup>();
     const RectTransform& body = AddPopupFrame(popup, "JoyRoomGateTitle", 430).body;
-    const Image& stage = Kit::AddStage(body, "stage", Place::TopBand(4, 170));
+    const Image& stage = AddStageAndHint(body, 170, "JoyRoomGateHint", 80);
     AddImage(stage, "room", Place::Center(0, 0, 170, 170), Sprite::Portrait("props/bar"));
-    AddLocalizedText(body, "hint", Place::TopBand(184, 80, 8), "JoyRoomGateHint", theme.body);
-    const Place place = Place::Bottom(0, 4, 220, 72);
-    const MyButton& advert = AddAdButton(body, "advert", place);
-    const MyButton& ticket = AddTicketButton(body, "ticket", place);
-    advert.button->onClickAuthored.Add(popup, &JoyroomShowADPopup::AdBtn);
-    ticket.button->onClickAuthored.Add(popup, &JoyroomShowADPopup::TicketBtn);
-    ticket._text->SetText("1");
-    popup.adBtn = advert.Self();
-    popup.ticketBtn = ticket.Self();
+    AddAdvertOrTicket(popup, body, Place::Bottom(0, 4, 220, 72), &JoyroomShowADPopup::AdBtn,
+                      &JoyroomShowADPopup::TicketBtn);
 }
 
 void BuildLockNotice(Object& root) {
