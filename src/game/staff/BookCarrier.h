@@ -1,7 +1,7 @@
 // What the book store's carriers of books have in common.
 #pragma once
 
-#include <algorithm>
+#include <optional>
 
 #include "game/staff/BookRounds.h"
 #include "game/staff/HelperBase.h"
