@@ -263,13 +263,18 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
             ++looked;
             EXPECT_GT(rect->min.x, std::max(rightEdge(rect->min.y), rightEdge(rect->max.y))) << item->name;
         }
-        // Four buttons stand beside the room on a 9:16 screen; a taller one shows it lower, beside fewer.
-        EXPECT_GE(looked, 3);
-        // A taller screen sees more above and below the room: it shows no more of the road below than a 9:16 one.
+        // Four buttons stand beside the room on a 9:16 screen; a taller one shows it at its foot, below them all.
+        if (!belowOnTheFirst) EXPECT_GE(looked, 3);
+        // A taller screen sees more above and below the room: it sets the room at its foot, whole, with hardly any
+        // of the road below it, where a 9:16 one leaves room for the joystick.
         float front = 0;
         for (const Vec2& corner : corners) front = std::max(front, corner.y);
         const float below = 1 - front / screen.y;
-        if (belowOnTheFirst) EXPECT_LE(below, *belowOnTheFirst + 0.01f);
+        if (belowOnTheFirst) {
+            EXPECT_LE(below, *belowOnTheFirst + 0.01f);
+            EXPECT_GT(below, 0.02f);
+            EXPECT_LT(below, 0.1f);
+        }
         belowOnTheFirst = belowOnTheFirst.value_or(below);
     }
 }
