@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "game/boss/BossController.h"
@@ -263,13 +264,18 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
             ++looked;
             EXPECT_GT(rect->min.x, std::max(rightEdge(rect->min.y), rightEdge(rect->max.y))) << item->name;
         }
-        // Four buttons stand beside the room on a 9:16 screen; a taller one shows it lower, beside fewer.
-        EXPECT_GE(looked, 3);
-        // A taller screen sees more above and below the room: it shows no more of the road below than a 9:16 one.
+        // Four buttons stand beside the room on a 9:16 screen; a taller one shows it at its foot, below them all.
+        if (!belowOnTheFirst) EXPECT_GE(looked, 3);
+        // A taller screen sees more above and below the room: it sets the room at its foot, whole, with hardly any
+        // of the road below it, where a 9:16 one leaves room for the joystick.
         float front = 0;
         for (const Vec2& corner : corners) front = std::max(front, corner.y);
         const float below = 1 - front / screen.y;
-        if (belowOnTheFirst) EXPECT_LE(below, *belowOnTheFirst + 0.01f);
+        if (belowOnTheFirst) {
+            EXPECT_LE(below, *belowOnTheFirst + 0.01f);
+            EXPECT_GT(below, 0.02f);
+            EXPECT_LT(below, 0.1f);
+        }
         belowOnTheFirst = belowOnTheFirst.value_or(below);
     }
 }
@@ -293,6 +299,30 @@ TEST(JoyCast, TheVisitZonesGaugeShowsTheRevenueOrThatItIsReachedWhole) {
             if (revenue < 11'000) EXPECT_FALSE(shown("current").Clipped());
         }
     }
+}
+
+// The gauge lies flat on the floor, not turned to the camera, which would sink its lower half, the lock and the bar,
+// into the floor; and its bar shows how far the revenue has come.
+TEST(JoyCast, TheVisitZonesGaugeLiesOnTheFloorWithItsBarFilledAsFarAsTheRevenue) {
+    Play play{{.mission = "UnlockBar", .store = {{"TotalRevenue", 6'600}}}};
+    play.Wait(1);
+    const Object& gauge = play.Find("joyVisit/locked/gauge");
+    for (const char* part : {"lock", "bar"}) {
+        SCOPED_TRACE(part);
+        const Object& shown = play.Find(std::string("joyVisit/locked/gauge/") + part);
+        const Engine::Area area = shown.Get<RectTransform>().LocalArea();
+        for (const Vec2& corner : {area.min, area.max, Vec2(area.min.x, area.max.y), Vec2(area.max.x, area.min.y)}) {
+            const Vec3 at = shown.ToWorld(Vec3(corner, 0));
+            EXPECT_NEAR(at.y, gauge.Position().y, 0.01f) << "a corner stands off the floor";
+            EXPECT_GT(at.y, 0);
+        }
+    }
+    const Image& fill = play.Find("joyVisit/locked/gauge/bar/fill").Get<Image>();
+    const Color under = play.Find("joyVisit/locked/gauge/bar").Get<Image>().shape.face;
+    const Color over = fill.shape.face;
+    const float contrast = std::abs(over.r - under.r) + std::abs(over.g - under.g) + std::abs(over.b - under.b);
+    EXPECT_GT(contrast, 0.5f) << "the bar's fill hardly shows on its track";
+    EXPECT_NEAR(fill.Fill(), 0.6f, 0.001f);
 }
 
 // The spa's masseuse and the bar game's spot stand off every place where the room's guests stand.

@@ -29,20 +29,25 @@ constexpr float CellWidth() {
 }
 
 /// A skin cell, three to a row; the rows of a page shared by several roles leave room above them for the roles' names.
-LockerItem& AddCell(UiParent page, size_t index, SkinType type, bool shared) {
+/// A cell taller than usual shows its figure larger, over the same price.
+LockerItem& AddCell(UiParent page, size_t index, SkinType type, bool shared, float height) {
     const Theme& theme = Theme::Get();
     const float x = float(index % kColumns) * (CellWidth() + Kit::kGap);
     const float heading = shared ? kHeadingHeight : 0;
-    const float y = heading + float(index / kColumns) * (kCellHeight + Kit::kGap + heading);
+    const float y = heading + float(index / kColumns) * (height + Kit::kGap + heading);
     Image& face =
-        AddShape(page, fmt::format("skin{}", index + 1), Place::TopLeft(x, y, CellWidth(), kCellHeight), theme.row);
+        AddShape(page, fmt::format("skin{}", index + 1), Place::TopLeft(x, y, CellWidth(), height), theme.row);
     auto& cell = face.Self().Add<LockerItem>();
     cell.type = type;
     cell.backIcon = face;
     cell.backColours = {theme.row.face, Color::Hex(0xFFF0B8), Color::Hex(0xEAF6FF)};
     cell.btn = Kit::MakeButton(face);
     cell.btn->onClickAuthored.Add(cell, &LockerItem::ClickPack);
-    cell.icon = AddImage(face, "icon", Place::Top(0, 4, 104, 104));
+    constexpr float kIcon = 104;
+    constexpr float kUnderIcon = kCellHeight - 4 - kIcon; // The price's band.
+    const float icon = std::min(CellWidth() - 12, height - 4 - kUnderIcon);
+    const float iconTop = std::max(4.0f, (height - kUnderIcon - icon) / 2);
+    cell.icon = AddImage(face, "icon", Place::Top(0, iconTop, icon, icon));
     cell.tutPoint = AddRect(*cell.icon, "tutPoint", Place::Bottom(20, -16, 0, 0)).Self();
 
     Image& price = AddShape(face, "price", Place::Bottom(0, 8, 124, 36), theme.counter);
@@ -67,6 +72,13 @@ LockerItem& AddCell(UiParent page, size_t index, SkinType type, bool shared) {
     return cell;
 }
 
+const char* ListOf(SkinType role) {
+    return role == SkinType::Manager  ? "managerList"
+           : role == SkinType::Helper ? "helperList"
+           : role == SkinType::Waiter ? "waiterList"
+                                      : "madeList";
+}
+
 /// A role's tab and the page of cells that it shows.
 CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body, SkinType type, TextId label,
                             std::initializer_list<SkinType> roles) {
@@ -84,12 +96,14 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
     const Data& skins = Data::Load("data/Skins.json");
     // A page shared by several roles names above each role's cells whom they dress.
     const bool shared = roles.size() > 1;
+    size_t total = 0;
+    for (const SkinType role : roles) total += skins[ListOf(role)].Items().size();
+    // A shared page of one row fills the height that two rows take on the other pages, so that its foot is not left
+    // empty down to the button's row.
+    const float height = shared && total <= kColumns ? 2 * kCellHeight + Kit::kGap - kHeadingHeight : kCellHeight;
     size_t index = 0;
     for (const SkinType role : roles) {
-        const char* list = role == SkinType::Manager  ? "managerList"
-                           : role == SkinType::Helper ? "helperList"
-                           : role == SkinType::Waiter ? "waiterList"
-                                                      : "madeList";
+        const char* list = ListOf(role);
         auto& cells = role == SkinType::Manager  ? popup.managerSkinList
                       : role == SkinType::Helper ? popup.helperSkinList
                       : role == SkinType::Waiter ? popup.waitressSkinList
@@ -98,14 +112,14 @@ CharacterSkinButton& AddTab(LockerroomPopup& popup, UiParent tabs, UiParent body
         if (shared && count > 0) {
             const size_t span = std::min(count, kColumns - index % kColumns);
             const float x = float(index % kColumns) * (CellWidth() + Kit::kGap);
-            const float y = float(index / kColumns) * (kCellHeight + Kit::kGap + kHeadingHeight);
+            const float y = float(index / kColumns) * (height + Kit::kGap + kHeadingHeight);
             AddLocalizedText(
                 page, fmt::format("heading{}", NameOf(role)),
                 Place::TopLeft(x + 6, y, float(span) * (CellWidth() + Kit::kGap) - Kit::kGap - 6, kHeadingHeight),
                 role == SkinType::Waiter ? "LockerWaiter" : "LockerMaid",
                 Theme::Get().name.Aligned(TextAlign::Start).Fitted());
         }
-        for (size_t i = 0; i < count; ++i) cells.emplace_back(AddCell(page, index++, role, shared));
+        for (size_t i = 0; i < count; ++i) cells.emplace_back(AddCell(page, index++, role, shared, height));
     }
     return tab;
 }

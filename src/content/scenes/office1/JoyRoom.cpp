@@ -121,8 +121,7 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
     look.unlockMode = zone.view->icon->Self();
     look.adImg = AddImage(zone.view->Self(), "advert", Place::Center(0, 0, 40, 40), Sprite("ad")).Self().Hide();
 
-    Object& countdown = AddWorldCanvas(root, "countdown", {0, 0.1f, 0}, {120, 44}).Self();
-    countdown.SetLocalEuler({90, 0, 0});
+    Object& countdown = AddWorldCanvas(root, "countdown", {0, 0.1f, 0}, {120, 44}, CanvasSpace::Floor).Self();
     auto& timer = countdown.Add<JoyRoomTimer>();
     timer.timerValue = 100;
     timer.timerText = AddText(countdown, "time", Place::Fill(), "", Theme::Get().heading);
@@ -132,12 +131,11 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
     Object& locked = root.AddChild("locked");
     AddZone<JoyRoomLockZone>(locked, "zone", {kZero, area.size.x, area.size.x});
     // Narrow enough to lie between the coffee bar and the room's door frame, which would cover its ends.
-    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {180, 60}).Self();
-    gauge.SetLocalEuler({90, 0, 0});
+    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {180, 60}, CanvasSpace::Floor).Self();
     look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 44, 44), Sprite("lock")).Self();
-    Image& bar = Kit::AddPanel(gauge, "bar", Place::Fill(50, 34, 0, 4));
-    look.unlockFiller = AddImage(bar, "fill", Place::Fill(), {});
-    look.unlockFiller->fillMethod = FillMethod::Horizontal;
+    const BarParts bar = Kit::AddBar(gauge, "bar", Place::Fill(50, 34, 0, 4), Tone::Green);
+    bar.label.Self().Hide();
+    look.unlockFiller = bar.fill;
     // The two figures stand as far from the slash on either side, however long each is: the revenue ends where the
     // target begins, mirrored about the bar's middle, in both languages.
     const TextStyle figures = Theme::Get().name;
