@@ -83,7 +83,9 @@ void Cashier::SetFever(bool on) {
 }
 
 void Cashier::SetDoubleIncome(bool on) {
+    if (on) Log::Info("Worker2xIncomeActive");
     isActive2XInComeMode = on;
+    if (!on) Log::Info("Worker2xIncomeDeActive");
     profitPs->SetActive(on);
 }
 

@@ -26,7 +26,8 @@ Routine RestockingBookGenerator::CreateFlow() {
     Ref<BookHolder> spare;
     for (const Ref<BookShelf>& shelf : Simulation::GetModel<Office2Model>().shelfList) {
         const Ref<BookHolder>& stack = shelf ? shelf->_bookHolder : nullptr;
-        if (!stack || stack == _holder || stack->type != _holder->type || !stack->HasBook()) continue;
+        // Only a spare: that shelf would take its last book straight back, and this one would stay empty.
+        if (!stack || stack == _holder || stack->type != _holder->type || stack->Count() < 2) continue;
         if (!spare || stack->Count() > spare->Count()) spare = stack;
     }
     if (!spare) {

@@ -23,8 +23,9 @@ private:
     void OnFirstFrame() override { StartRoutine(CreatLoop()); }
 };
 
-/// Keeps a library shelf stocked from the fullest other shelf of its genre, where the read books come back: only when
-/// they are all empty is a new book made. The books thus go round, rather than pile up while new ones are made.
+/// Keeps a library shelf stocked with a spare book from the fullest other shelf of its genre, where the read books come
+/// back: only when none has a book to spare is a new one made. The books thus go round, rather than pile up while new
+/// ones are made.
 class RestockingBookGenerator final : public AutoBookGenerator {
 protected:
     Routine CreateFlow() override;

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
+
+#include "content/templates/Items.h"
 #include "content/templates/ShelfAreas.h"
+#include "game/kernel/Office2Model.h"
 #include "game/kernel/OfficeManager.h"
+#include "game/library/AutoBookGenerator.h"
 #include "game/library/Desks.h"
 #include "game/library/LibraryStations.h"
 #include "game/library/UnlockSortManager.h"
@@ -129,6 +135,45 @@ TEST_F(LibraryStations, TheSortManagerOffersEachShelfGroupAfterTheLastAndItsDesk
     shelvesPlaced(shelves2);
     EXPECT_EQ(shown(), "shelves1 desk1a desk1b shelves2 desk2a ");
     EXPECT_TRUE(order.UnlockableLists[1].isUnlocked);
+}
+
+// Both shelves of a genre start with a book each. One that runs out takes a spare book of its genre, never another
+// shelf's last, which that shelf would take straight back, the one staying empty for good while the book went to and
+// fro; it makes a new one when no shelf has a spare. Then the shelves stay as they are.
+TEST_F(LibraryStations, AShelfThatRunsOutTakesOnlyASpareBookOfItsGenreAndThenTheShelvesStayStill) {
+    const auto store = std::make_shared<Office2Model>();
+    ProvideBooks(*store);
+    Simulation::SetModel(store);
+    const auto shelf = [&](BookTypeOffice1 genre, BookFactory& books) -> BookHolder& {
+        auto& built = run.Spawn([genre](Object& root) { BuildLibraryShelf(root, genre); }).Get<Office3BookShelf>();
+        built.Initialized(genre);
+        auto& generator = built.Self().Add<RestockingBookGenerator>();
+        generator._factory = &books;
+        generator._holder = built._bookHolder;
+        return *built._bookHolder;
+    };
+    BookHolder& first = shelf(ScienceBook, store->scienceBookFactory);
+    BookHolder& second = shelf(ScienceBook, store->scienceBookFactory);
+    BookHolder& other = shelf(MagicBook, store->magicBookFactory);
+    const auto counts = [&] { return std::array{first.Count(), second.Count(), other.Count()}; };
+    const auto settled = [&] {
+        run.Wait(0.5);
+        const auto then = counts();
+        for (int frame = 0; frame < 30; ++frame) {
+            run.Frames();
+            if (counts() != then) return std::array{-1, -1, -1};
+        }
+        return then;
+    };
+    const auto read = [&](BookHolder& from) { from.Pop()->Self().Destroy(); };
+
+    ASSERT_EQ(settled(), (std::array{1, 1, 1}));
+    for (int i = 0; i < 2; ++i) other.Push(store->magicBookFactory.Create(kFarAway));
+    read(first);
+    ASSERT_EQ(settled(), (std::array{1, 1, 3})) << "a new book: the other science shelf has none to spare";
+    for (int i = 0; i < 2; ++i) second.Push(store->scienceBookFactory.Create(kFarAway));
+    read(first);
+    EXPECT_EQ(settled(), (std::array{1, 2, 3})) << "a spare taken, and no new book";
 }
 
 } // namespace
