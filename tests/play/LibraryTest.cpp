@@ -3,10 +3,13 @@
 
 #include "content/templates/Items.h"
 #include "engine/core/Notification.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/LibraryCustomer.h"
 #include "game/kernel/Office2Model.h"
@@ -23,6 +26,7 @@
 #include "game/office/Office3Controller.h"
 #include "game/restoration/Pigman.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/stacks/TokenZones.h"
 #include "game/staff/LibraryWorker.h"
 #include "support/Heard.h"
 #include "support/Play.h"
@@ -122,6 +126,40 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
 }
 
+/// What a reader standing at `at` covers on the screen.
+Engine::Area OnScreen(const Camera& camera, const Vec3& at, const Vec3& size) {
+    Engine::Area shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+        const Vec2 pixel(camera.WorldToScreen(at + (share - Vec3(0.5f, 0, 0.5f)) * size));
+        shown = {glm::min(shown.min, pixel), glm::max(shown.max, pixel)};
+    }
+    return shown;
+}
+
+// Seen at the game's slant, a reader in a line mostly shows beside the one in front of it, not hidden behind it.
+TEST(Library, EachReaderInALineShowsBesideTheOneInFront) {
+    Play play{{.owned = {"libraryCashier1", "libraryCashier2"}, .scene = "Office3"}};
+    const auto& readers = CurrentOffice().customersList;
+    ASSERT_TRUE(play.RunUntil([&] { return !readers.empty(); }, 20));
+    const Vec3 reader = readers.front().As<LibraryCustomer>()->meshRenderer->WorldBounds().Size();
+    const Camera& camera = *Camera::Main();
+    const auto& cashiers = Office3Controller::Instance()->cashierList;
+    ASSERT_EQ(cashiers.size(), 2u);
+    for (const Ref<CashierDoubleSide>& cashier : cashiers) {
+        const CustomerQueue& line = *cashier->customerQueue;
+        for (int place = 0; place + 1 < line.capacity; ++place) {
+            const Engine::Area front = OnScreen(camera, line.GetQueuePos(place), reader);
+            const Engine::Area behind = OnScreen(camera, line.GetQueuePos(place + 1), reader);
+            const Engine::Area both = front.Within(behind);
+            const Vec2 hidden = both.Empty() ? Vec2(0) : both.Size();
+            EXPECT_LT(hidden.x * hidden.y, 0.6f * behind.Size().x * behind.Size().y) << "place " << place + 1;
+            EXPECT_NEAR(Distance(Flat(line.GetQueuePos(place)), Flat(line.GetQueuePos(place + 1))), 1.2f, 0.5f)
+                << "still a line, a step apart";
+        }
+    }
+}
+
 // The ancient book's mission leads through its stages: the book taken, the restoration begun, the book laid down, and
 // ends when the pigman has eaten; an ordinary book changes nothing.
 TEST(Library, TheAncientBooksMissionLeadsThroughItsStagesAndEndsWithThePigmansMeal) {
@@ -214,6 +252,12 @@ TEST(Library, ThePigmanIsAwayAWhileWaitsForABookEatsTheFirstAndDropsACoinOfItsWh
 
     const int worth = dropped()->worth;
     play.Wait(1);
+    // Only a walk to the coin collects it: whoever lays a book on the display stands well clear of it.
+    const Bounds coin = dropped()->Self().FindInChildren<TokenPrintedZone>()->Self().Get<Collider>().WorldBounds();
+    const Bounds display = play.Find("displayZone").Get<Collider>().WorldBounds();
+    const float apart = std::max({display.min.x - coin.max.x, coin.min.x - display.max.x, display.min.z - coin.max.z,
+                                  coin.min.z - display.max.z});
+    EXPECT_GT(apart, 1.f);
     play.WalkTo(dropped()->Self().Position());
     EXPECT_TRUE(play.RunUntil([&] { return play.Cash() != 0; }, 5));
     play.Wait(1);
