@@ -29,6 +29,7 @@
 #include "game/stacks/TokenZones.h"
 #include "game/staff/LibraryWorker.h"
 #include "support/Heard.h"
+#include "support/OnScreen.h"
 #include "support/Play.h"
 #include "support/Welcome.h"
 
@@ -126,31 +127,18 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
 }
 
-/// What a reader standing at `at` covers on the screen.
-Engine::Area OnScreen(const Camera& camera, const Vec3& at, const Vec3& size) {
-    Engine::Area shown{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 share(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-        const Vec2 pixel(camera.WorldToScreen(at + (share - Vec3(0.5f, 0, 0.5f)) * size));
-        shown = {glm::min(shown.min, pixel), glm::max(shown.max, pixel)};
-    }
-    return shown;
-}
-
 // Seen at the game's slant, a reader in a line mostly shows beside the one in front of it, not hidden behind it.
 TEST(Library, EachReaderInALineShowsBesideTheOneInFront) {
     Play play{{.owned = {"libraryCashier1", "libraryCashier2"}, .scene = "Office3"}};
-    const auto& readers = CurrentOffice().customersList;
-    ASSERT_TRUE(play.RunUntil([&] { return !readers.empty(); }, 20));
-    const Vec3 reader = readers.front().As<LibraryCustomer>()->meshRenderer->WorldBounds().Size();
+    play.Wait(1);
     const Camera& camera = *Camera::Main();
     const auto& cashiers = Office3Controller::Instance()->cashierList;
     ASSERT_EQ(cashiers.size(), 2u);
     for (const Ref<CashierDoubleSide>& cashier : cashiers) {
         const CustomerQueue& line = *cashier->customerQueue;
         for (int place = 0; place + 1 < line.capacity; ++place) {
-            const Engine::Area front = OnScreen(camera, line.GetQueuePos(place), reader);
-            const Engine::Area behind = OnScreen(camera, line.GetQueuePos(place + 1), reader);
+            const Engine::Area front = Outline(camera, line.GetQueuePos(place));
+            const Engine::Area behind = Outline(camera, line.GetQueuePos(place + 1));
             const Engine::Area both = front.Within(behind);
             const Vec2 hidden = both.Empty() ? Vec2(0) : both.Size();
             EXPECT_LT(hidden.x * hidden.y, 0.6f * behind.Size().x * behind.Size().y) << "place " << place + 1;
@@ -252,16 +240,34 @@ TEST(Library, ThePigmanIsAwayAWhileWaitsForABookEatsTheFirstAndDropsACoinOfItsWh
 
     const int worth = dropped()->worth;
     play.Wait(1);
-    // Only a walk to the coin collects it: whoever lays a book on the display stands well clear of it.
-    const Bounds coin = dropped()->Self().FindInChildren<TokenPrintedZone>()->Self().Get<Collider>().WorldBounds();
-    const Bounds display = play.Find("displayZone").Get<Collider>().WorldBounds();
-    const float apart = std::max({display.min.x - coin.max.x, coin.min.x - display.max.x, display.min.z - coin.max.z,
-                                  coin.min.z - display.max.z});
-    EXPECT_GT(apart, 1.f);
     play.WalkTo(dropped()->Self().Position());
     EXPECT_TRUE(play.RunUntil([&] { return play.Cash() != 0; }, 5));
     play.Wait(1);
     EXPECT_EQ(play.Cash(), worth);
+}
+
+// The pigman drops his coin on his way out to either of his exits: it lands where only a walk to it collects it,
+// clear of where the player lays a book on the display desk.
+TEST(Library, ThePigmansCoinLandsOutOfReachOfWhereBooksAreLaidOnShow) {
+    for (int exit = 0; exit < 2; ++exit) {
+        Play play{{.scene = "Office3"}};
+        PigmanBrain& pigman = play.Find("pigman").Get<PigmanBrain>();
+        ASSERT_EQ(pigman.exitPoints.size(), 2u);
+        pigman.exitPoints = {pigman.exitPoints.at(exit)};
+        ASSERT_GE(FramesUntil(play, 40, [&] { return pigman.currentStateName == PigmanAiState::Wait; }), 0);
+        AncientBookDisplayDesk& desk = *AncientBooksMain::Instance()->ancientBookDisplayDesk;
+        desk.displayHolder->Push(
+            Instantiate({"ancient", [](Object& root) { BuildBook(root, BookTypeOffice1::AncientBook); }})
+                .Get<BookInstance>());
+        const auto dropped = [] { return Scenes::Root().FindInChildren<PigmanCoin>(Hidden::Include); };
+        ASSERT_GE(FramesUntil(play, 40, [&] { return dropped() != nullptr; }), 0);
+        play.Wait(1);
+        const Bounds coin = dropped()->Self().FindInChildren<TokenPrintedZone>()->Self().Get<Collider>().WorldBounds();
+        const Bounds display = play.Find("displayZone").Get<Collider>().WorldBounds();
+        const float apart = std::max({display.min.x - coin.max.x, coin.min.x - display.max.x,
+                                      display.min.z - coin.max.z, coin.min.z - display.max.z});
+        EXPECT_GT(apart, 1.f) << "on the way to exit " << exit;
+    }
 }
 
 struct Tally {
