@@ -4,11 +4,13 @@
 #include "content/templates/Items.h"
 #include "engine/core/Notification.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/LibraryCustomer.h"
@@ -267,6 +269,30 @@ TEST(Library, ThePigmansCoinLandsOutOfReachOfWhereBooksAreLaidOnShow) {
         const float apart = std::max({display.min.x - coin.max.x, coin.min.x - display.max.x,
                                       display.min.z - coin.max.z, coin.min.z - display.max.z});
         EXPECT_GT(apart, 1.f) << "on the way to exit " << exit;
+    }
+}
+
+// The panel over the way back to the store, at the pavement's end, shows only near it, and then whole on the screen.
+TEST(Library, TheWayBacksPanelShowsOnlyNearItAndThenWholeOnTheScreen) {
+    for (const char* size : {"540x960", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        Play play{{.settings = {{"size", size}}, .scene = "Office3"}};
+        play.Wait(1);
+        const Object& ring = play.Find("backToStore/zone");
+        const Object& panel = play.Find("backToStore/near/panel");
+        EXPECT_FALSE(panel.IsActiveInHierarchy()) << "from the hall";
+        int shown = 0;
+        for (const float aside : {9.f, 6.f, 4.f, 3.f, 2.f}) {
+            play.WalkTo(ring.Position() + Vec3(aside, 0, 0.8f));
+            play.Wait(1.5); // The camera follows.
+            if (!panel.IsActiveInHierarchy()) continue;
+            ++shown;
+            const std::optional<Engine::Area> rect = UiSystem::ScreenRectOf(panel);
+            ASSERT_TRUE(rect);
+            const Engine::Area screen{Vec2(0), Vec2(Display::Size())};
+            EXPECT_EQ(rect->Within(screen), *rect) << aside << " from the ring";
+        }
+        EXPECT_GE(shown, 2) << "near the ring";
     }
 }
 
