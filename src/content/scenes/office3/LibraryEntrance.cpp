@@ -34,7 +34,7 @@ public:
 
 private:
     static constexpr float kWhole = 3.5f; ///< Within this, as from the ring, it shows whole.
-    static constexpr float kGone = 4.5f; ///< It grows in over a step, as a sign pops up.
+    static constexpr float kGone = 4.5f;  ///< It grows in over a step, as a sign pops up.
 
     void OnLateUpdate() override {
         const Ref<PlayerMovementController> player = CurrentOffice().player;
