@@ -3,10 +3,15 @@
 
 #include "content/templates/Items.h"
 #include "engine/core/Notification.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/customers/CustomerQueue.h"
 #include "game/customers/CustomerSkinSo.h"
 #include "game/customers/LibraryCustomer.h"
 #include "game/kernel/Office2Model.h"
@@ -23,8 +28,10 @@
 #include "game/office/Office3Controller.h"
 #include "game/restoration/Pigman.h"
 #include "game/stacks/TokenHolder.h"
+#include "game/stacks/TokenZones.h"
 #include "game/staff/LibraryWorker.h"
 #include "support/Heard.h"
+#include "support/OnScreen.h"
 #include "support/Play.h"
 #include "support/Welcome.h"
 
@@ -120,6 +127,27 @@ TEST(Library, AReaderPaysReadsLeavesItsBookAndWalksOutAsAPerson) {
     EXPECT_EQ(first->meshRenderer->ModelKey(), person) << "a reader turns only once";
     EXPECT_TRUE(play.RunUntil([&] { return !first; }, 20)) << "it walks out and is gone";
     EXPECT_LE(CurrentOffice().customersList.size(), size_t(CustomerManagerOffice3::kLimit));
+}
+
+// Seen at the game's slant, a reader in a line mostly shows beside the one in front of it, not hidden behind it.
+TEST(Library, EachReaderInALineShowsBesideTheOneInFront) {
+    Play play{{.owned = {"libraryCashier1", "libraryCashier2"}, .scene = "Office3"}};
+    play.Wait(1);
+    const Camera& camera = *Camera::Main();
+    const auto& cashiers = Office3Controller::Instance()->cashierList;
+    ASSERT_EQ(cashiers.size(), 2u);
+    for (const Ref<CashierDoubleSide>& cashier : cashiers) {
+        const CustomerQueue& line = *cashier->customerQueue;
+        for (int place = 0; place + 1 < line.capacity; ++place) {
+            const Engine::Area front = Outline(camera, line.GetQueuePos(place));
+            const Engine::Area behind = Outline(camera, line.GetQueuePos(place + 1));
+            const Engine::Area both = front.Within(behind);
+            const Vec2 hidden = both.Empty() ? Vec2(0) : both.Size();
+            EXPECT_LT(hidden.x * hidden.y, 0.6f * behind.Size().x * behind.Size().y) << "place " << place + 1;
+            EXPECT_NEAR(Distance(Flat(line.GetQueuePos(place)), Flat(line.GetQueuePos(place + 1))), 1.2f, 0.5f)
+                << "still a line, a step apart";
+        }
+    }
 }
 
 // The ancient book's mission leads through its stages: the book taken, the restoration begun, the book laid down, and
@@ -218,6 +246,54 @@ TEST(Library, ThePigmanIsAwayAWhileWaitsForABookEatsTheFirstAndDropsACoinOfItsWh
     EXPECT_TRUE(play.RunUntil([&] { return play.Cash() != 0; }, 5));
     play.Wait(1);
     EXPECT_EQ(play.Cash(), worth);
+}
+
+// The pigman drops his coin on his way out to either of his exits: it lands where only a walk to it collects it,
+// clear of where the player lays a book on the display desk.
+TEST(Library, ThePigmansCoinLandsOutOfReachOfWhereBooksAreLaidOnShow) {
+    for (int exit = 0; exit < 2; ++exit) {
+        Play play{{.scene = "Office3"}};
+        PigmanBrain& pigman = play.Find("pigman").Get<PigmanBrain>();
+        ASSERT_EQ(pigman.exitPoints.size(), 2u);
+        pigman.exitPoints = {pigman.exitPoints.at(exit)};
+        ASSERT_GE(FramesUntil(play, 40, [&] { return pigman.currentStateName == PigmanAiState::Wait; }), 0);
+        AncientBookDisplayDesk& desk = *AncientBooksMain::Instance()->ancientBookDisplayDesk;
+        desk.displayHolder->Push(
+            Instantiate({"ancient", [](Object& root) { BuildBook(root, BookTypeOffice1::AncientBook); }})
+                .Get<BookInstance>());
+        const auto dropped = [] { return Scenes::Root().FindInChildren<PigmanCoin>(Hidden::Include); };
+        ASSERT_GE(FramesUntil(play, 40, [&] { return dropped() != nullptr; }), 0);
+        play.Wait(1);
+        const Bounds coin = dropped()->Self().FindInChildren<TokenPrintedZone>()->Self().Get<Collider>().WorldBounds();
+        const Bounds display = play.Find("displayZone").Get<Collider>().WorldBounds();
+        const float apart = std::max({display.min.x - coin.max.x, coin.min.x - display.max.x,
+                                      display.min.z - coin.max.z, coin.min.z - display.max.z});
+        EXPECT_GT(apart, 1.f) << "on the way to exit " << exit;
+    }
+}
+
+// The panel over the way back to the store, at the pavement's end, shows only near it, and then whole on the screen.
+TEST(Library, TheWayBacksPanelShowsOnlyNearItAndThenWholeOnTheScreen) {
+    for (const char* size : {"540x960", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        Play play{{.settings = {{"size", size}}, .scene = "Office3"}};
+        play.Wait(1);
+        const Object& ring = play.Find("backToStore/zone");
+        const Object& panel = play.Find("backToStore/near/panel");
+        EXPECT_FALSE(panel.IsActiveInHierarchy()) << "from the hall";
+        int shown = 0;
+        for (const float aside : {9.f, 6.f, 4.f, 3.f, 2.f}) {
+            play.WalkTo(ring.Position() + Vec3(aside, 0, 0.8f));
+            play.Wait(1.5); // The camera follows.
+            if (!panel.IsActiveInHierarchy()) continue;
+            ++shown;
+            const std::optional<Engine::Area> rect = UiSystem::ScreenRectOf(panel);
+            ASSERT_TRUE(rect);
+            const Engine::Area screen{Vec2(0), Vec2(Display::Size())};
+            EXPECT_EQ(rect->Within(screen), *rect) << aside << " from the ring";
+        }
+        EXPECT_GE(shown, 2) << "near the ring";
+    }
 }
 
 struct Tally {

@@ -14,7 +14,8 @@ void CustomerQueue::Pop() {
 }
 
 Vec3 CustomerQueue::GetQueuePos(int index) const {
-    const Vec3 step = organizer.Get3DGridPositionAtIndex(customerSize, kZero, index);
+    const Vec3 step =
+        organizer.Get3DGridPositionAtIndex(customerSize, kZero, index) + (index % 2 == 1 ? stagger : kZero);
     const Ref<Object> frame = firstItemPosition->Parent();
     const Vec3 way = RemoveY(frame ? frame->Rotation() * towardsTail : towardsTail);
     if (Distance(way, kZero) < 1e-4f) return GetFirstPos() + step;

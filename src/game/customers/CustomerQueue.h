@@ -33,6 +33,9 @@ public:
     Vec3 towardsTail = kZero;
     CharacterOrganizer organizer;
     Vec3 customerSize = kZero;
+    /// Added to every other place, in the line's own axes (x to its side): a line seen at a slant then shows each of
+    /// its customers beside the one in front, where a straight one would hide them behind each other.
+    Vec3 stagger = kZero;
 
 private:
     std::vector<Ref<CustomerBase>> customer;

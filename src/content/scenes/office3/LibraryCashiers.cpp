@@ -24,6 +24,9 @@ using Icon = UnlockZoneIcon;
 
 constexpr int kLinePlaces = 8;
 constexpr float kSoundRange = 14;
+/// Every other reader in a line stands this far towards the aisle: seen from the camera's slant, a reader straight
+/// behind another stands over the other's head.
+constexpr float kLineStagger = 1.1f;
 
 /// On the wall side: where the player serves, and the figure who serves once hired.
 void AddCounterHelper(CashierCounterHelper& counter, const StationLayout& layout, CashierhelperUnlockzone& offer) {
@@ -52,6 +55,8 @@ void BuildLibraryCashier(Object& root, const StationLayout& layout, Ref<Cashierh
     cashier.data = DataAsset<CashierData>("offices/Office3Cashier");
     cashier.customerQueue = AddCustomerLine(root, "line", layout.Local(layout.Point("lineHead")),
                                             layout.Local(layout.Point("lineTail")), kLinePlaces);
+    // Lines run along +z, so the aisle between the two lies along +x from the left one and along -x from the right.
+    cashier.customerQueue->stagger.x = layout.Point("lineHead").x < 0 ? kLineStagger : -kLineStagger;
     cashier.lookAtPoint = root.AddChild("lookAt", layout.Local(layout.Point("lookAt")));
     const CashPile pile = AddCashPile(root, layout, cashier);
     cashier._tokenHolder = pile.holder;
