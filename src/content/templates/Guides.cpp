@@ -70,20 +70,6 @@ private:
     Vec2 _margins{};
 };
 
-/// Shrinks its object away as the player comes close to its parent, so that it never stands over him.
-class GivesWayToThePlayer final : public Component {
-    static constexpr float kNear = 2.5f; ///< Where it is gone.
-    static constexpr float kFar = 5;     ///< Where it is whole.
-
-    void OnLateUpdate() override {
-        const Ref<PlayerMovementController> player = CurrentOffice().player;
-        if (!player) return;
-        const Vec3 apart = player->Self().Position() - Self().Parent()->Position();
-        const float share = Clamp01((glm::length(Vec2(apart.x, apart.z)) - kNear) / (kFar - kNear));
-        Self().SetLocalScale(Vec3(share));
-    }
-};
-
 /// Points from the left where the hand would otherwise leave the screen at the right.
 class StaysOnScreen final : public Component {
     void OnLateUpdate() override {
@@ -103,6 +89,15 @@ Object& AddBarHint(const Image& card) {
 
 } // namespace
 
+void ScaledByThePlayersDistance::OnLateUpdate() {
+    const Ref<PlayerMovementController> player = CurrentOffice().player;
+    if (!player) return;
+    const Vec3 apart = player->Self().Position() - (centre ? *centre : *Self().Parent()).Position();
+    const float share = Clamp01((glm::length(Vec2(apart.x, apart.z)) - gone) / (whole - gone));
+    if (shown) shown->SetActive(share > 0);
+    Self().SetLocalScale(Vec3(share));
+}
+
 void AddPointer(StepView& view) {
     Object& pointer = view.Self().AddChild("pointer").Hide();
     view._point = pointer.Add<TutorialPoint>();
@@ -110,7 +105,7 @@ void AddPointer(StepView& view) {
     Object& arrow = pointer.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
     AddModel(arrow, "marks/guide_arrow");
     arrow.Add<Bobbing>(kUp * kArrowBob, kBobSeconds);
-    arrow.Add<GivesWayToThePlayer>();
+    arrow.Add<ScaledByThePlayersDistance>();
 
     view._cameraBlender = view.Self().AddChild("glance").Hide().Add<CameraRig>();
     view._cameraBlender->priority = kGlancePriority;
@@ -123,7 +118,7 @@ Object& AddStandHereArrow(Object& parent, const Vec3& at) {
     Object& arrow = sign.AddChild("arrow", kUp * kArrowHeight).SetLocalEuler({kArrowLean, 0, 0});
     AddModel(arrow.SetLocalScale(kSmaller), "marks/guide_arrow");
     arrow.Add<Bobbing>(kUp * kArrowBob * kSmaller, kBobSeconds);
-    arrow.Add<GivesWayToThePlayer>();
+    arrow.Add<ScaledByThePlayersDistance>();
     return sign;
 }
 

@@ -18,6 +18,19 @@ namespace Quillmont {
 
 class MissionBar;
 
+/// Scales its object with the player's distance from `centre` (its parent, unless set), along the ground: whole at
+/// `whole` and gone at `gone`, either way round, so that a sign gives way to the player or shows only near him. While
+/// it is gone, `shown` is switched off too, if set.
+class ScaledByThePlayersDistance final : public Component {
+public:
+    float whole = 5;
+    float gone = 2.5f;
+    Ref<Object> centre, shown;
+
+private:
+    void OnLateUpdate() override;
+};
+
 /// Gives the view its bobbing arrow, the marker at the screen's edge and the rig for its glance.
 void AddPointer(StepView& view);
 /// Needs the player. It starts hidden.

@@ -1,6 +1,7 @@
 #include "content/scenes/office3/LibraryEntrance.h"
 
 #include "content/scenes/office3/Office3Scene.h"
+#include "content/templates/Guides.h"
 #include "content/templates/Stacks.h"
 #include "content/windows/Kit.h"
 #include "content/windows/Localized.h"
@@ -25,26 +26,8 @@ constexpr Vec3 kPanelPlace{0, 3.6f, 1.4f}; ///< Above the post, clear of the hea
 constexpr Vec3 kPostPlace{0, 0, 1.4f};     ///< Behind the ring, against the wall.
 /// Smaller than the first office's signs: seen from the hall, it stands over the first cashier's coins otherwise.
 constexpr float kPanelScale = 1.f / 36;
-
-/// Grows in as the player comes near and is gone from further off: the way back stands at the pavement's end, where
-/// a panel seen from the hall would hang cut by the screen's edge.
-class ShownNearThePlayer final : public Component {
-public:
-    Ref<Object> panel;
-
-private:
-    static constexpr float kWhole = 3.5f; ///< Within this, as from the ring, it shows whole.
-    static constexpr float kGone = 4.5f;  ///< It grows in over a step, as a sign pops up.
-
-    void OnLateUpdate() override {
-        const Ref<PlayerMovementController> player = CurrentOffice().player;
-        if (!player) return;
-        const Vec3 apart = player->Self().Position() - Self().Position();
-        const float share = Clamp01((kGone - glm::length(Vec2(apart.x, apart.z))) / (kGone - kWhole));
-        if (panel) panel->SetActive(share > 0);
-        if (share > 0) Self().SetLocalScale(Vec3(share));
-    }
-};
+constexpr float kPanelWhole = 3.5f; ///< From the player, along the ground.
+constexpr float kPanelGone = 4.5f;
 
 void AddFrontDoor(Object& parent, const Vec3& at) {
     Object& root = parent.AddChild("door", at);
@@ -64,7 +47,13 @@ void AddWayBack(Object& parent, const Area& area) {
 
     Object& near = root.AddChild("near", kPanelPlace);
     Canvas& canvas = AddWorldCanvas(near, "panel", kZero, {170, 52}, CanvasSpace::FacingCamera, kPanelScale);
-    near.Add<ShownNearThePlayer>().panel = canvas.Self();
+    // The way back stands at the pavement's end, where a panel seen from the hall would hang cut by the screen's
+    // edge: it grows in over a step as the player comes near, as a sign pops up, and is whole from the ring.
+    auto& nearby = near.Add<ScaledByThePlayersDistance>();
+    nearby.whole = kPanelWhole;
+    nearby.gone = kPanelGone;
+    nearby.centre = near;
+    nearby.shown = canvas.Self();
     auto& view = canvas.Self().Add<ElavatorCanvasView>();
     Image& plate = Kit::AddPanel(canvas, "plate", Place::Fill());
     plate.Rect().SetMirroring(Mirroring::WithLanguage);
