@@ -10,7 +10,7 @@
 namespace Engine {
 class RectTransform;
 class Text;
-}
+} // namespace Engine
 
 namespace Quillmont {
 
