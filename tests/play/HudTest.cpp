@@ -138,26 +138,46 @@ TEST(Hud, ButtonsAreRevealedAndGiveWayToTheBossAndTheHomePage) {
     }
 }
 
-TEST(Hud, ItsButtonsStandOneBelowTheOtherWithEvenGaps) {
-    Play play;
-    play.Wait(1);
-    MainPanel::ActiveInitBtns()(true);
-    MainPanel::ActiveLeaderBoardBtn()(true);
-    MainPanel::ActiveShopBtn()(true);
-    MainPanel::ActiveCustomBtn()(true);
-    MainPanel::ActiveMapBtns()(true);
-    Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
-        "offer", Sprite(), [] {}, 0);
-    play.Wait(1);
-    std::vector<float> gaps;
-    std::optional<Area> above;
-    for (const char* button : {"buttons/settings", "todo/button", "buttons/leaderboard", "buttons/shop", "buttons/map",
-                               "buttons/daily", "more/custom", "offer/tile"}) {
-        const Area rect = *UiSystem::ScreenRectOf(play.Find(button));
-        if (above) gaps.push_back(rect.min.y - above->max.y);
-        above = rect;
+// Each button is measured with what stands out of it: the calendar's day and "Ready" pills, the offer's words.
+TEST(Hud, ItsButtonsAndWhatTheyCarryStandOneBelowTheOtherWithEvenGapsOnEveryScreen) {
+    const std::vector<std::vector<const char*>> column = {
+        {"buttons/settings"},    {"todo/button"},
+        {"buttons/leaderboard"}, {"buttons/shop"},
+        {"buttons/map"},         {"buttons/daily", "daily/dayPill", "daily/ready"},
+        {"more/custom"},         {"offer/tile", "offer/text"}};
+    for (const char* size : {"540x960", "720x1600", "1080x2400"}) {
+        SCOPED_TRACE(size);
+        Play play{{.settings = {{"size", std::string(size)}}}};
+        play.Wait(1);
+        MainPanel::ActiveInitBtns()(true);
+        MainPanel::ActiveLeaderBoardBtn()(true);
+        MainPanel::ActiveShopBtn()(true);
+        MainPanel::ActiveCustomBtn()(true);
+        MainPanel::ActiveMapBtns()(true);
+        Scenes::Find<OfferPopupBtnObject>()->ShowBtn(
+            "offer", Sprite(), [] {}, 0);
+        play.Find("daily/ready").Show();
+        play.Wait(1);
+        std::vector<float> gaps;
+        std::optional<Area> above;
+        for (const auto& parts : column) {
+            Area extent = *UiSystem::ScreenRectOf(play.Find(parts.front()));
+            for (const char* part : parts) {
+                const Area rect = *UiSystem::ScreenRectOf(play.Find(part));
+                extent = {glm::min(extent.min, rect.min), glm::max(extent.max, rect.max)};
+            }
+            if (above) gaps.push_back((extent.min.y - above->max.y) / UiSystem::Scale());
+            above = extent;
+        }
+        EXPECT_THAT(gaps, testing::Each(testing::FloatNear(gaps.front(), 1))) << "no button leaves an empty place";
+        EXPECT_GE(gaps.front(), 4) << "none touches the next";
+        // The far edges of the pills, clear of the buttons that they stand out of.
+        const Area words = *UiSystem::ScreenRectOf(play.Find("offer/text"));
+        EXPECT_TRUE(CoversAMarkerObstacle({{words.min.x, words.max.y - 2}, words.max}))
+            << "an edge marker keeps off the offer's words";
+        const Area day = *UiSystem::ScreenRectOf(play.Find("daily/dayPill"));
+        EXPECT_TRUE(CoversAMarkerObstacle({day.min, {day.max.x, day.min.y + 2}}));
     }
-    EXPECT_THAT(gaps, testing::Each(testing::FloatNear(gaps.front(), 1))) << "no button leaves an empty place";
 }
 
 TEST(Hud, AShortfallFlashesOnceHoweverOftenItIsTapped) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/windows/Kit.h"
 #include "engine/scene/Scenes.h"
+#include "engine/ui/UiSystem.h"
 #include "game/idle/PassiveIncomeController.h"
 #include "game/kernel/MapRecords.h"
 #include "packages/windows/WindowController.h"
@@ -118,6 +120,10 @@ TEST(IdleIncome, TheIdleWindowPaysWhatItCollectsAlsoWhenClosedAtOnceAndTheMapsBu
     play.Wait(0.6);
     ASSERT_TRUE(WindowController::IsDialogShowing(WindowType::PassiveIncomePopup));
     EXPECT_FALSE(play.Find("PassiveIncomePopup/panel/body/rows/office2").IsActive()) << "london is closed";
+    // Grown by its own scale, it ends as large as every other window, its close button too.
+    EXPECT_NEAR(UiSystem::ScreenRectOf(play.Find("PassiveIncomePopup/panel"))->Size().x,
+                Kit::kWindowWidth * UiSystem::Scale(), 1);
+    EXPECT_LT(UiSystem::ScreenRectOf(play.Find("PassiveIncomePopup/panel/close"))->Size().x, 60 * UiSystem::Scale());
     EXPECT_EQ(play.TextOf("office1/purse/amount"), fmt::format("$ {}", 3 * kStep));
     play.Tap("office1/purse/collect");
     play.Back();

@@ -102,6 +102,17 @@ TEST(LeaderBoard, TheBadgeAndTheCupsAgreeOnEveryRank) {
     EXPECT_EQ(cups, 4);
 }
 
+TEST(LeaderBoard, TheRankLabelsOfTheCupsStandApart) {
+    Board board;
+    board.Open();
+    std::vector<Area> labels;
+    for (const CupInfo& cup : LeaderBoardData::Load().cups)
+        labels.push_back(*UiSystem::ScreenRectOf(board.Find(cup.cupName + "/rank")));
+    std::ranges::sort(labels, {}, [](const Area& label) { return label.min.x; });
+    for (size_t i = 1; i < labels.size(); ++i)
+        EXPECT_GE((labels[i].min.x - labels[i - 1].max.x) / UiSystem::Scale(), 8);
+}
+
 TEST(LeaderBoard, ACupPaysOnceHoweverOftenItIsTappedAndAlsoWhenTheWindowCloses) {
     Board board;
     const CupInfo cup = LeaderBoardData::Load().cups.at(1);

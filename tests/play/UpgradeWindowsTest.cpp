@@ -130,7 +130,8 @@ TEST(StationWindows, TooLittleCashOrAFailedAdvertBuysNothingAndExactlyThePriceBu
     OpenStation(play, "desk1");
     EXPECT_EQ(play.TextOf("body/buy"), "4K") << "as the helpers' rows write it";
     EXPECT_TRUE(play.Find("body/buy").Get<Button>().greyed);
-    EXPECT_TRUE(play.Sees(fmt::format("{}%", Station("desk1").FactorsAt<SpeedFactors>(0).GrowthRate() * 100)));
+    EXPECT_TRUE(
+        play.Sees(LocalizationManager::Percent(Station("desk1").FactorsAt<SpeedFactors>(0).GrowthRate() * 100)));
     DoubleTap(play, "body/buy");
     DoubleTap(play, "body/advert");
     EXPECT_EQ(play.Cash(), 3999);
@@ -166,8 +167,8 @@ TEST(StationWindows, TheBindersGainReadsAsAGainAndMakesItFaster) {
     OpenStation(play, "binder1");
     const float step = Station("binder1").FactorsAt<SpeedFactors>(1).GrowthRate();
     ASSERT_LT(step, 0);
-    EXPECT_TRUE(play.Sees(fmt::format("{}%", -step * 100)));
-    EXPECT_FALSE(play.Sees(fmt::format("{}%", step * 100)));
+    EXPECT_TRUE(play.Sees(LocalizationManager::Percent(-step * 100)));
+    EXPECT_FALSE(play.Sees(LocalizationManager::Percent(step * 100)));
 
     const PaperToBoxTable& binder = *Simulation::GetModel<Office1Model>().getBoxZoneList.at(0);
     const float rate = binder.data.rate;

@@ -1,6 +1,7 @@
 // Opens every registered window, and checks what a player would complain about.
 #include <gmock/gmock.h>
 
+#include "content/windows/Kit.h"
 #include "content/windows/WindowRegistry.h"
 #include "engine/platform/Display.h"
 #include "engine/ui/Ui.h"
@@ -126,6 +127,22 @@ TEST(WindowLayout, TheCheckFindsEachKindOfFault) {
                                      0.1})),
                 testing::ElementsAre(StartsWith("does not fit"), StartsWith("overlap"), StartsWith("under the banner"),
                                      StartsWith("covered"), StartsWith("out of bounds")));
+}
+
+TEST(WindowLayout, ARibbonLeavesTheCloseButtonClearInAWindowOfAnyWidth) {
+    Play play;
+    for (const float width : {400.0f, 440.0f, 460.0f, 476.0f, Kit::kWindowWidth}) {
+        SCOPED_TRACE(width);
+        Object& root = Instantiate({"framed", [width](Object& root) {
+                                        AddScreenCanvas(root, 1);
+                                        Kit::AddWindow(root, "Title", 400, width);
+                                    }});
+        play.Frames();
+        const Area tail = *UiSystem::ScreenRectOf(*root.FindDescendant("right"));
+        const Area close = *UiSystem::ScreenRectOf(*root.FindDescendant("close"));
+        EXPECT_GE((close.min.x - tail.max.x) / UiSystem::Scale(), 16);
+        root.Destroy();
+    }
 }
 
 } // namespace

@@ -256,12 +256,15 @@ void AddDailyStatus(Object& sceneRoot, MainPanel& hud, const Place& place) {
     auto& status = button.Self().Add<DailyRewardsStatus>();
     button.onClickAuthored.Add(status, &DailyRewardsStatus::DailyRewardButton);
 
-    // Across the button's top and bottom edges, within the column: beside it they would cover the world there.
-    Image& day = AddShape(button, "dayPill", Place::Top(0, -4, 64, 22), theme.counter);
+    // On the button's top and bottom rims, within the column: beside it they would cover the world there. Edge markers
+    // keep off them as they do off the button.
+    Image& day = AddShape(button, "dayPill", Place::Top(0, -kDailyPillOverhang, 64, 22), theme.counter);
     day.blocksPointer = false;
+    day.Self().Add<MarkerObstacle>();
     status.dayNumtxt = AddText(day, "day", Place::Fill(4, 1, 4, 1), "", theme.tag.Sized(15).Fitted());
-    Image& ready = AddShape(button, "ready", Place::Bottom(0, -4, 64, 22), theme.counter);
+    Image& ready = AddShape(button, "ready", Place::Bottom(0, -kDailyPillOverhang, 64, 22), theme.counter);
     ready.blocksPointer = false;
+    ready.Self().Add<MarkerObstacle>();
     status.timerText = AddText(ready, "text", Place::Fill(4, 1, 4, 1), "", theme.price.Sized(15).Fitted());
     status.timerPill = ready.Self().Hide();
 

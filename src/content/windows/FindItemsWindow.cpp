@@ -136,9 +136,9 @@ void BuildFindItems(Object& root) {
     game.cashTarget = CurrentOffice().cashPos;
     game.inGameItemTemplate = {"findItem", BuildItemTemplate};
 
-    game.PointsText = AddText(host, "points", Place::TopLeft(12, 4, 220, 34), "Points: 0",
+    game.PointsText = AddText(host, "points", Place::TopLeft(12, 4, 220, 34), MiniGameManager::PointsLine(0),
                               theme.name.Sized(24).Aligned(TextAlign::Start));
-    game.remainingTimeText = AddText(host, "time", Place::TopRight(12, 4, 240, 34), "Remaining Time: 0",
+    game.remainingTimeText = AddText(host, "time", Place::TopRight(12, 4, 240, 34), MiniGameManager::TimeLine(0),
                                      theme.name.Sized(22).Aligned(TextAlign::End));
     Slider& timer = Kit::AddSlider(host, "timer", Place::Top(0, 44, kBoard.x, 28), Tone::Yellow);
     // It shows the time left, and is not to be dragged.

@@ -97,8 +97,8 @@ void FillBuildingSample(OfficePropertiesPopup& popup) {
     popup.SetUpgradeData();
 }
 
-constexpr float kRowHeight = 132;
-constexpr float kPurseWidth = 112;
+constexpr float kRowHeight = 176;
+constexpr float kPurseWidth = 150;
 
 OfficePassiveIncomeUI& AddIncomeRow(PassiveIncomePopup& popup, const LayoutGroup& rows, int office) {
     const Theme& theme = Theme::Get();
@@ -106,17 +106,17 @@ OfficePassiveIncomeUI& AddIncomeRow(PassiveIncomePopup& popup, const LayoutGroup
     auto& row = card.Self().Add<OfficePassiveIncomeUI>();
     row.officeIndex = office;
     const RectTransform& left = AddRect(card, "details", Place::Fill(10, 6, kPurseWidth + 16, 6));
-    row.officeTitle = AddText(left, "title", Place::TopBand(0, 24), "", Leading(theme.name.Sized(19)));
-    const LayoutGroup& actions = AddRow(left, "actions", Place::BottomBand(0, 44), {.spacing = 8});
-    row.upgrade = AddUpgrade(card.Self(), left, 28, actions, {.line = 22, .button = {88, 44}});
+    row.officeTitle = AddText(left, "title", Place::TopBand(0, 30), "", Leading(theme.name));
+    const LayoutGroup& actions = AddRow(left, "actions", Place::BottomBand(0, 60), {.spacing = 8});
+    row.upgrade = AddUpgrade(card.Self(), left, 34, actions, {.line = 30, .button = {120, 60}});
 
     // A column at the far end, as high as the row less its margins.
     const Place column{.anchorMin{1, 0}, .anchorMax{1, 1}, .pivot{1, 0.5f}, .position{-8, 0}, .size{kPurseWidth, -16}};
     const Image& purse = AddShape(card, "purse", column, theme.well);
-    AddImage(purse, "icon", Place::Top(0, 8, 34, 34), Sprite("cash"));
-    row.moneyAmount = AddText(purse, "amount", Place::TopBand(44, 26, 4), "$ 0", theme.name.Sized(19));
+    AddImage(purse, "icon", Place::Top(0, 10, 44, 44), Sprite("cash"));
+    row.moneyAmount = AddText(purse, "amount", Place::TopBand(58, 30, 4), "$ 0", theme.name.Fitted());
     row.moneyInitPos = purse.Self();
-    MyButton& collect = AddPlainButton(purse, "collect", Place::BottomBand(6, 40, 6), "Collect", Tone::Yellow);
+    MyButton& collect = AddPlainButton(purse, "collect", Place::BottomBand(8, 52, 8), "Collect", Tone::Yellow);
     collect.button->onClickAuthored.Add(popup, [&popup, office] { popup.TapToEarn(office); });
     return row;
 }
@@ -126,8 +126,16 @@ void BuildPassiveIncomePopup(Object& root) {
     const int offices = int(OfficeMapData::Load().offices.size());
     popup.emptyHeight = Kit::kWindowTrim.y;
     popup.rowPitch = kRowHeight + 8;
-    const PopupFrame frame =
-        AddPopupFrame(popup, "PassiveIncome", popup.emptyHeight + float(offices) * popup.rowPitch, 340);
+    const PopupFrame frame = AddPopupFrame(popup, "PassiveIncome", popup.emptyHeight + float(offices) * popup.rowPitch);
+    // The window grows by its own scale, so its card, built at the common size, stands in a holder that is that much
+    // smaller: its ribbon, close button and rows end as large as every other window's.
+    RectTransform& holder = AddRect(root, "grown", Place::Sized(0, 0));
+    holder.SetAnchoredPosition(frame.panel.AnchoredPosition());
+    frame.panel.SetAnchoredPosition({0, 0});
+    frame.panel.Self().SetParent(holder.Self(), Keep::LocalPose);
+    frame.panel.Self().SetLocalScale(1 / PassiveIncomePopup::kGrownScale);
+    popup.panel = holder.Self();
+    popup.card = frame.panel;
     const LayoutGroup& rows = AddColumn(frame.body, "rows", Place::Fill(), {.spacing = 8, .alignment{0.5f, 1}});
     for (int office = 0; office < offices; ++office) {
         popup.officePassiveIncomeUIs.emplace_back(AddIncomeRow(popup, rows, office));

@@ -21,6 +21,21 @@ Image& AddButtonFace(UiParent parent, std::string name, const Place& place, Tone
     return AddShape(parent, std::move(name), place, Theme::Get().ButtonShape(tone));
 }
 
+constexpr Vec2 kCloseSize{55, 57};
+constexpr Vec2 kCloseOutset{7, 20}; ///< How far the close button stands out of the window's corner.
+constexpr float kRibbonHeight = 70;
+constexpr float kRibbonTailShare = 0.8f;  ///< Of the ribbon's height, the size of a tail.
+constexpr float kRibbonTailOutset = 0.6f; ///< Of a tail's size, how far it stands out of the ribbon's end.
+constexpr float kWidestRibbon = 300;
+constexpr float kRibbonToClose = 20; ///< Between a ribbon's tail and the close button, however narrow the window.
+
+/// The ribbon's width, without its tails, in a window that wide.
+float RibbonWidth(float window) {
+    const float tail = kRibbonTailOutset * kRibbonTailShare * kRibbonHeight;
+    const float closeReach = kCloseSize.x - kCloseOutset.x;
+    return std::min(kWidestRibbon, window - 2 * (closeReach + kRibbonToClose + tail));
+}
+
 constexpr float kMarkerSize = 50;
 constexpr float kGoalMarkerSize = 64;
 
@@ -46,17 +61,19 @@ WindowParts Kit::AddWindow(Object& root, std::string title, float height, float 
     AddShape(panel, "face", Place::Fill(), theme.window);
     const float margin = kWindowTrim.x / 2;
     auto& body = AddRect(panel, "body", Place::Fill(margin, kWindowTrim.y - margin, margin, margin));
-    Text& heading = AddRibbon(panel, Place::Top(0, -32, std::min(300.0f, width - 170), 70), std::move(title));
-    Button& close = AddIconButton(panel, "close", Place::TopRight(-7, -20, 55, 57), Sprite("x"), Tone::Red);
+    Text& heading = AddRibbon(panel, Place::Top(0, -32, RibbonWidth(width), kRibbonHeight), std::move(title));
+    Button& close =
+        AddIconButton(panel, "close", Place::TopRight(-kCloseOutset.x, -kCloseOutset.y, kCloseSize.x, kCloseSize.y),
+                      Sprite("x"), Tone::Red);
     return {panel, heading, close, body};
 }
 
 Text& Kit::AddRibbon(UiParent parent, const Place& place, std::string title) {
     const Theme& theme = Theme::Get();
     auto& ribbon = AddRect(parent, "ribbon", place).SetMirroring(Mirroring::Never);
-    const float tail = ribbon.Size().y * 0.8f;
-    AddImage(ribbon, "left", Place::BottomLeft(-0.6f * tail, 0, tail, tail), Sprite("ribbon_tail"));
-    AddImage(ribbon, "right", Place::BottomRight(-0.6f * tail, 0, tail, tail), Sprite("ribbon_tail"))
+    const float tail = ribbon.Size().y * kRibbonTailShare;
+    AddImage(ribbon, "left", Place::BottomLeft(-kRibbonTailOutset * tail, 0, tail, tail), Sprite("ribbon_tail"));
+    AddImage(ribbon, "right", Place::BottomRight(-kRibbonTailOutset * tail, 0, tail, tail), Sprite("ribbon_tail"))
         .Self()
         .SetLocalScale({-1, 1, 1});
     const Image& face = AddShape(ribbon, "face", Place::Fill(), theme.ribbon);

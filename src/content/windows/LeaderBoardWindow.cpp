@@ -22,6 +22,8 @@ constexpr float kRowGap = 6;
 constexpr float kWindowHeight = Kit::kWindowTrim.y + kHeaderHeight + Kit::kGap + 7 * (kRowHeight + kRowGap) + kRowGap;
 constexpr float kBarWidth = 400;
 constexpr float kCupSize = 68;
+constexpr float kRankLabelWidth = 78;
+constexpr float kRankLabelGap = 12; ///< At least, between the rank labels of neighbouring cups.
 constexpr float kShineTurnSeconds = 8;
 constexpr Color kPlayerRow = Color::Hex(0xFFDD6B);
 
@@ -75,9 +77,25 @@ Object& AddRewardTip(UiParent parent, const CupInfo& cup) {
     return tip.Self().Hide();
 }
 
+float ShareOf(const LeaderBoardController& board, const CupInfo& cup) {
+    return 1 - float(cup.rank) / float(board.leaderBoardList.size());
+}
+
+/// As wide as the closest two cups leave their labels room for, in either language.
+float RankLabelWidth(const LeaderBoardController& board, const std::vector<CupInfo>& cups) {
+    float width = kRankLabelWidth;
+    for (size_t i = 0; i < cups.size(); ++i) {
+        for (size_t j = i + 1; j < cups.size(); ++j) {
+            const float apart = std::abs(ShareOf(board, cups[i]) - ShareOf(board, cups[j])) * kBarWidth;
+            width = std::min(width, apart - kRankLabelGap);
+        }
+    }
+    return width;
+}
+
 /// The cup stands above the point of the bar that its rank fills.
-void AddCup(LeaderBoardController& board, const Image& header, const CupInfo& info) {
-    const float share = 1 - float(info.rank) / float(board.leaderBoardList.size());
+void AddCup(LeaderBoardController& board, const Image& header, const CupInfo& info, float labelWidth) {
+    const float share = ShareOf(board, info);
     const RectTransform& stand =
         AddRect(header, info.cupName, Place::Top((share - 0.5f) * kBarWidth, 14, kCupSize, kCupSize));
     auto& cup = stand.Self().Add<RankRewardButton>();
@@ -97,7 +115,7 @@ void AddCup(LeaderBoardController& board, const Image& header, const CupInfo& in
     cup.btn->onClickAuthored.Add(cup, &RankRewardButton::claimReward);
     cup.mark = AddImage(stand, "mark", Place::BottomRight(-6, -2, 34, 34), Sprite("check")).Self().Hide();
     cup.mark->Add<SpringUp>();
-    Localize(AddText(stand, "rank", Place::Bottom(0, -62, 78, 26), "", Theme::Get().note.Sized(18)),
+    Localize(AddText(stand, "rank", Place::Bottom(0, -62, labelWidth, 26), "", Theme::Get().note.Sized(18).Fitted()),
              "LeaderBoardCupRank", fmt::format("XX{}", info.rank));
     cup.tooltip = AddRewardTip(stand, info);
     // Above the cups that stand next to it.
@@ -122,7 +140,8 @@ void BuildLeaderBoardPopup(Object& root) {
     Image& header = AddShape(frame.body, "cups", Place::TopBand(0, kHeaderHeight), Theme::Get().stage);
     header.shape.pattern = ShapeStyle::Pattern::Rays;
     board.filler = Kit::AddBar(header, "bar", Place::Top(0, 92, kBarWidth, 22)).fill;
-    for (const CupInfo& cup : data.cups) AddCup(board, header, cup);
+    const float labelWidth = RankLabelWidth(board, data.cups);
+    for (const CupInfo& cup : data.cups) AddCup(board, header, cup, labelWidth);
     board.cAnim = AddCurrencyAnim(popup);
 }
 

@@ -99,6 +99,7 @@ OfferPopupBtnObject& AddOfferButton(const MainPanel& hud) {
     button.icon = tile.icon;
     const LabelParts pill = Kit::AddPill(cell, "text", Place::BottomRight(0, 0, kPillSize.x, kPillSize.y), "");
     pill.face.Rect().SetMirroring(Mirroring::Never);
+    pill.face.Self().Add<MarkerObstacle>(); // Markers keep off its words as they do off its tile.
     button.offerTxt = pill.label;
     button.offerTxt->SetStyle(button.offerTxt->Style().Wrapped());
     button.percentTxt =

@@ -15,6 +15,7 @@ namespace {
 constexpr float kGlideRate = 18;          ///< Per second.
 constexpr float kSlideStep = 4;           ///< Between two spots that are tried along the edge.
 constexpr float kMostSlideOffBoxes = 400; ///< Along the edge, from the spot that its object lies towards.
+constexpr float kClearance = 6;           ///< Left free round a rectangle on the screen, so that no marker touches it.
 
 /// All that is enabled, in that order.
 struct ScreenEdge {
@@ -228,7 +229,7 @@ void EdgeMarker::FindWhatObstaclesTake() {
         if (const auto line = object.Find<LineRenderer>(); line && camera) {
             AddLine(*camera, *line);
         } else if (const std::optional<Area> pixels = UiSystem::ScreenRectOf(object)) {
-            _taken.push_back(fromPixels(*pixels));
+            _taken.push_back(fromPixels(*pixels).Grown(kClearance));
         } else if (!obstacle->box.Empty() && camera) {
             const std::optional<Area> covered = PixelsOf(*camera, obstacle->box.Transformed(object.WorldMatrix()));
             if (covered) _coveredByBoxes.push_back(fromPixels(*covered));

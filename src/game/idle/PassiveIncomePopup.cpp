@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kFlyingIcons = 5;
 constexpr float kRefreshSeconds = 1;
-/// Odd but long kept: the card grows to one and a half times its size, so it is laid out that much smaller.
-constexpr float kGrownScale = 1.5f;
 
 std::string Dollars(int amount) {
     return fmt::format("$ {}", amount);
@@ -80,8 +78,7 @@ void PassiveIncomePopup::InitData() {
         ui.Self().SetActive(ui.upgrade->building->isUnlock);
         if (ui.Self().IsActive()) ++shown;
     }
-    RectTransform& card = panel->Get<RectTransform>();
-    card.SetSize({card.Size().x, emptyHeight + float(shown) * rowPitch});
+    if (card) card->SetSize({card->Size().x, emptyHeight + float(shown) * rowPitch});
 }
 
 void PassiveIncomePopup::SetUpgradeData(int row) {

@@ -8,8 +8,9 @@
 #include "packages/windows/WindowType.h"
 
 namespace Engine {
+class RectTransform;
 class Text;
-}
+} // namespace Engine
 
 namespace Quillmont {
 
@@ -38,6 +39,10 @@ private:
 /// Every open office's idle money, to collect, and its step, to raise.
 class PassiveIncomePopup final : public WindowWithResult<> {
 public:
+    /// Odd but long kept: the window grows to one and a half times its size. Its card stands in `panel` that much
+    /// smaller, so that it ends at the size of every other window.
+    static constexpr float kGrownScale = 1.5f;
+
     void InitData();
     void SetUpgradeData(int row);
     void TapToEarn(int row);
@@ -47,6 +52,7 @@ public:
     Ref<CurrencyAnim> cAnim;
     Ref<Object> moneyTarget; ///< The cash bar, where there is one.
     // The card is as high as the rows that it shows.
+    Ref<RectTransform> card;
     float emptyHeight = 0;
     float rowPitch = 0;
 

@@ -109,6 +109,14 @@ std::string LocalizationManager::GetDynamicTxt(std::string_view localizationStr,
     return text;
 }
 
+std::string LocalizationManager::Percent(double value) {
+    std::string number = fmt::format("{:.2f}", value);
+    number.erase(number.find_last_not_of('0') + 1);
+    if (number.back() == '.') number.pop_back();
+    if (number == "-0") number = "0";
+    return GetDynamicTxt(GetTranslatedText("Percent"), "XX" + number);
+}
+
 LocalizedPicture LocalizationManager::GetPicture(ImageIDs id) {
     const Data table = Data::Load("data/localized_pictures.json");
     LocalizedPicture picture;

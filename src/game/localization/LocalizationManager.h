@@ -49,6 +49,9 @@ public:
     static bool HasText(const TextId& id);
     /// Fills placeholders: "Reach _XX_ in _YY_ days" with "XX80K_YY3" gives "Reach 80K in 3 days".
     static std::string GetDynamicTxt(std::string_view localizationStr, std::string_view dynamicStr);
+    /// A share of a hundred as the language writes it, its sign where the language puts it: "20%", "12.5%". At most
+    /// two decimals, with no trailing zeros.
+    static std::string Percent(double value);
 
     /// From assets/data/localized_pictures.json; empty for an id that has no entry.
     static LocalizedPicture GetPicture(ImageIDs id);

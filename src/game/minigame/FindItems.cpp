@@ -13,6 +13,7 @@
 #include "game/kernel/OfficeModel.h"
 #include "game/kernel/OwedPay.h"
 #include "game/kernel/messages/OfficeMessages.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/player/Player.h"
 #include "packages/windows/WindowController.h"
 
@@ -102,6 +103,15 @@ void MiniGameManager::OnCreated() {
     StartMiniGame();
 }
 
+std::string MiniGameManager::PointsLine(int points) {
+    return LocalizationManager::GetTranslatedText("FindItemsPoints") + std::to_string(points);
+}
+
+std::string MiniGameManager::TimeLine(float remaining) {
+    return LocalizationManager::GetTranslatedText("FindItemsTime") +
+           std::to_string(int(std::ceil(std::max(remaining, 0.0f))));
+}
+
 void MiniGameManager::StartMiniGame() {
     if (rewardPopup) rewardPopup->Hide();
     Simulation::Schedule<Office2MinigameStart>();
@@ -114,7 +124,7 @@ void MiniGameManager::StartMiniGame() {
         for (int copy = 0; copy < itemAmount; ++copy) AddInGameItem(items[kind], place);
         if (kind < itemUIs.size()) InitItemUI(items[kind], *itemUIs[kind], place);
     }
-    if (PointsText) PointsText->SetText(fmt::format("Points: {}", points));
+    if (PointsText) PointsText->SetText(PointsLine(points));
 }
 
 Ref<Object> MiniGameManager::selectRandomSpawnPosition() {
@@ -150,7 +160,7 @@ void MiniGameManager::ItemSelected(const MinigameItem& kind, InGameItem& found) 
     std::erase_if(inGameItems, [&found](const Ref<InGameItem>& placed) { return !placed || placed.Get() == &found; });
     Destroy(found.Self());
     points += kPointsPerItem;
-    if (PointsText) PointsText->SetText(fmt::format("Points: {}", points));
+    if (PointsText) PointsText->SetText(PointsLine(points));
     for (const Ref<ItemUI>& row : itemUIs) {
         if (row && row->Is(kind)) row->AddItem();
     }
@@ -175,8 +185,7 @@ Routine MiniGameManager::Timer() {
 
 void MiniGameManager::ShowTime(float remaining) {
     if (timerSlider) timerSlider->SetValue(std::max(remaining, 0.0f));
-    if (remainingTimeText)
-        remainingTimeText->SetText(fmt::format("Remaining Time: {}", int(std::ceil(std::max(remaining, 0.0f)))));
+    if (remainingTimeText) remainingTimeText->SetText(TimeLine(remaining));
 }
 
 void MiniGameManager::EndGame() {

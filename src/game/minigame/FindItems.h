@@ -81,6 +81,10 @@ private:
 class MiniGameManager final : public Component {
 public:
     static constexpr int kPointsPerItem = 200;
+    /// "Points: " and the points, in the current language.
+    static std::string PointsLine(int points);
+    /// "Remaining Time: " and the seconds left, rounded up.
+    static std::string TimeLine(float remaining);
     static constexpr const char* kPayLabel = "office2_minigame";
 
     /// What a claim owes, until it is paid. Whatever is owed is paid when the store next opens.

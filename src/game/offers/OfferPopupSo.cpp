@@ -1,4 +1,5 @@
 #include "game/offers/OfferPopupSo.h"
+#include "game/localization/LocalizationManager.h"
 
 #include <fmt/format.h>
 
@@ -107,7 +108,7 @@ void OfferPopupBtnObject::ShowBtn(const std::string& text, Sprite sprite, std::f
     btn->RemoveAllListeners();
     btn->onClick.Add(*this, std::move(action));
     percentObject->SetActive(percent != 0);
-    percentTxt->SetText(fmt::format("%{}", percent));
+    percentTxt->SetText(LocalizationManager::Percent(percent));
 }
 
 void UpgradeOfferPopup::OnEnabled() {
@@ -120,7 +121,7 @@ void UpgradeOfferPopup::FillPopup(OfferPopupData& offer) {
     title->ChangeID(offer.title);
     message->ChangeID(offer.message);
     percentObject->SetActive(offer.percent != 0);
-    percentTxt->SetText(fmt::format("%{}", offer.percent));
+    percentTxt->SetText(LocalizationManager::Percent(offer.percent));
     adBtn->SetActive(offer.hasAd);
     _showAd = offer.showAd;
     _skipIt = offer.skipIt;

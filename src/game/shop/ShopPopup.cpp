@@ -112,7 +112,7 @@ void SpecialPaclItem::Initialized(const ShopSpecialPack& pack, std::function<voi
         UIExtension::SetText(cashTxt->Self(), float(pack.AmountOf(RewardType::Cash)));
     }
     offer->SetActive(pack.offerData.hasOffer);
-    offerTxt->SetText(fmt::format("-{}%", int(pack.offerData.discountPercent)));
+    offerTxt->SetText("-" + LocalizationManager::Percent(int(pack.offerData.discountPercent)));
     ShowPrice(pack.itemData);
 }
 

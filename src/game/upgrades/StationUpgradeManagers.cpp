@@ -1,4 +1,5 @@
 #include "game/upgrades/StationUpgradeManagers.h"
+#include "game/localization/LocalizationManager.h"
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -26,7 +27,7 @@ constexpr int kAdvertsInPlaceOfGems = 3;
 
 /// The binding machine's growth is negative, because its value is a rate and not a delay.
 std::string Percent(float share) {
-    return fmt::format("{}%", std::abs(share) * 100);
+    return LocalizationManager::Percent(std::abs(share) * 100);
 }
 
 template <class Message>

@@ -234,8 +234,9 @@ TEST_F(UiTest, EdgeMarkersMoveAsideForObstaclesAndEachOtherAndComeBack) {
     }
     const auto xOf = [&](size_t index) { return Pixels(markers[index]->Marker()).x; };
     runtime.Frames(2);
-    EXPECT_NEAR(xOf(0), 250 - 33, 8) << "on the nearer side";
-    EXPECT_NEAR(xOf(1), 330 + 33, 8);
+    constexpr float kClear = 6; // Between the obstacle and the rim of a marker's room.
+    EXPECT_NEAR(xOf(0), 250 - kClear - 33, 4) << "on the nearer side";
+    EXPECT_NEAR(xOf(1), 330 + kClear + 33, 4);
 
     obstacle.Hide();
     runtime.Wait(1);

@@ -111,6 +111,25 @@ TEST(Texts, PlaceholdersAreFilledPartByPart) {
     }
 }
 
+TEST(Texts, APercentageHasItsSignWhereTheLanguagePutsItAndNoStrayDecimals) {
+    TestRuntime runtime;
+    const struct {
+        double value;
+        const char *english, *persian;
+    } cases[] = {
+        {20, "20%", "20٪"},       {100, "100%", "100٪"},     {12.5, "12.5%", "12.5٪"},
+        {7.0000005f, "7%", "7٪"}, {0.1 * 3, "0.3%", "0.3٪"}, {-0.0001, "0%", "0٪"},
+    };
+    for (const char* language : {"English", "Persian"}) {
+        Settings::Override("language", std::string(language));
+        LocalizationManager::LoadLanguage();
+        for (const auto& [value, english, persian] : cases) {
+            EXPECT_EQ(LocalizationManager::Percent(value), language == std::string("English") ? english : persian)
+                << value;
+        }
+    }
+}
+
 TEST(LocalizedText, FollowsItsIdAndTheLanguageAndCatchesUpWhenShown) {
     TestRuntime runtime;
     Object& root = runtime.Spawn([](Object& object) { AddScreenCanvas(object); });

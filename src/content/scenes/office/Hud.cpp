@@ -34,9 +34,17 @@ constexpr float kAmountGap = 8; ///< Between the amount and the "+", wider than 
 /// with no gap.
 enum class Cell { Settings, ToDo, LeaderBoard, Shop, Map, Daily, FirstFree };
 
+/// How far what a cell's button carries stands out above and below it. A badge stands out to the side as well, and
+/// needs no room of its own.
+float OverhangOf(Cell cell) {
+    return cell == Cell::Daily ? kDailyPillOverhang : 0;
+}
+
+/// Each cell takes its button and what stands out of it, and the same gap parts each from the next, on every screen.
 Place PlaceOf(Cell cell) {
-    return Place::TopRight(kMargin, kFirstButtonY + float(cell) * (kButtonSize.y + kButtonGap), kButtonSize.x,
-                           kButtonSize.y);
+    float top = kFirstButtonY + OverhangOf(cell);
+    for (int above = 0; above < int(cell); ++above) top += kButtonSize.y + 2 * OverhangOf(Cell(above)) + kButtonGap;
+    return Place::TopRight(kMargin, top, kButtonSize.x, kButtonSize.y);
 }
 
 /// Returns the icon, which rewards fly to. Its "+" opens the shop.
