@@ -1,5 +1,4 @@
 #include "game/bookstore/ShelfAreaUpgradePopup.h"
-#include "game/localization/LocalizationManager.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +19,7 @@ void ShelfAreaUpgradePopup::FillPopup(const ShelfAreaLevel& data, BookTypeOffice
     _data = data;
     _type = type;
     if (icon) icon->sprite = data.Icon.find('/') != std::string::npos ? Sprite::Portrait(data.Icon) : Sprite(data.Icon);
-    if (capacityTxt) capacityTxt->SetText(LocalizationManager::Percent(data.CapacityPercent));
+    if (capacityTxt) capacityTxt->SetText(fmt::format("% {}", data.CapacityPercent));
     if (const auto cash = data.GetPurchaseData(PurchaseType::Cash); cash && cashTxt) {
         cashTxt->SetText(fmt::format("{}", cash->price));
         if (buttonHighlighter) buttonHighlighter->ShowPrice(RevenueType::moneycurrency, CashPrice());

@@ -1,5 +1,4 @@
 #include "game/offers/OfferPopupSo.h"
-#include "game/localization/LocalizationManager.h"
 
 #include <fmt/format.h>
 
@@ -108,7 +107,7 @@ void OfferPopupBtnObject::ShowBtn(const std::string& text, Sprite sprite, std::f
     btn->RemoveAllListeners();
     btn->onClick.Add(*this, std::move(action));
     percentObject->SetActive(percent != 0);
-    percentTxt->SetText(LocalizationManager::Percent(percent));
+    percentTxt->SetText(fmt::format("%{}", percent));
 }
 
 void UpgradeOfferPopup::OnEnabled() {
@@ -121,7 +120,7 @@ void UpgradeOfferPopup::FillPopup(OfferPopupData& offer) {
     title->ChangeID(offer.title);
     message->ChangeID(offer.message);
     percentObject->SetActive(offer.percent != 0);
-    percentTxt->SetText(LocalizationManager::Percent(offer.percent));
+    percentTxt->SetText(fmt::format("%{}", offer.percent));
     adBtn->SetActive(offer.hasAd);
     _showAd = offer.showAd;
     _skipIt = offer.skipIt;
