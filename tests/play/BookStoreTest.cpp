@@ -148,8 +148,8 @@ TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTruc
     EXPECT_FALSE(Reaches(layout.Point("truckStay"))) << "nobody walks on the street";
 }
 
-// What the floor offers the player, each helper's square and each booster's ring, stands apart from the others and
-// in view: left of the door the awnings hide the floor along the front wall.
+// What the floor offers the player, each helper's square, each area's upgrade ring and each booster's ring, stands
+// apart from the others and in view: left of the door the awnings hide the floor along the front wall.
 TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) {
     constexpr float kRing = 2.4f;
     constexpr float kLeftOfTheDoor = -1.2f;
@@ -159,6 +159,9 @@ TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) 
     for (const char* zone :
          {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper", "cashierHelper"}) {
         offers.emplace_back(zone, layout.Zone(zone, "unlock"));
+    }
+    for (const char* area : {"scienceArea", "magicArea", "musicArea", "comicArea"}) {
+        offers.emplace_back(fmt::format("{} upgrade", area), layout.Station(area).Zone("upgrade"));
     }
     for (const Vec3& point : layout.Points("boosters")) {
         offers.emplace_back(fmt::format("booster at {}, {}", point.x, point.z), Area(point, kRing, kRing));
