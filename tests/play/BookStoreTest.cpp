@@ -180,5 +180,30 @@ TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) 
     }
 }
 
+// The goat eats whatever books the player brings into its zone, so neither the goat nor its zone may share the floor
+// with a station: a player come for the vending machine's cash would feed it the books in hand.
+TEST_F(BookStoreScenery, KeepsTheBookTrashApartFromEveryStation) {
+    const OfficeLayout supply("office2/supply");
+    const std::pair<const char*, Area> trash[] = {{"goat", supply.Zone("trash", "goat")},
+                                                  {"feeding zone", supply.Zone("trash", "zone")}};
+    const auto overlap = [](const Area& a, const Area& b) {
+        return std::abs(a.center.x - b.center.x) < (a.size.x + b.size.x) / 2 &&
+               std::abs(a.center.z - b.center.z) < (a.size.y + b.size.y) / 2;
+    };
+    for (const StationLayout& station : layout.Stations()) {
+        std::vector<std::pair<std::string, Area>> taken;
+        for (const Area& solid : station.solids) taken.emplace_back("solid", solid);
+        for (const char* zone : {"unlock", "receive", "send", "cash", "upgrade", "window", "plot"}) {
+            if (station.HasZone(zone)) taken.emplace_back(zone, station.Zone(zone));
+        }
+        for (const auto& [part, area] : trash) {
+            for (const auto& [name, other] : taken) {
+                EXPECT_FALSE(overlap(area, other)) << "the trash's " << part << " and " << station.name << " " << name;
+            }
+        }
+    }
+    EXPECT_TRUE(Reaches(supply.Zone("trash", "zone").center));
+}
+
 } // namespace
 } // namespace Quillmont
