@@ -148,8 +148,8 @@ TEST_F(BookStoreScenery, LeavesEveryZoneAndPointWithinReachAndTheStreetToTheTruc
     EXPECT_FALSE(Reaches(layout.Point("truckStay"))) << "nobody walks on the street";
 }
 
-// What the floor offers the player, each helper's square and each booster's ring, stands apart from the others and
-// in view: left of the door the awnings hide the floor along the front wall.
+// What the floor offers the player, each helper's square, each area's upgrade ring and each booster's ring, stands
+// apart from the others and in view: left of the door the awnings hide the floor along the front wall.
 TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) {
     constexpr float kRing = 2.4f;
     constexpr float kLeftOfTheDoor = -1.2f;
@@ -159,6 +159,9 @@ TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) 
     for (const char* zone :
          {"scienceShelfHelper", "magicShelfHelper", "musicShelfHelper", "comicShelfHelper", "cashierHelper"}) {
         offers.emplace_back(zone, layout.Zone(zone, "unlock"));
+    }
+    for (const char* area : {"scienceArea", "magicArea", "musicArea", "comicArea"}) {
+        offers.emplace_back(fmt::format("{} upgrade", area), layout.Station(area).Zone("upgrade"));
     }
     for (const Vec3& point : layout.Points("boosters")) {
         offers.emplace_back(fmt::format("booster at {}, {}", point.x, point.z), Area(point, kRing, kRing));
@@ -175,6 +178,31 @@ TEST_F(BookStoreScenery, ShowsEveryOfferApartFromTheOthersAndClearOfTheAwnings) 
             EXPECT_GT(apart, 0.3f) << name << " and " << otherName;
         }
     }
+}
+
+// The goat eats whatever books the player brings into its zone, so neither the goat nor its zone may share the floor
+// with a station: a player come for the vending machine's cash would feed it the books in hand.
+TEST_F(BookStoreScenery, KeepsTheBookTrashApartFromEveryStation) {
+    const OfficeLayout supply("office2/supply");
+    const std::pair<const char*, Area> trash[] = {{"goat", supply.Zone("trash", "goat")},
+                                                  {"feeding zone", supply.Zone("trash", "zone")}};
+    const auto overlap = [](const Area& a, const Area& b) {
+        return std::abs(a.center.x - b.center.x) < (a.size.x + b.size.x) / 2 &&
+               std::abs(a.center.z - b.center.z) < (a.size.y + b.size.y) / 2;
+    };
+    for (const StationLayout& station : layout.Stations()) {
+        std::vector<std::pair<std::string, Area>> taken;
+        for (const Area& solid : station.solids) taken.emplace_back("solid", solid);
+        for (const char* zone : {"unlock", "receive", "send", "cash", "upgrade", "window", "plot"}) {
+            if (station.HasZone(zone)) taken.emplace_back(zone, station.Zone(zone));
+        }
+        for (const auto& [part, area] : trash) {
+            for (const auto& [name, other] : taken) {
+                EXPECT_FALSE(overlap(area, other)) << "the trash's " << part << " and " << station.name << " " << name;
+            }
+        }
+    }
+    EXPECT_TRUE(Reaches(supply.Zone("trash", "zone").center));
 }
 
 } // namespace

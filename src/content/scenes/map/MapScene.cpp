@@ -43,7 +43,7 @@ constexpr float kCityLength = 200;
 constexpr float kCarSeconds = 20; ///< To drive the length of the city.
 constexpr Vec2 kBoardSize{300, 84};
 constexpr Vec3 kBoardAt{0, 9, -6};
-constexpr Vec3 kTitleAt{0, 4.5f, -6.5f}; ///< The building's name, below its sign.
+constexpr Vec3 kTitleAt{0, 4.0f, -6.5f}; ///< The building's name, below its sign.
 constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);

@@ -15,13 +15,16 @@ namespace {
 
 constexpr Vec2 kSignPixels{300, 74};
 constexpr float kSignWidth = 2.8f;
-constexpr float kSignHeight = 0.62f;   ///< On the front of the stand's base, behind the ring.
+constexpr float kSignHeight = 0.62f; ///< On the front of the stand's base, behind the ring.
+/// Before the base's front: turned to a camera off to one side, the sign's far end swings back, and this keeps it in
+/// front of the wheel's rim.
+constexpr float kSignBeforeBase = 0.5f;
 constexpr float kIdleTurnSeconds = 12; ///< For a whole turn while nobody spins it.
 
 /// What the stand says before the spin and after it, where the player in the ring does not hide it.
 void AddSigns(SpinWheelZone& zone, const StationLayout& layout, const Area& ring) {
     const Area& stand = layout.solids.at(0);
-    const Vec3 front = stand.center - kForward * (stand.size.y / 2 + 0.05f) - layout.position;
+    const Vec3 front = stand.center - kForward * (stand.size.y / 2 + kSignBeforeBase) - layout.position;
     const Vec3 at = front - ring.center + kUp * kSignHeight;
     Canvas& canvas =
         AddWorldCanvas(zone.Self(), "sign", at, kSignPixels, CanvasSpace::FacingCamera, kSignWidth / kSignPixels.x);
