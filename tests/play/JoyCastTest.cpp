@@ -280,8 +280,8 @@ TEST(JoyCast, TheRoomsCameraShowsTheWholeRoomClearOfTheHudsRightButtons) {
     }
 }
 
-// The visit zone's gauge, on the floor until the bar stands, shows the revenue against its goal, and once that is
-// reached says so, whole, in either language.
+// The visit zone's gauge, on the floor until the bar stands, shows the revenue against its goal behind a padlock, and
+// once that is reached says so, whole and unlocked, in either language.
 TEST(JoyCast, TheVisitZonesGaugeShowsTheRevenueOrThatItIsReachedWhole) {
     for (const char* language : {"English", "Persian"}) {
         for (const int revenue : {6'190, 12'345}) {
@@ -296,6 +296,8 @@ TEST(JoyCast, TheVisitZonesGaugeShowsTheRevenueOrThatItIsReachedWhole) {
             EXPECT_FALSE(shown("dash").Clipped()) << shown("dash").GetText();
             EXPECT_EQ(shown("current").Self().IsActive(), revenue < 11'000);
             EXPECT_EQ(shown("target").Self().IsActive(), revenue < 11'000);
+            // Nothing is locked once the revenue is there: "Completed" stands without the padlock.
+            EXPECT_EQ(play.Find("joyVisit/locked/gauge/lock").IsActiveInHierarchy(), revenue < 11'000);
             if (revenue < 11'000) EXPECT_FALSE(shown("current").Clipped());
         }
     }

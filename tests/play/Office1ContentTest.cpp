@@ -250,8 +250,18 @@ TEST(Office1Content, EveryZoneAndPointCanBeWalkedToWithEverythingBuilt) {
     for (int x = -1; x <= 0; ++x) {
         for (int z = -2; z <= 1; ++z) EXPECT_TRUE(isFree(hr.hiredSpawn->Position() + Vec3(x, 0, z))) << x << " " << z;
     }
+    // The candidates, whose caps are about 2.4 across on the screen, stand clear of the hire ring and leave room
+    // beside it, as far as the planter, for the player (1.4 across), so that none of them covers him there.
+    const StationLayout room = layout.Station("hr");
+    const Area ring = room.Zone("window");
+    const float planter = room.solids.at(1).center.x - room.solids.at(1).size.x / 2;
+    ASSERT_GT(planter, ring.center.x + ring.size.x / 2);
     for (const Ref<Object>& line : {hr.outSpawnPoint, hr.outSpawnPoint2}) {
-        for (int k = 1; k <= 5; ++k) EXPECT_TRUE(isFree(line->Position() + kForward * float(k))) << line->name << k;
+        for (int k = 1; k <= 5; ++k) {
+            const Vec3 place = line->Position() + kForward * float(k);
+            EXPECT_TRUE(isFree(place)) << line->name << k;
+            EXPECT_GT(place.x - 1.2f, planter + 1.4f) << line->name << k;
+        }
     }
 }
 

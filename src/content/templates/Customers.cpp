@@ -41,8 +41,8 @@ constexpr Vec3 kTimerHeight{0, 3.1f, 0};
 constexpr float kTimerPixels = 50;
 constexpr Vec3 kBubblePosition{0, 2.6f, 0};
 constexpr Vec2 kBubbleSize{78, 42};
-/// Canvas pixels to the side of the head, where it covers neither that face nor the next in line.
-constexpr float kBubbleShift = 74;
+/// Canvas pixels to the side of the head, where its tip stays clear of the widest hat and it covers no face in line.
+constexpr float kBubbleShift = 90;
 
 void AddCountBubble(CustomerOffice1& customer) {
     Object& bubble = customer.Self().AddChild("bubble", kBubblePosition).Hide();

@@ -78,6 +78,8 @@ void JoyroomZoneObject::SetFiller() {
     const int target = handler ? handler->unlockJoyRoomRevenue : 11000;
     if (unlockFiller) unlockFiller->SetFill(target > 0 ? float(revenue) / float(target) : 1);
     const bool reached = revenue >= target;
+    // Once the revenue is there, nothing about the room is locked any more: "Completed" stands alone.
+    if (lockImg) lockImg->SetActive(!reached);
     if (currentRevenue) {
         currentRevenue->Self().SetActive(!reached);
         currentRevenue->SetText(UIExtension::GetNumber(float(revenue)));
@@ -91,7 +93,6 @@ void JoyroomZoneObject::SetFiller() {
 
 void JoyroomZoneObject::SetZone(bool isLock) {
     if (lockZone) lockZone->SetActive(isLock);
-    if (lockImg) lockImg->SetActive(isLock);
     if (isLock) {
         if (goToJoyroom) goToJoyroom->Hide();
         if (unlockMode) unlockMode->Hide();
