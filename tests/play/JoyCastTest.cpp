@@ -304,7 +304,7 @@ TEST(JoyCast, TheVisitZonesGaugeShowsTheRevenueOrThatItIsReachedWhole) {
 }
 
 // The gauge lies flat on the floor, not turned to the camera, which would sink its lower half, the lock and the bar,
-// into the floor; and its bar shows how far the revenue has come.
+// into the floor, clear of the room's door; and its bar shows how far the revenue has come.
 TEST(JoyCast, TheVisitZonesGaugeLiesOnTheFloorWithItsBarFilledAsFarAsTheRevenue) {
     Play play{{.mission = "UnlockBar", .store = {{"TotalRevenue", 6'600}}}};
     play.Wait(1);
@@ -319,6 +319,11 @@ TEST(JoyCast, TheVisitZonesGaugeLiesOnTheFloorWithItsBarFilledAsFarAsTheRevenue)
             EXPECT_GT(at.y, 0);
         }
     }
+    // Its right end stops a unit short of the glass door's post, which leans over it on the screen from the door.
+    const Engine::Area whole = gauge.Get<RectTransform>().LocalArea();
+    const float rightEnd = std::max(gauge.ToWorld(Vec3(whole.min, 0)).x, gauge.ToWorld(Vec3(whole.max, 0)).x);
+    const DoorLayout door = OfficeLayout("office1").Room("joy").doors.at(0);
+    EXPECT_LT(rightEnd, door.position.x - door.width / 2 - 1);
     const Image& fill = play.Find("joyVisit/locked/gauge/bar/fill").Get<Image>();
     const Color under = play.Find("joyVisit/locked/gauge/bar").Get<Image>().shape.face;
     const Color over = fill.shape.face;

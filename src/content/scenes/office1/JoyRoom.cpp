@@ -130,22 +130,30 @@ void AddVisitZone(Office1Scene& scene, JoyRoomManager& manager) {
 
     Object& locked = root.AddChild("locked");
     AddZone<JoyRoomLockZone>(locked, "zone", {kZero, area.size.x, area.size.x});
-    // Narrow enough to lie between the coffee bar and the room's door frame, which would cover its ends.
-    Object& gauge = AddWorldCanvas(locked, "gauge", {0, 0.1f, 0}, {180, 60}, CanvasSpace::Floor).Self();
+    // Narrow enough to lie between the coffee bar and the room's glass door, whose post would cross its right end when
+    // seen from the room's door: its left edge stays at the coffee bar, its right end stops short of the post.
+    constexpr float kGaugeWidth = 164;
+    constexpr float kFromTheLeft = 50; // Past the lock.
+    constexpr float kFigureWidth = (kGaugeWidth - kFromTheLeft - 10) / 2;
+    constexpr float kLeftEdge = -90; // Canvas pixels from the zone's middle, where the coffee bar ends.
+    const float middle = (kLeftEdge + kGaugeWidth / 2) * kWorldCanvasScale;
+    Object& gauge = AddWorldCanvas(locked, "gauge", {middle, 0.1f, 0}, {kGaugeWidth, 60}, CanvasSpace::Floor).Self();
     look.lockImg = AddImage(gauge, "lock", Place::Left(0, 0, 44, 44), Sprite("lock")).Self();
-    const BarParts bar = Kit::AddBar(gauge, "bar", Place::Fill(50, 34, 0, 4), Tone::Green);
+    const BarParts bar = Kit::AddBar(gauge, "bar", Place::Fill(kFromTheLeft, 34, 0, 4), Tone::Green);
     bar.label.Self().Hide();
     look.unlockFiller = bar.fill;
     // The two figures stand as far from the slash on either side, however long each is: the revenue ends where the
     // target begins, mirrored about the bar's middle, in both languages.
     const TextStyle figures = Theme::Get().name;
-    Text& current = AddText(gauge, "current", Place::TopLeft(50, 0, 60, 30), "", figures.Aligned(TextAlign::End));
+    Text& current = AddText(gauge, "current", Place::TopLeft(kFromTheLeft, 0, kFigureWidth, 30), "",
+                            figures.Aligned(TextAlign::End));
     current.Rect().SetMirroring(Mirroring::Never);
     look.currentRevenue = current;
     // As wide as the bar, so that "Completed" fits where the slash stood between the two figures.
-    look.dashText =
-        AddLocalizedText(gauge, "dash", Place::TopLeft(50, 0, 130, 30), "JoyRoomRevenueDash", figures.Fitted());
-    Text& target = AddText(gauge, "target", Place::TopLeft(120, 0, 60, 30), "", figures.Aligned(TextAlign::Start));
+    look.dashText = AddLocalizedText(gauge, "dash", Place::TopLeft(kFromTheLeft, 0, kGaugeWidth - kFromTheLeft, 30),
+                                     "JoyRoomRevenueDash", figures.Fitted());
+    Text& target = AddText(gauge, "target", Place::TopLeft(kGaugeWidth - kFigureWidth, 0, kFigureWidth, 30), "",
+                           figures.Aligned(TextAlign::Start));
     target.Rect().SetMirroring(Mirroring::Never);
     look.targetRevenue = target;
     look.lockZone = locked;
