@@ -107,8 +107,7 @@ private:
 
 Object& AddHireBubble(Object& parent) {
     Object& bubble = AddSpeechBubble(parent, "bubble", kBubbleAt, "HireMe", kBubbleSize);
-    Object& canvas = *bubble.FindChild("canvas");
-    canvas.Add<KeepsClear>(canvas.Add<CanvasGroup>());
+    KeepClear(*bubble.FindChild("canvas"));
     return bubble;
 }
 
@@ -144,6 +143,10 @@ Helper& AddHelper(Object& root, std::string_view look) {
 }
 
 } // namespace
+
+void KeepClear(Object& canvas) {
+    canvas.Add<KeepsClear>(canvas.Add<CanvasGroup>());
+}
 
 void BuildPaperHelper(Object& root) {
     Animator& animator = *AddHelper(root, Random::Pick(kPaperHelperLooks))._animationController->anim;

@@ -6,6 +6,11 @@
 
 namespace Quillmont {
 
+/// Fades the speech bubble drawn by `canvas` out while the screen's edge would cut it, while it would cover what edge
+/// markers keep off (a price or a ring on the floor, the HUD's buttons, the advert banner), or while a bubble that
+/// came up before it stands there.
+void KeepClear(Object& canvas);
+
 /// A paper helper in one of several looks, who can also wait as a candidate.
 void BuildPaperHelper(Object& root);
 void BuildTakeAwayHelper(Object& root);

@@ -6,6 +6,7 @@
 #include "content/windows/Localized.h"
 #include "engine/core/Data.h"
 #include "engine/motion/Ease.h"
+#include "engine/ui/EdgeMarker.h"
 
 namespace Quillmont {
 namespace {
@@ -89,6 +90,7 @@ void BuildPoster(Object& root, AdvertScreen& screen) {
 void BuildBanner(Object& root) {
     AddScreenCanvas(root, kBannerOrder);
     auto& strip = AddShape(root, "strip", Place::Bottom(0, 3, 440, 54), Theme::Get().counter);
+    strip.Self().Add<MarkerObstacle>(); // Markers and speech bubbles in the world keep off it.
     AddImage(strip, "icon", Place::Left(14, 2, 40, 40), Sprite("quill"));
     AddLocalizedText(strip, "slogan", Place::Fill(58, 0, 76, 4), "AdvertBanner", Theme::Get().tag.Sized(19));
     auto& tag = AddShape(strip, "tag", Place::Right(14, 2, 56, 32), Theme::Get().BarShape(Tone::Yellow));

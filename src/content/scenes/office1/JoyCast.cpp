@@ -5,6 +5,7 @@
 #include "content/scenes/office1/Rooms.h"
 #include "content/templates/Figure.h"
 #include "content/templates/Guides.h"
+#include "content/templates/Helpers.h"
 #include "content/templates/Skins.h"
 #include "content/templates/Stacks.h"
 #include "content/windows/Kit.h"
@@ -123,6 +124,8 @@ Dialoge& AddDialoge(Object& owner) {
     Object& bubble = owner.AddChild("speech", kBubblePlace).Hide();
     Canvas& canvas = AddWorldCanvas(bubble, "canvas", kZero, kBubbleSize);
     canvas.hiddenByWorld = false;
+    // On a tall screen the hall's camera sees the waiter at its foot, where the banner would cut his words.
+    KeepClear(canvas.Self());
     Image& tip = AddShape(canvas, "tip", Place::Bottom(0, -7, 18, 18), {.face = Theme::Get().ink, .radius = 3});
     tip.Self().SetLocalEuler({0, 0, 45});
     const Image& face = Kit::AddPanel(canvas, "plate", Place::Fill());
