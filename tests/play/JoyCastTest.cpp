@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -196,6 +197,29 @@ TEST(LongJoyCast, NeitherTheRoomsPeopleNorTheWaitersWordsCoverThePriceOfTheCorne
         EXPECT_TRUE(spoke);
         EXPECT_THAT(covered, testing::IsEmpty());
     }
+}
+
+// From the repair corner a tall screen's hall camera sees the waiter at its foot: his words show only while neither
+// the screen's edge nor the advert banner cuts them.
+TEST(JoyCast, TheWaitersWordsShowOnlyWhereNeitherTheScreensEdgeNorTheBannerCutsThem) {
+    Play play{{.mission = "UnlockBar", .settings = {{"size", "1080x2400"}}}};
+    play.WalkTo({-27, 0, -14});
+    const Object& banner = play.Find("advert/banner/strip");
+    ASSERT_TRUE(play.RunUntil([&] { return banner.IsActiveInHierarchy(); }, 200)) << "the banner never came";
+    const Object& words = *play.Find("waiter/speech").FindChild("canvas");
+    const Engine::Area screen{{0, 0}, Vec2(Display::Size())};
+    int held = 0;
+    for (int step = 0; step < 240; ++step) {
+        play.Wait(0.25);
+        if (!words.IsActiveInHierarchy()) continue;
+        const Engine::Area said = *UiSystem::ScreenRectOf(words);
+        const bool cut = said.Within(screen) != said || said.Overlaps(*UiSystem::ScreenRectOf(banner));
+        if (!cut) continue;
+        ++held;
+        const auto faded = words.Find<CanvasGroup>();
+        EXPECT_TRUE(faded && faded->alpha < 0.5f) << "cut, yet shown, after " << step / 4 << " s";
+    }
+    EXPECT_GT(held, 0) << "he never spoke where his words would be cut";
 }
 
 // Until the bar is placed its plot holds a covered crate: neither the shelf of the bar's game nor the bar's seat
