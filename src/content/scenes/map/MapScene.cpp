@@ -111,6 +111,8 @@ void AddNeighbourhood(Object& city) {
             piece.SetLocalEuler({0, x < kStreet ? 90.0f : -90.0f, 0});
             if (model == std::string_view("props/house")) piece.SetLocalScale(0.7f);
         }
+        // Past the city's end only the houses go on: the distance shrinks the trees to specks.
+        if (z > kCityLength) continue;
         Object& tree = city.AddChild("tree", {kStreet - kAvenue - 2.6f, 0, z + 3});
         AddModel(tree, lot % 2 ? "props/pine" : "props/tree");
         Object& other = city.AddChild("tree", {kStreet + kAvenue + 2.6f, 0, z});
