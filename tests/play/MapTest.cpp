@@ -112,6 +112,37 @@ TEST(Map, TheCameraMovesOnlyUpAndDownWithinItsRangeAndATapMovesNothing) {
     EXPECT_EQ(CameraHeight(play), CameraMove::kHighest) << "london is in reach";
 }
 
+TEST(Map, FromEachOfficeTheNamesOfItAndThoseBeforeItAreInViewClearOfThePanels) {
+    for (const glm::ivec2& screen : {glm::ivec2(540, 960), glm::ivec2(1080, 2400)}) {
+        const std::array<const char*, 3> offices{"newyork", "tokyo", "london"};
+        for (size_t opened = 0; opened < offices.size(); ++opened) {
+            const char* office = offices[opened];
+            SCOPED_TRACE(fmt::format("opened from {} at {}", office, screen.y));
+            Play play{{.store = {{"MapOnBoarding", 1}, {"CurrentOffice", office}}, .scene = "OfficeMap"}};
+            const glm::ivec2 size = Display::Size();
+            Display::Resize(screen);
+            play.Wait(0.5);
+            const Area view{{0, 0}, Vec2(screen)};
+            std::vector<Area> panels;
+            for (const char* panel : {"hud/revenue", "hud/road", "hud/back"}) {
+                const Object& object = play.Find(panel);
+                if (object.IsActiveInHierarchy()) panels.push_back(*UiSystem::ScreenRectOf(object));
+            }
+            EXPECT_EQ(panels.size(), opened + 1 < offices.size() ? 3 : 2) << "the road shows until the last office";
+            // The offices ahead may lie beyond the top, where a drag brings them.
+            for (size_t passed = 0; passed <= opened; ++passed) {
+                const char* building = offices[passed];
+                const std::optional<Area> name =
+                    UiSystem::ScreenRectOf(play.Find(fmt::format("{}/title/name", building)));
+                ASSERT_TRUE(name) << building;
+                EXPECT_TRUE(view.Contains(name->min) && view.Contains(name->max)) << building;
+                for (const Area& panel : panels) EXPECT_FALSE(panel.Overlaps(*name)) << building;
+            }
+            Display::Resize(size);
+        }
+    }
+}
+
 TEST(Map, TheFirstVisitFliesOverTheCityPresentsTheRoadAndEndsWhenThePlayerTravelsToTheFirstOffice) {
     Play play{{.owned = {"hr"}, .mission = "OnBoardMap", .scene = "OfficeMap"}};
     play.Wait(0.5);

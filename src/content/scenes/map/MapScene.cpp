@@ -40,14 +40,20 @@ constexpr Vec3 kTowerSolid{9, 22, 9}; ///< What a tap on a tower hits.
 constexpr float kBlock = 14;          ///< From one cross street to the next.
 constexpr float kRoadWidth = 4;
 constexpr float kCityLength = 200;
-constexpr float kCarSeconds = 20; ///< To drive the length of the city.
+constexpr float kFarthestSight = 450;
+/// The houses and cross streets go on past the city's end to where the camera's sight ends, so that a tall screen sees
+/// no bare field above the last office.
+constexpr float kBuiltLength = kFarthestSight - 20;
+/// The view over an office centres this share of the way back towards the first, so that the offices already passed
+/// keep their names in view, clear of the road across the bottom of the screen.
+constexpr float kLookBack = 0.3f;
+constexpr float kCarSeconds = 43; ///< To drive the length of the built streets.
 constexpr Vec2 kBoardSize{300, 84};
 constexpr Vec3 kBoardAt{0, 9, -6};
 constexpr Vec3 kTitleAt{0, 4.0f, -6.5f}; ///< The building's name, below its sign.
 constexpr float kArrowAboveBoard = 6;
 constexpr float kArrowBob = 1.5f;
 constexpr Color kSky = Color::Hex(0x8FD8F0);
-constexpr float kFarthestSight = 450;
 constexpr float kFlagClearance = 7;       ///< From the middle of an office's plot to the first flag of its road.
 constexpr float kFlagClearanceAhead = 11; ///< And from the last flag to the next office, clear of its name.
 constexpr float kFlagScale = 1.4f;
@@ -86,7 +92,7 @@ void AddStreets(Object& city) {
     // The avenues run on out of the city, as far as the camera sees.
     AddRoad(city, "avenue", {kStreet - kAvenue, 0, kFarthestSight / 2 - 10}, {kRoadWidth, 1, kFarthestSight});
     AddRoad(city, "avenue2", {kStreet + kAvenue, 0, kFarthestSight / 2 - 10}, {kRoadWidth, 1, kFarthestSight});
-    for (int index = 0; index < int(kCityLength / kBlock); ++index) {
+    for (int index = 0; index < int(kBuiltLength / kBlock); ++index) {
         const float z = 2 + kBlock * float(index) + kBuildingStep / 2;
         AddRoad(city, "street", {kStreet, 0, z - kBuildingStep / 2 - 2}, {90, 1, kRoadWidth * 0.75f});
     }
@@ -96,7 +102,7 @@ void AddStreets(Object& city) {
 void AddNeighbourhood(Object& city) {
     const std::array<const char*, 4> lots{"props/city/block", "props/house", "props/city/block", "props/tree"};
     int lot = 0;
-    for (float z = 4; z < kCityLength - 14; z += 7.5f) {
+    for (float z = 4; z < kBuiltLength; z += 7.5f) {
         for (const float x :
              {kStreet - kAvenue - 6, kStreet - kAvenue - 15, kStreet + kAvenue + 6, kStreet + kAvenue + 15}) {
             Object& piece = city.AddChild("lot", {x, 0, z});
@@ -105,6 +111,8 @@ void AddNeighbourhood(Object& city) {
             piece.SetLocalEuler({0, x < kStreet ? 90.0f : -90.0f, 0});
             if (model == std::string_view("props/house")) piece.SetLocalScale(0.7f);
         }
+        // Past the city's end only the houses go on: the distance shrinks the trees to specks.
+        if (z > kCityLength) continue;
         Object& tree = city.AddChild("tree", {kStreet - kAvenue - 2.6f, 0, z + 3});
         AddModel(tree, lot % 2 ? "props/pine" : "props/tree");
         Object& other = city.AddChild("tree", {kStreet + kAvenue + 2.6f, 0, z});
@@ -158,8 +166,8 @@ void AddTraffic(Object& root) {
         const bool up = index % 2 == 0;
         const float x = (index < 4 ? kStreet - kAvenue : kStreet + kAvenue) + (up ? -1 : 1);
         const float share = float(index) / 8;
-        const float from = up ? -10.0f : kCityLength - 10;
-        const float to = up ? kCityLength - 10 : -10.0f;
+        const float from = up ? -10.0f : kBuiltLength - 10;
+        const float to = up ? kBuiltLength - 10 : -10.0f;
         Object& car = traffic.AddChild("car", {x, 0, from + (to - from) * share});
         AddModel(car, "props/city/car", {{"body", Color::Hex(kCarColours[index % 4])}});
         car.SetLocalEuler({0, up ? 0.0f : 180.0f, 0});
@@ -238,11 +246,12 @@ Object& AddCamera(Object& root) {
     auto& camera = object.Add<Camera>();
     camera.fieldOfView = kFieldOfView;
     camera.background = kSky;
-    // From its highest, over the last office, it looks far beyond the city, and sees the lawn to the horizon.
+    // From its highest it looks far beyond the last office, over the houses to the horizon.
     camera.farPlane = kFarthestSight;
     auto& move = object.Add<CameraMove>();
     for (int index = 0; index < int(move.officeCameraPoints.size()); ++index) {
-        const float height = std::clamp(HeightOver(BuildingZ(index)), CameraMove::kLowest, CameraMove::kHighest);
+        const float centre = BuildingZ(index) - kLookBack * (BuildingZ(index) - BuildingZ(0));
+        const float height = std::clamp(HeightOver(centre), CameraMove::kLowest, CameraMove::kHighest);
         move.officeCameraPoints[index] = {CameraMove::kX, height, CameraMove::kZ};
     }
     return object;

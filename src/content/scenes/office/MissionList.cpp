@@ -31,7 +31,9 @@ void AddSaving(Object& points, Object& point, const Data& entry) {
 }
 
 Object& AddPoint(Object& points, const OfficeLayout& layout, const Data& entry) {
-    Object& point = points.AddChild(NameOf(IdOf(entry)), PlaceOf(layout, entry["point"]));
+    // Raised where the pointer would otherwise hang over someone who stands beside the place.
+    const Vec3 lift{0, entry.Get("lift", 0.0f), 0};
+    Object& point = points.AddChild(NameOf(IdOf(entry)), PlaceOf(layout, entry["point"]) + lift);
     if (entry.Has("thenPoint")) {
         auto& waypoint = point.Add<MissionWaypoint>();
         waypoint.ID = IdOf(entry);

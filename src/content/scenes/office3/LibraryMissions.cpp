@@ -8,6 +8,7 @@ namespace Quillmont {
 namespace {
 
 constexpr std::string_view kLibraryMissions = "Office3";
+constexpr float kOverThePigman = 1.2f; ///< As the pig mission's own point is lifted in the list.
 
 void WireMissionActions(MissionHandlerOffice3& handler) {
     using enum MissionID;
@@ -33,7 +34,9 @@ void BuildLibraryMissions(Office3Scene& scene, MissionHandlerOffice3& handler) {
         points.AddChild("workTable", scene.layout.Station("workTable").Zone("activate").center);
     handler.DeliverAncientBookPosition =
         points.AddChild("displayDesk", scene.layout.Station("displayDesk").Zone("receive").center);
-    handler.WaitForPigPosition = points.AddChild("pigWait", scene.layout.Zone("pigMission", "trigger").center);
+    // Over the pigman's head, who waits beside this place.
+    handler.WaitForPigPosition =
+        points.AddChild("pigWait", scene.layout.Zone("pigMission", "trigger").center + kUp * kOverThePigman);
     handler.stage1Desc = "Restore the ancient book at the work table";
     handler.stage2Desc = "Lay the restored book on the display desk";
     handler.stage3Desc = "Wait for the pigman to come and eat it";
