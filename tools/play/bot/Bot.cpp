@@ -27,6 +27,7 @@ constexpr double kReadingSeconds = 0.8;
 constexpr double kLongestStandSeconds = 4;
 constexpr double kTemptedSeconds = 90;   ///< Later in a mission it saves up, and buys no extras.
 constexpr float kTowerMiddle = 8;        ///< Above a map building's foot.
+constexpr float kTowerStep = 1;          ///< Down the tower, for a spot that no panel covers.
 constexpr float kSteadyAim = 0.12f;      ///< How near the aim must pass a glass's middle to fire.
 constexpr double kSpottingSeconds = 1.6; ///< To find the next item on the search game's board.
 constexpr double kSoldOutSeconds = 10;
@@ -158,9 +159,14 @@ void Bot::LeaveMap() {
         const Ref<OfficeBuildingProperties> home = MapController::Instance()->GetCurrentBuilding();
         heading = home ? home->officeName : "newyork";
     }
+    // A panel over the city may lie across the tower's middle: the finger goes lower down the tower, where it is clear.
     const Ref<Object> building = Scenes::Root().FindChild("offices/" + heading);
-    const Vec3 screen = Camera::Main()->WorldToScreen(building->Position() + Vec3(0, kTowerMiddle, 0));
-    _driver.Tap(Vec2(screen));
+    Vec2 spot{};
+    for (float height = kTowerMiddle; height >= 0; height -= kTowerStep) {
+        spot = Vec2(Camera::Main()->WorldToScreen(building->Position() + Vec3(0, height, 0)));
+        if (!UiSystem::Blocks(spot)) break;
+    }
+    _driver.Tap(spot);
 }
 
 std::string Bot::OpenDestination() const {
