@@ -11,9 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/kernel/OfficeModel.h"
 #include "game/library/LibraryStations.h"
-#include "game/player/PlayerMovementController.h"
 #include "game/travel/Elevator.h"
 #include "game/travel/GoToBookStore.h"
 
